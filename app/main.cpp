@@ -1,0 +1,2 @@
+// Crossbar: a football word quiz.
+int main() { return 0; }
