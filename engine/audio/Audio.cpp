@@ -1,0 +1,35 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct State {
+    AudioOutput* output = nullptr;
+    std::vector<std::string> history;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void Audio::Play(const std::string& sound) {
+    if (sound.empty()) return;
+    S().history.push_back(sound);
+    if (S().output) S().output->Play(sound);
+}
+
+void Audio::SetOutput(AudioOutput* output) { S().output = output; }
+const std::vector<std::string>& Audio::History() { return S().history; }
+int Audio::PlayCount(const std::string& sound) {
+    return static_cast<int>(std::count(S().history.begin(), S().history.end(), sound));
+}
+void Audio::ClearHistory() { S().history.clear(); }
+
+void AudioSource::Play() const { Audio::Play(clip); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Sound playback by name. The engine synthesises the game's short sounds at
+// start-up; an output plays them (SDL in a window, nothing headless). Every
+// play is remembered so tests and scripts can see what sounded.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void Play(const std::string& sound) = 0;
+};
+
+class Audio {
+public:
+    static void Play(const std::string& sound);
+    static void SetOutput(AudioOutput* output);
+    // Every sound played so far, in order.
+    static const std::vector<std::string>& History();
+    static int PlayCount(const std::string& sound);
+    static void ClearHistory();
+};
+
+// A sound source on an object (the click, lock, page, correct and wrong sounds).
+class AudioSource : public Component {
+public:
+    AudioSource() = default;
+    explicit AudioSource(std::string sound) : clip(std::move(sound)) {}
+    std::string clip;
+    void Play() const;
+    std::string ClassName() const override { return "AudioSource"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/input/Input.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+namespace {
+
+bool CatchesPointer(const GameObject& o) {
+    for (auto& c : o.Components()) {
+        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) return true;
+        if (auto* lbl = dynamic_cast<const Label*>(c.get()); lbl && lbl->raycastTarget) return true;
+    }
+    return false;
+}
+
+bool InsideLocalRect(const GameObject& o, Vec2 world) {
+    Affine inv;
+    if (!o.WorldTransform().Invert(inv)) return false;
+    Vec2 local = inv.Apply(world);
+    Rect r = o.LocalRect();
+    return r.Contains(local);
+}
+
+// Collects the shown objects that catch the pointer at p, in drawing order.
+void Collect(GameObject& o, Vec2 p, std::vector<GameObject*>& out) {
+    if (!o.ActiveSelf() || o.Destroyed() || o.localScale.x == 0 || o.localScale.y == 0) return;
+    if (CatchesPointer(o) && InsideLocalRect(o, p)) out.push_back(&o);
+    // Clipped children can only be hit inside the clipping rectangle.
+    if (o.clipsChildren && !InsideLocalRect(o, p)) return;
+    for (auto& c : o.Children()) Collect(*c, p, out);
+}
+
+template <class T>
+T* FirstUpward(GameObject* o, GameObject** where) {
+    for (; o; o = o->Parent())
+        if (auto* t = o->GetComponent<T>()) {
+            if (where) *where = o;
+            return t;
+        }
+    return nullptr;
+}
+
+GameObject* FirstDragObject(GameObject* o) {
+    for (; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (dynamic_cast<DragHandler*>(c.get())) return o;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Input::Back() { return Engine::Current().GetInput().BackHeld(); }
+
+void Input::QueuePointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
+void Input::QueuePointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
+void Input::QueuePointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
+
+void Input::Reset() {
+    queue_.clear();
+    pressed_ = dragging_ = eligibleForClick_ = false;
+    pressButtonObject_.Reset(nullptr);
+    dragObject_.Reset(nullptr);
+}
+
+GameObject* Input::HitTest(const std::vector<GameObject*>& roots, Vec2 p) {
+    std::vector<GameObject*> hits;
+    for (GameObject* r : roots) Collect(*r, p, hits);
+    return hits.empty() ? nullptr : hits.back();
+}
+
+void Input::Process(const std::vector<GameObject*>& roots) {
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (auto& e : events) {
+        switch (e.kind) {
+            case Kind::Down: Down(roots, e.p); break;
+            case Kind::Move: Move(e.p); break;
+            case Kind::Up: Up(roots, e.p); break;
+        }
+    }
+}
+
+std::vector<DragHandler*> Input::Handlers() const {
+    std::vector<DragHandler*> out;
+    GameObject* o = dragObject_.Get();
+    if (!o) return out;
+    for (auto& c : o->Components())
+        if (auto* h = dynamic_cast<DragHandler*>(c.get())) out.push_back(h);
+    return out;
+}
+
+void Input::Down(const std::vector<GameObject*>& roots, Vec2 p) {
+    GameObject* hit = HitTest(roots, p);
+    pressed_ = true;
+    dragging_ = false;
+    eligibleForClick_ = true;
+    pressPosition_ = lastPosition_ = p;
+    GameObject* buttonObject = nullptr;
+    FirstUpward<Button>(hit, &buttonObject);
+    pressButtonObject_.Reset(buttonObject);
+    dragObject_.Reset(FirstDragObject(hit));
+}
+
+void Input::Move(Vec2 p) {
+    if (!pressed_) {
+        lastPosition_ = p;
+        return;
+    }
+    PointerEvent e{p, pressPosition_, p - lastPosition_};
+    lastPosition_ = p;
+    if (!dragging_ && dragObject_ &&
+        (p - pressPosition_).SqrMagnitude() >= kDragThreshold * kDragThreshold) {
+        dragging_ = true;
+        // Once a drag has begun on something other than the pressed button,
+        // the press is no longer a click.
+        if (dragObject_.Get() != pressButtonObject_.Get()) eligibleForClick_ = false;
+        for (auto* h : Handlers()) h->OnBeginDrag(e);
+    }
+    if (dragging_)
+        for (auto* h : Handlers()) h->OnDrag(e);
+}
+
+void Input::Up(const std::vector<GameObject*>& roots, Vec2 p) {
+    if (!pressed_) return;
+    Move(p);
+    if (dragging_) {
+        PointerEvent e{p, pressPosition_, {0, 0}};
+        for (auto* h : Handlers()) h->OnEndDrag(e);
+    }
+    if (GameObject* pressedOn = pressButtonObject_.Get(); eligibleForClick_ && pressedOn) {
+        GameObject* releasedOn = nullptr;
+        Button* released = FirstUpward<Button>(HitTest(roots, p), &releasedOn);
+        if (released && releasedOn == pressedOn) released->Click();
+    }
+    pressed_ = dragging_ = eligibleForClick_ = false;
+    pressButtonObject_.Reset(nullptr);
+    dragObject_.Reset(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/scene/Tweens.h"
+
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+Tweens::Handle Tweens::Add(Tween t) {
+    if (!t.target) return Handle(nullptr);
+    tweens_.push_back(std::move(t));
+    return Handle(&tweens_.back());
+}
+
+Tweens::Handle Tweens::Scale(GameObject* target, Vec3 to, float duration) {
+    Tween t{Property::Scale, target};
+    t.to3 = to;
+    t.duration = duration;
+    return Add(std::move(t));
+}
+
+Tweens::Handle Tweens::Rotate(GameObject* target, float degrees, float duration) {
+    Tween t{Property::Rotation, target};
+    t.to = degrees;
+    t.duration = duration;
+    return Add(std::move(t));
+}
+
+Tweens::Handle Tweens::MoveLocalX(GameObject* target, float x, float duration) {
+    Tween t{Property::LocalX, target};
+    t.to = x;
+    t.duration = duration;
+    return Add(std::move(t));
+}
+
+Tweens::Handle Tweens::MoveLocalY(GameObject* target, float y, float duration) {
+    Tween t{Property::LocalY, target};
+    t.to = y;
+    t.duration = duration;
+    return Add(std::move(t));
+}
+
+Tweens::Handle Tweens::Opacity(Image* image, float to, float duration) {
+    if (!image) return Handle(nullptr);
+    Tween t{Property::Opacity, &image->gameObject()};
+    t.image = image;
+    t.to = to;
+    t.duration = duration;
+    return Add(std::move(t));
+}
+
+std::size_t Tweens::CountOn(const GameObject* target) const {
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target.Get() == target; }));
+}
+
+void Tweens::Tick(float dt) {
+    for (auto it = tweens_.begin(); it != tweens_.end();) {
+        Tween& t = *it;
+        GameObject* o = t.target.Get();
+        if (!o) {
+            it = tweens_.erase(it);
+            continue;
+        }
+        t.elapsed += dt;
+        // A hair of tolerance: sums of 1/60 s steps land just below exact times.
+        constexpr float kEpsilon = 1e-5f;
+        if (t.elapsed + kEpsilon < t.delay) {
+            ++it;
+            continue;
+        }
+        if (!t.begun) {
+            t.begun = true;
+            switch (t.property) {
+                case Property::Scale: t.from3 = o->localScale; break;
+                case Property::Rotation: t.from = o->rotation; break;
+                case Property::LocalX: t.from = o->anchoredPosition.x; break;
+                case Property::LocalY: t.from = o->anchoredPosition.y; break;
+                case Property::Opacity: t.from = t.image->Opacity(); break;
+            }
+        }
+        float k = t.duration <= 0 ? 1.0f : std::clamp((t.elapsed - t.delay) / t.duration, 0.0f, 1.0f);
+        if (t.elapsed - t.delay + kEpsilon >= t.duration) k = 1.0f;
+        auto lerp = [k](float a, float b) { return a + (b - a) * k; };
+        switch (t.property) {
+            case Property::Scale:
+                o->localScale = {lerp(t.from3.x, t.to3.x), lerp(t.from3.y, t.to3.y), lerp(t.from3.z, t.to3.z)};
+                break;
+            case Property::Rotation: o->rotation = lerp(t.from, t.to); break;
+            case Property::LocalX: o->anchoredPosition.x = lerp(t.from, t.to); break;
+            case Property::LocalY: o->anchoredPosition.y = lerp(t.from, t.to); break;
+            case Property::Opacity: t.image->SetOpacity(lerp(t.from, t.to)); break;
+        }
+        if (k >= 1.0f)
+            it = tweens_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace engine
