@@ -9,7 +9,7 @@
 //
 // A field reads as a JSON value (numbers, booleans, strings, records with a
 // to_json), as a scene object (pointers to objects or components), or as a
-// list of either.
+// list of either. A component with a RecordJson() member reads as that record.
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,7 +74,11 @@ nlohmann::json ToJson(const T& v) {
 template <class T>
 FieldValue ToFieldValue(const T& v) {
     FieldValue out;
-    if constexpr (std::is_pointer_v<T> && IsSceneRef<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    if constexpr (std::is_pointer_v<T> && requires { v->RecordJson(); }) {
+        // A component that is a plain record (the player) reads as its fields.
+        out.json = v ? v->RecordJson() : nlohmann::json(nullptr);
+    } else if constexpr (std::is_pointer_v<T> &&
+                         IsSceneRef<std::remove_cv_t<std::remove_pointer_t<T>>>) {
         out.kind = FieldValue::Kind::Object;
         out.objects.push_back(ObjectOfField(v));
     } else if constexpr (IsVector<T>::value) {

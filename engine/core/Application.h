@@ -1,0 +1,14 @@
+#pragma once
+// How the game is being run: headless (tests and scripts) or in a window, and
+// whether it behaves as inside the desktop authoring tool.
+namespace engine {
+
+class Application {
+public:
+    static bool IsHeadless();
+    static bool IsEditor();
+    static void SetHeadless(bool headless);
+    static void SetEditor(bool editor);
+};
+
+}  // namespace engine
