@@ -38,18 +38,27 @@ bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<std::uint8_t>(text[i]);
-        std::size_t extra;
-        char32_t min;
-        char32_t point;
         if (lead < 0x80) {
             ++i;
             continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, point = lead & 0x1F;
+        }
+        // The lead byte tells how many continuation bytes follow, and the
+        // smallest code point that needs that many.
+        std::size_t extra = 0;
+        char32_t min = 0;
+        char32_t point = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            min = 0x80;
+            point = lead & 0x1F;
         } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, point = lead & 0x0F;
+            extra = 2;
+            min = 0x800;
+            point = lead & 0x0F;
         } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, point = lead & 0x07;
+            extra = 3;
+            min = 0x10000;
+            point = lead & 0x07;
         } else {
             return false;
         }
