@@ -1,0 +1,22 @@
+#pragma once
+// The player record: the total of correct answers and the hint coins. The
+// section menu attaches one to its object at every start and loads it from the
+// player file; the other screens read and change that same record.
+#include <cstdint>
+
+namespace crossbar {
+
+class Player {
+  public:
+    // Correct answers ever given; grows by one per correct answer, never lowered.
+    std::int32_t aciertos = 0;
+    // Hint coins; 0 to 15 whenever the record has been saved.
+    std::int32_t coins = 0;
+
+    // Writes this record to the player file (clamping the coins first).
+    void SavePlayer();
+    // Copies the stored values in; a missing or unreadable file leaves the record as it is.
+    void LoadPlayer();
+};
+
+}  // namespace crossbar
