@@ -1,2 +1,19 @@
 // Crossbar: a football word quiz.
-int main() { return 0; }
+#include <iostream>
+
+#include "app/App.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = crossbar::app::ParseOptions({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::cerr << "crossbar: " << error << "\n" << crossbar::app::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << crossbar::app::Usage();
+        return 0;
+    }
+    return crossbar::app::Run(*options);
+}

@@ -126,7 +126,7 @@ void Input::Move(Vec2 p) {
 
 void Input::Up(const std::vector<GameObject*>& roots, Vec2 p) {
     if (!pressed_) return;
-    Move(p);
+    if (!(p == lastPosition_)) Move(p);
     if (dragging_) {
         PointerEvent e{p, pressPosition_, {0, 0}};
         for (auto* h : Handlers()) h->OnEndDrag(e);
