@@ -29,27 +29,73 @@ T& Need(T* service) {
 
 }  // namespace
 
-Preferences& Services::Prefs() { return Need(R().prefs); }
-Files& Services::FileSystem() { return Need(R().files); }
-WebGet& Services::Web() { return Need(R().web); }
-Browser& Services::SystemBrowser() { return Need(R().browser); }
-AdsSdk& Services::Ads() { return Need(R().ads); }
-ReviewService& Services::Review() { return Need(R().review); }
-const Settings& Services::BuildSettings() { return Need(R().settings); }
+Preferences& Services::Prefs() {
+    return Need(R().prefs);
+}
+Files& Services::FileSystem() {
+    return Need(R().files);
+}
+WebGet& Services::Web() {
+    return Need(R().web);
+}
+Browser& Services::SystemBrowser() {
+    return Need(R().browser);
+}
+AdsSdk& Services::Ads() {
+    return Need(R().ads);
+}
+ReviewService& Services::Review() {
+    return Need(R().review);
+}
+const Settings& Services::BuildSettings() {
+    return Need(R().settings);
+}
 
-bool Services::HasPrefs() { return R().prefs != nullptr; }
-bool Services::HasAds() { return R().ads != nullptr; }
-bool Services::HasReview() { return R().review != nullptr; }
-bool Services::HasBrowser() { return R().browser != nullptr; }
-bool Services::HasWeb() { return R().web != nullptr; }
+bool Services::HasPrefs() {
+    return R().prefs != nullptr;
+}
+bool Services::HasAds() {
+    return R().ads != nullptr;
+}
+bool Services::HasReview() {
+    return R().review != nullptr;
+}
+bool Services::HasBrowser() {
+    return R().browser != nullptr;
+}
+bool Services::HasWeb() {
+    return R().web != nullptr;
+}
+bool Services::HasFiles() {
+    return R().files != nullptr;
+}
+bool Services::HasSettings() {
+    return R().settings != nullptr;
+}
 
-void Services::Install(Preferences* prefs) { R().prefs = prefs; }
-void Services::Install(Files* files) { R().files = files; }
-void Services::Install(WebGet* web) { R().web = web; }
-void Services::Install(Browser* browser) { R().browser = browser; }
-void Services::Install(AdsSdk* ads) { R().ads = ads; }
-void Services::Install(ReviewService* review) { R().review = review; }
-void Services::Install(const Settings* settings) { R().settings = settings; }
-void Services::Clear() { R() = Registry{}; }
+void Services::Install(Preferences* prefs) {
+    R().prefs = prefs;
+}
+void Services::Install(Files* files) {
+    R().files = files;
+}
+void Services::Install(WebGet* web) {
+    R().web = web;
+}
+void Services::Install(Browser* browser) {
+    R().browser = browser;
+}
+void Services::Install(AdsSdk* ads) {
+    R().ads = ads;
+}
+void Services::Install(ReviewService* review) {
+    R().review = review;
+}
+void Services::Install(const Settings* settings) {
+    R().settings = settings;
+}
+void Services::Clear() {
+    R() = Registry{};
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class ReviewService;
 struct Settings;
 
 class Services {
-public:
+  public:
     static Preferences& Prefs();
     static Files& FileSystem();
     static WebGet& Web();
@@ -28,6 +28,8 @@ public:
     static bool HasReview();
     static bool HasBrowser();
     static bool HasWeb();
+    static bool HasFiles();
+    static bool HasSettings();
 
     // Installing replaces what was there; nullptr removes. The registry does
     // not own the services.

@@ -1,0 +1,68 @@
+#include "engine/services/DiskFiles.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/services/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+std::string WithoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::string dataPath, std::string assetsPath)
+    : dataPath_(WithoutTrailingSeparators(std::move(dataPath))),
+      assetsPath_(WithoutTrailingSeparators(std::move(assetsPath))) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataPath_, ec);
+    if (ec) Log::Warning("Cannot create the data folder " + dataPath_ + ": " + ec.message());
+}
+
+std::string DiskFiles::DefaultDataPath() {
+    // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : HomeFolder() + "/.local/share";
+    return WithoutTrailingSeparators(base) + "/crossbar/files";
+}
+
+bool DiskFiles::Exists(const std::string& path) const {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> DiskFiles::Read(const std::string& path) const {
+    return ReadWholeFile(path);
+}
+
+bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
+    std::string error;
+    if (WriteFileAtomically(path, bytes, error)) return true;
+    Log::Warning("Cannot save " + path + ": " + error);
+    return false;
+}
+
+void DiskFiles::Delete(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        Log::Warning("Cannot delete " + path + ": " + std::strerror(errno));
+}
+
+}  // namespace engine

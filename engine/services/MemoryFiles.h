@@ -1,0 +1,35 @@
+#pragma once
+// Files held in memory, for tests: a map from full path to bytes. Writes can
+// be made to fail to exercise the callers' failure paths.
+#include <map>
+#include <string>
+
+#include "engine/services/Files.h"
+
+namespace engine {
+
+class MemoryFiles : public Files {
+  public:
+    explicit MemoryFiles(std::string dataPath = "/data/files", std::string assetsPath = "/assets");
+
+    std::string DataPath() const override { return dataPath_; }
+    std::string AssetsPath() const override { return assetsPath_; }
+    bool Exists(const std::string& path) const override;
+    std::optional<std::string> Read(const std::string& path) const override;
+    // Fails (logging a warning, keeping the old contents) while writes are off.
+    bool Write(const std::string& path, const std::string& bytes) override;
+    void Delete(const std::string& path) override;
+
+    void SetWritesFail(bool fail) { writesFail_ = fail; }
+    // Every file, for inspection and for seeding.
+    std::map<std::string, std::string>& Contents() { return files_; }
+    const std::map<std::string, std::string>& Contents() const { return files_; }
+
+  private:
+    std::string dataPath_;
+    std::string assetsPath_;
+    std::map<std::string, std::string> files_;
+    bool writesFail_ = false;
+};
+
+}  // namespace engine

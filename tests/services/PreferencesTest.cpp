@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FilePreferences.h"
+#include "engine/services/MemoryPreferences.h"
+#include "tests/services/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// Both stores answer reads the same way.
+template <class Store>
+class PreferenceStore : public testing::Test {
+  protected:
+    TempFolder folder;
+    Store MakeStore();
+};
+
+template <>
+MemoryPreferences PreferenceStore<MemoryPreferences>::MakeStore() {
+    return MemoryPreferences();
+}
+template <>
+FilePreferences PreferenceStore<FilePreferences>::MakeStore() {
+    return FilePreferences(folder.Path());
+}
+
+using Stores = testing::Types<MemoryPreferences, FilePreferences>;
+TYPED_TEST_SUITE(PreferenceStore, Stores);
+
+TYPED_TEST(PreferenceStore, UnwrittenKeysReadZeroAndEmpty) {
+    auto store = this->MakeStore();
+    EXPECT_EQ(store.GetInt("gdpr"), 0);
+    EXPECT_EQ(store.GetString("idioma"), "");
+    EXPECT_FALSE(store.HasKey("gdpr"));
+}
+
+TYPED_TEST(PreferenceStore, AKeyHoldsTheLastValueWrittenOfEitherType) {
+    auto store = this->MakeStore();
+    store.SetInt("voto", 2);
+    store.SetInt("voto", 1);
+    EXPECT_EQ(store.GetInt("voto"), 1);
+    EXPECT_EQ(store.GetString("voto"), "");
+    store.SetString("voto", "x");
+    EXPECT_EQ(store.GetInt("voto"), 0);
+    EXPECT_EQ(store.GetString("voto"), "x");
+    EXPECT_TRUE(store.HasKey("voto"));
+    store.SetInt("min", -2147483647 - 1);
+    EXPECT_EQ(store.GetInt("min"), -2147483647 - 1);
+}
+
+class FilePreferencesTest : public testing::Test {
+  protected:
+    std::string StorePath() const { return folder.Path() + "/preferences.json"; }
+    void WriteStore(const std::string& text) const { std::ofstream(StorePath()) << text; }
+
+    TempFolder folder;
+};
+
+TEST_F(FilePreferencesTest, ValuesSurviveANewStoreOnTheSameFolder) {
+    {
+        FilePreferences store(folder.Path());
+        store.SetString("idioma", "localizedText_es.json");
+        store.SetInt("nConexion", 3);
+        store.SetString("texto", "Ñandú \"citado\"\n");
+    }
+    FilePreferences reopened(folder.Path());
+    EXPECT_EQ(reopened.GetString("idioma"), "localizedText_es.json");
+    EXPECT_EQ(reopened.GetInt("nConexion"), 3);
+    EXPECT_EQ(reopened.GetString("texto"), "Ñandú \"citado\"\n");
+    EXPECT_FALSE(reopened.HasKey("gdpr"));
+    // Saved atomically: nothing but the store is left in the folder.
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"preferences.json"});
+}
+
+TEST_F(FilePreferencesTest, EveryWriteIsOnDiskAtOnce) {
+    FilePreferences store(folder.Path());
+    store.SetInt("gdpr", 1);
+    // A second store reads the file while the first is still alive, as after a crash.
+    EXPECT_EQ(FilePreferences(folder.Path()).GetInt("gdpr"), 1);
+}
+
+TEST_F(FilePreferencesTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsEmpty) {
+    const std::string garbage = "{\"gdpr\": 1, oops";
+    WriteStore(garbage);
+    LogCapture log;
+    FilePreferences store(folder.Path());
+    EXPECT_FALSE(store.HasKey("gdpr"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "preferences.json.corrupt-1"));
+    EXPECT_EQ(ReadWholeFile(StorePath() + ".corrupt-1"), garbage);
+
+    // The store works on, and a second fault does not overwrite the first one kept.
+    store.SetInt("gdpr", 1);
+    EXPECT_EQ(FilePreferences(folder.Path()).GetInt("gdpr"), 1);
+    WriteStore("[1, 2]");
+    FilePreferences again(folder.Path());
+    EXPECT_FALSE(again.HasKey("gdpr"));
+    EXPECT_EQ(ReadWholeFile(StorePath() + ".corrupt-1"), garbage);
+    EXPECT_EQ(ReadWholeFile(StorePath() + ".corrupt-2"), "[1, 2]");
+}
+
+TEST_F(FilePreferencesTest, MembersOfOtherTypesAreSkippedWithAWarning) {
+    WriteStore(R"({"gdpr": 1, "ratio": 0.5, "list": [1], "huge": 9999999999, "idioma": "x"})");
+    LogCapture log;
+    FilePreferences store(folder.Path());
+    EXPECT_EQ(store.GetInt("gdpr"), 1);
+    EXPECT_EQ(store.GetString("idioma"), "x");
+    EXPECT_FALSE(store.HasKey("ratio"));
+    EXPECT_FALSE(store.HasKey("list"));
+    EXPECT_FALSE(store.HasKey("huge"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"ratio\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"huge\""));
+}
+
+TEST_F(FilePreferencesTest, StringsThatAreNotUtf8DoNotBreakTheStore) {
+    FilePreferences store(folder.Path());
+    store.SetString("bad", "a\xff");
+    store.SetInt("gdpr", 1);
+    FilePreferences reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("gdpr"), 1);
+    EXPECT_TRUE(reopened.HasKey("bad"));
+}
+
+TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueHoldsForTheRun) {
+    // The store's place is taken by a folder, so the rename cannot succeed.
+    std::filesystem::create_directory(StorePath());
+    LogCapture log;
+    FilePreferences store(folder.Path());
+    store.SetInt("gdpr", 1);
+    EXPECT_EQ(store.GetInt("gdpr"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot save the preferences"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"preferences.json"});
+}
+
+}  // namespace
