@@ -8,10 +8,9 @@ struct NamedList {
     std::vector<Quiz> Data::*list;
 };
 
-#define CROSSBAR_LIST(name) \
-    NamedList {             \
-#name, &Data::name  \
-    }
+// clang-format off
+#define CROSSBAR_LIST(name) NamedList{#name, &Data::name}
+// clang-format on
 
 constexpr std::array<NamedList, Data::kListCount> kLists{{
     CROSSBAR_LIST(logos1),      CROSSBAR_LIST(logos2),       CROSSBAR_LIST(logos3),

@@ -6,10 +6,10 @@
 namespace crossbar {
 namespace {
 
-#define CROSSBAR_FIELD(name) \
-    QuizField {              \
-#name, &Quiz::name   \
-    }
+// Spelling the name once keeps the field's text and its member in step.
+// clang-format off
+#define CROSSBAR_FIELD(name) QuizField{#name, &Quiz::name}
+// clang-format on
 
 // Must list every member of Quiz, in declared order: the reader, the JSON form
 // and the checker all walk this table.
