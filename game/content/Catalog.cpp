@@ -61,13 +61,14 @@ class Reader {
 
     Quiz OneQuiz(const std::string& place, const Json& object) {
         Quiz quiz;
-        for (const auto& [member, value] : object.items()) {
-            const QuizField* field = FindQuizField(member);
-            std::string where = place + "." + member;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QuizField* field = FindQuizField(it.key());
+            std::string where = place + "." + it.key();
             if (!field) {
                 Fault(where, "unknown member");
                 continue;
             }
+            const Json& value = it.value();
             std::visit([&](auto pointer) { Member(where, value, quiz.*pointer); }, field->member);
         }
         return quiz;
