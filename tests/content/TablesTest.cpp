@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+#include "engine/pictures/PictureLibrary.h"
+#include "game/content/Data.h"
+#include "game/content/LevelTable.h"
+#include "game/content/Seccion.h"
+
+using namespace crossbar;
+
+TEST(Data, ListsByNameInDeclaredOrder) {
+    const auto& names = Data::ListNames();
+    ASSERT_EQ(names.size(), 29u);
+    EXPECT_EQ(names.front(), "logos1");
+    EXPECT_EQ(names[6], "logos8");
+    EXPECT_EQ(names[21], "logos7");
+    EXPECT_EQ(names[23], "CopaAmerica1");
+    EXPECT_EQ(names.back(), "emojis");
+
+    Data data;
+    data.logos7.emplace_back().acierto = ".X";
+    ASSERT_EQ(data.List("logos7"), &data.logos7);
+    EXPECT_EQ(data.List("CopaAmerica1"), &data.CopaAmerica1);
+    EXPECT_EQ(data.List("copaamerica1"), nullptr);
+    EXPECT_EQ(data.List("logos11"), nullptr);
+    const Data& constData = data;
+    EXPECT_EQ(constData.List("logos7")->front().acierto, ".X");
+
+    // Every name reaches a different list.
+    std::set<const std::vector<Quiz>*> lists;
+    for (std::string_view name : names)
+        EXPECT_TRUE(lists.insert(data.List(name)).second) << name;
+}
+
+TEST(LevelTable, RowsWhereTheNamesDisagree) {
+    struct Case {
+        std::int32_t seccion, nivel;
+        const char *lista, *campo, *archivo;
+    };
+    const Case cases[] = {
+        {1, 1, "logos1", "logos1", "Logos1.kvd"},
+        {1, 7, "logos8", "logos8", "Logos8.kvd"},
+        {1, 9, "logos10", "logos10", "Logos10.kvd"},
+        {2, 7, "jugadores9", "jugadores9", "Jugadores9.kvd"},
+        {4, 2, "jugadores7", "selecciones2", "Jugadores7.kvd"},
+        {4, 3, "logos7", "selecciones3", "Logos7.kvd"},
+        {4, 5, "CopaAmerica1", "selecciones5", "CopaAmerica.kvd"},
+        {5, 1, "managers1", "mix1", "Managers.kvd"},
+        {5, 2, "mix1", "mix2", "Mix1.kvd"},
+        {6, 1, "equipos1", "equipos1", "Equipos1.kvd"},
+    };
+    for (const Case& c : cases) {
+        auto row = LevelTable::Find(c.seccion, c.nivel);
+        ASSERT_TRUE(row) << c.seccion << "/" << c.nivel;
+        EXPECT_EQ(row->lista, c.lista);
+        EXPECT_EQ(row->campoProgreso, c.campo);
+        EXPECT_EQ(row->archivo, c.archivo);
+    }
+}
+
+TEST(LevelTable, LevelsThatDoNotExist) {
+    const std::pair<std::int32_t, std::int32_t> missing[] = {{3, 3}, {1, 10}, {6, 2}, {0, 0},
+                                                             {0, 1}, {7, 1},  {1, 0}, {-1, 1}};
+    for (auto [seccion, nivel] : missing)
+        EXPECT_FALSE(LevelTable::Find(seccion, nivel)) << seccion << "/" << nivel;
+}
+
+TEST(LevelTable, EveryListOnceAndLevelsPerSection) {
+    const LevelRow& emoji = LevelTable::EmojiRow();
+    EXPECT_EQ(emoji.lista, "emojis");
+    EXPECT_EQ(emoji.campoProgreso, "emojis");
+    EXPECT_EQ(emoji.archivo, "Emojis.kvd");
+
+    const auto& rows = LevelTable::Rows();
+    ASSERT_EQ(rows.size(), 29u);
+    EXPECT_EQ(&rows.back(), &emoji);
+    std::set<std::string_view> lists, fields, files;
+    int levels[7] = {};
+    Data data;
+    for (const LevelRow& row : rows) {
+        EXPECT_NE(data.List(row.lista), nullptr) << row.lista;
+        EXPECT_TRUE(lists.insert(row.lista).second) << row.lista;
+        EXPECT_TRUE(fields.insert(row.campoProgreso).second) << row.campoProgreso;
+        EXPECT_TRUE(files.insert(row.archivo).second) << row.archivo;
+        ++levels[row.seccion];
+    }
+    EXPECT_EQ(std::vector<int>(levels, levels + 7), (std::vector<int>{1, 9, 8, 2, 6, 2, 1}));
+    // The section tables have one entry per level of their section.
+    for (std::int32_t s = 1; s <= 6; ++s) {
+        EXPECT_EQ(Seccion::GetAciertos(s).size(), static_cast<std::size_t>(levels[s]));
+        EXPECT_EQ(Seccion::GetAciertosLock(s).size(), static_cast<std::size_t>(levels[s]));
+    }
+}
+
+TEST(Seccion, QuizCountsAddUp) {
+    const int sums[] = {252, 233, 20, 108, 54, 28};
+    int total = 0;
+    for (std::int32_t s = 1; s <= 6; ++s) {
+        const auto& counts = Seccion::GetAciertos(s);
+        int sum = std::accumulate(counts.begin(), counts.end(), 0);
+        EXPECT_EQ(sum, sums[s - 1]) << "section " << s;
+        total += sum;
+    }
+    EXPECT_EQ(total, 695);
+}
+
+TEST(Seccion, LookupsReturnTheTablesThemselves) {
+    EXPECT_EQ(Seccion::GetAciertos(3), (std::vector<std::int32_t>{10, 10}));
+    EXPECT_EQ(Seccion::GetAciertosLock(6), (std::vector<std::int32_t>{462}));
+    EXPECT_EQ(Seccion::GetAciertosLock(1).front(), 0);
+    EXPECT_EQ(&Seccion::GetAciertos(1), &Seccion::aciertosEnLogos);
+    EXPECT_EQ(&Seccion::GetAciertosLock(4), &Seccion::LockaciertosEnSelecciones);
+    // Section 4 level 3 plays logos7; section 1 level 7 plays logos8.
+    EXPECT_EQ(Seccion::GetAciertos(4)[2], 30);
+    EXPECT_EQ(Seccion::GetAciertosLock(4)[2], 311);
+    EXPECT_EQ(Seccion::GetAciertos(1)[6], 28);
+    EXPECT_EQ(Seccion::GetAciertosLock(1)[6], 346);
+}
+
+TEST(Seccion, OtherSectionNumbersGiveEmptyLists) {
+    Seccion seccion;
+    seccion.imagenesLogos.push_back(engine::PictureLibrary::Get("level-logos1"));
+    for (std::int32_t s : {0, 7, -1}) {
+        EXPECT_TRUE(Seccion::GetAciertos(s).empty()) << s;
+        EXPECT_TRUE(Seccion::GetAciertosLock(s).empty()) << s;
+        EXPECT_TRUE(seccion.GetImagenes(s).empty()) << s;
+    }
+    EXPECT_EQ(Seccion::GetAciertos(1).size(), 9u);
+    EXPECT_EQ(&seccion.GetImagenes(1), &seccion.imagenesLogos);
+    EXPECT_EQ(&seccion.GetImagenes(6), &seccion.imagenesEquipos);
+}
+
+TEST(Seccion, SubtitleRule) {
+    auto lookup = [](const std::string& key) {
+        if (key == "ABC") return std::string("Nivel uno");
+        if (key == "") return std::string("empty key");
+        return std::string(kMissingText);
+    };
+    struct Case {
+        const char* subtitulo;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {".ABC", "ABC"},
+        {"A.B", ".B"},  // a dot anywhere is literal; only the first letter goes
+        {"ABC.", "BC."},
+        {".", ""},
+        {"ÑA.B", "A.B"},  // the first letter is a code point, not a byte
+        {"ABC", "Nivel uno"},
+        {"XYZ", ""},  // a key the table lacks shows nothing
+        {"", "empty key"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Seccion::SubtitleText(c.subtitulo, lookup), c.shown) << c.subtitulo;
+}
