@@ -123,8 +123,9 @@ CatalogLoad Catalog::Parse(std::string_view text, std::string_view file) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The library's message carries the line and column of the fault.
+    } catch (const Json::exception& e) {
+        // A syntax error, or a number too large for a double. The library's
+        // message carries the place of the fault.
         std::string what = e.what();
         if (auto cut = what.find("] "); cut != std::string::npos) what.erase(0, cut + 2);
         reader.Fault("", "not valid JSON: " + what);

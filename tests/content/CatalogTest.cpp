@@ -139,6 +139,10 @@ TEST_F(CatalogReading, FaultsAreLoggedWithTheirPlaceAndTheRestIsKept) {
           "parsing value - unexpected end of input; expected '[', '{', or a literal"},
          {}},
         {"broken UTF-8", "{\"logos1\": [{\"acierto\": \".\xC3\"}]}", {}, {}},
+        {"number past a double",
+         R"({"logos1": [{"numero": 1e400}]})",
+         {"catalog.json: not valid JSON: number overflow parsing '1e400'"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
