@@ -1,9 +1,11 @@
 #include "app/App.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "app/Platform.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,9 +17,11 @@
 namespace crossbar::app {
 namespace {
 
-int RunScript(engine::Engine& engine, const Options& o) {
+int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& log,
+              const Options& o) {
     ScriptDriver::Hooks hooks;
-    ScriptDriver driver(engine, hooks);
+    platform.AddDriverHooks(hooks);
+    ScriptDriver driver(engine, hooks, &log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);
     std::ifstream file(*o.script);
     if (!file) {
@@ -35,11 +39,18 @@ int Run(const Options& o) {
     if (o.seed) engine::Random::Seed(*o.seed);
     if (o.date) engine::Time::SetFixedDate(*o.date);
 
+    if (o.script && *o.script != "-" && !std::filesystem::is_regular_file(*o.script)) {
+        std::cerr << "crossbar: cannot read script " << *o.script << "\n";
+        return 2;
+    }
+    // Everything logged from here on is seen by the script's `log`.
+    engine::LogCapture log;
+    Platform platform(o);
     engine::Engine engine;
     scenes::RegisterScreens(engine);
     engine.Start(0);
 
-    if (o.script) return RunScript(engine, o);
+    if (o.script) return RunScript(engine, platform, log, o);
     if (o.headless) {
         // Headless without a script: nothing advances time; run until asked.
         return 0;

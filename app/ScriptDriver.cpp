@@ -78,8 +78,11 @@ std::string OkValue(const json& value) {
     return "ok " + tidy.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-ScriptDriver::ScriptDriver(engine::Engine& engine, Hooks hooks)
-    : engine_(engine), hooks_(std::move(hooks)) {}
+ScriptDriver::ScriptDriver(engine::Engine& engine, Hooks hooks, engine::LogCapture* capture)
+    : engine_(engine),
+      hooks_(std::move(hooks)),
+      ownLog_(capture ? nullptr : std::make_unique<engine::LogCapture>()),
+      log_(capture ? *capture : *ownLog_) {}
 
 void ScriptDriver::RunFrames(int n) {
     for (int i = 0; i < n; ++i) engine_.Frame(kStep);

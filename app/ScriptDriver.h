@@ -36,7 +36,9 @@ public:
 
     static constexpr float kStep = 1.0f / 60.0f;
 
-    ScriptDriver(engine::Engine& engine, Hooks hooks);
+    // `log` reads `capture` when given (so lines from before the driver existed
+    // are seen), else a capture of the driver's own.
+    ScriptDriver(engine::Engine& engine, Hooks hooks, engine::LogCapture* capture = nullptr);
 
     // Runs one command line and returns its output line (no newline).
     std::string Execute(const std::string& line);
@@ -68,7 +70,8 @@ private:
 
     engine::Engine& engine_;
     Hooks hooks_;
-    engine::LogCapture log_;
+    std::unique_ptr<engine::LogCapture> ownLog_;
+    engine::LogCapture& log_;
     bool quit_ = false;
 };
 

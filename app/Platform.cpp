@@ -1,0 +1,137 @@
+#include "app/Platform.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/services/CurlWebGet.h"
+#include "engine/services/DesktopBrowser.h"
+#include "engine/services/DialogReview.h"
+#include "engine/services/DiskFiles.h"
+#include "engine/services/FilePreferences.h"
+#include "engine/services/HeadlessAds.h"
+#include "engine/services/HouseAds.h"
+#include "engine/services/RecordingBrowser.h"
+#include "engine/services/ScriptedReview.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
+
+namespace crossbar::app {
+namespace {
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+}  // namespace
+
+std::string DefaultAssetsPath() {
+    // Installed beside the executable, else the source tree it was built from.
+    std::error_code ec;
+    std::string beside = ExecutableFolder() + "/assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return CROSSBAR_ASSETS_DIR;
+}
+
+Platform::Platform(const Options& o) {
+    std::string data = o.dataDir ? *o.dataDir : engine::DiskFiles::DefaultDataPath();
+    std::string assets = o.assetsDir ? *o.assetsDir : DefaultAssetsPath();
+    files_ = std::make_unique<engine::DiskFiles>(data, assets);
+    prefs_ = std::make_unique<engine::FilePreferences>(files_->DataPath());
+    web_ = std::make_unique<engine::CurlWebGet>();
+    settings_ = std::make_unique<engine::Settings>(
+        engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
+    engine::PictureLibrary::SetPngFolder(files_->AssetsPath() + "/pictures");
+    if (engine::Application::IsHeadless()) {
+        auto browser = std::make_unique<engine::RecordingBrowser>();
+        recordingBrowser_ = browser.get();
+        browser_ = std::move(browser);
+        auto ads = std::make_unique<engine::HeadlessAds>();
+        headlessAds_ = ads.get();
+        ads_ = std::move(ads);
+        auto review = std::make_unique<engine::ScriptedReview>();
+        scriptedReview_ = review.get();
+        review_ = std::move(review);
+    } else {
+        browser_ = std::make_unique<engine::DesktopBrowser>();
+        auto ads = std::make_unique<engine::HouseAds>();
+        houseAds_ = ads.get();
+        ads_ = std::move(ads);
+        auto review = std::make_unique<engine::DialogReview>(browser_.get(), settings_->ratingUrl);
+        dialogReview_ = review.get();
+        review_ = std::move(review);
+    }
+    engine::Services::Install(files_.get());
+    engine::Services::Install(prefs_.get());
+    engine::Services::Install(web_.get());
+    engine::Services::Install(browser_.get());
+    engine::Services::Install(ads_.get());
+    engine::Services::Install(review_.get());
+    engine::Services::Install(settings_.get());
+}
+
+Platform::~Platform() { engine::Services::Clear(); }
+
+void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
+    if (headlessAds_) {
+        hooks.ads = [ads = headlessAds_](const std::vector<std::string>& a) -> std::string {
+            auto rest = [&] {
+                std::string msg;
+                for (std::size_t i = 1; i < a.size(); ++i) msg += (i > 1 ? " " : "") + a[i];
+                return msg;
+            };
+            if (a.empty()) return "error usage: ads load|fail-load MSG|reward|close|fail-show MSG|status";
+            const std::string& c = a[0];
+            if (c == "status") {
+                auto s = ads->Status();
+                return OkValue({{"created", s.created},
+                                {"loaded", s.loaded},
+                                {"showing", s.showing},
+                                {"banners", s.banners}});
+            }
+            bool fired = false;
+            if (c == "load" && a.size() == 1)
+                fired = ads->FireLoaded();
+            else if (c == "fail-load")
+                fired = ads->FireFailedToLoad(rest());
+            else if (c == "reward" && a.size() == 1)
+                fired = ads->FireReward();
+            else if (c == "close" && a.size() == 1)
+                fired = ads->FireClosed();
+            else if (c == "fail-show")
+                fired = ads->FireFailedToShow(rest());
+            else
+                return "error usage: ads load|fail-load MSG|reward|close|fail-show MSG|status";
+            return fired ? "ok" : "error no rewarded advert has been created";
+        };
+    }
+    if (scriptedReview_) {
+        hooks.review = [review = scriptedReview_](const std::vector<std::string>& a) -> std::string {
+            engine::ReviewErrorCode code;
+            if (a.size() == 1 && a[0] == "ok") {
+                review->ScriptOk();
+                return "ok";
+            }
+            if (a.size() == 2 && (a[0] == "request-error" || a[0] == "launch-error")) {
+                if (!engine::ParseReviewErrorCode(a[1], code)) return "error unknown review error " + a[1];
+                if (a[0] == "request-error")
+                    review->ScriptRequestError(code);
+                else
+                    review->ScriptLaunchError(code);
+                return "ok";
+            }
+            return "error usage: review ok|request-error CODE|launch-error CODE";
+        };
+    }
+    if (recordingBrowser_) {
+        hooks.browser = [browser = recordingBrowser_](const std::vector<std::string>& a) -> std::string {
+            if (!a.empty()) return "error usage: browser";
+            return OkValue(browser->Opened());
+        };
+    }
+}
+
+}  // namespace crossbar::app
