@@ -97,6 +97,12 @@ FieldValue ToFieldValue(const T& v) {
             out = ToFieldValue(*v);
         else
             out.json = nullptr;
+    } else if constexpr (std::is_pointer_v<T>) {
+        // A pointer to a record or list: null when absent.
+        if (v)
+            out = ToFieldValue(*v);
+        else
+            out.json = nullptr;
     } else if constexpr (requires { v.has_value(); *v; }) {
         if (v)
             out = ToFieldValue(*v);

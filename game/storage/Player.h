@@ -4,10 +4,14 @@
 // player file; the other screens read and change that same record.
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Behaviour.h"
+
 namespace crossbar {
 
-class Player {
-  public:
+class Player : public engine::Behaviour {
+public:
     // Correct answers ever given; grows by one per correct answer, never lowered.
     std::int32_t aciertos = 0;
     // Hint coins; 0 to 15 whenever the record has been saved.
@@ -17,6 +21,14 @@ class Player {
     void SavePlayer();
     // Copies the stored values in; a missing or unreadable file leaves the record as it is.
     void LoadPlayer();
+
+    std::string ClassName() const override { return "Player"; }
+    void Fields(engine::FieldList& f) override {
+        f("aciertos", aciertos);
+        f("coins", coins);
+    }
+    // Scripts read the record as an object of its fields.
+    nlohmann::json RecordJson() const { return {{"aciertos", aciertos}, {"coins", coins}}; }
 };
 
 }  // namespace crossbar

@@ -1,0 +1,157 @@
+#include "game/localization/LocalizationManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/Files.h"
+#include "engine/services/Json.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "game/ads/Bonificado.h"
+#include "game/storage/PrefKeys.h"
+
+namespace crossbar {
+
+LocalizationManager* LocalizationManager::instance = nullptr;
+bool LocalizationManager::iniciarTiempo = true;
+float LocalizationManager::contador = LocalizationManager::kFirstWait;
+bool LocalizationManager::botonMas = false;
+
+void LocalizationManager::ResetStatics() {
+    instance = nullptr;
+    iniciarTiempo = true;
+    contador = kFirstWait;
+    botonMas = false;
+}
+
+void LocalizationManager::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    } else if (instance != this) {
+        engine::Engine::Current().Destroy(&gameObject());
+    }
+    engine::Engine::Current().MakeLongLived(&gameObject());
+}
+
+void LocalizationManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LocalizationManager::Update() {
+    if (instance != this) return;
+    // The advert offer countdown.
+    if (!iniciarTiempo || botonMas) return;
+    contador -= engine::Time::DeltaTime();
+    if (contador <= 0 && Bonificado::rewardAdReady) {
+        botonMas = true;
+        iniciarTiempo = false;
+        contador = 0;
+    }
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+    engine::Services::Prefs().SetString(PrefKeys::idioma, fileName);
+    if (engine::Application::IsEditor())
+        LoadLocalizedTextPC(fileName);
+    else
+        StartSequence(LoadLocalizedTextOnAndroid(fileName));
+}
+
+void LocalizationManager::ReadTable(const std::string& text, const std::string& fileName) {
+    // A malformed file still ends ready: the entries read so far, and an
+    // error naming the file.
+    nlohmann::json root;
+    std::string error;
+    if (!engine::ParseJson(text, root, error)) {
+        engine::Log::Error("Language file " + fileName + " is not JSON: " + error);
+        return;
+    }
+    auto items = root.is_object() ? root.find("items") : root.end();
+    if (!root.is_object() || items == root.end() || !items->is_array()) {
+        engine::Log::Error("Language file " + fileName + " has no items list");
+        return;
+    }
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const auto& item = (*items)[i];
+        auto key = item.is_object() ? item.find("key") : item.end();
+        auto value = item.is_object() ? item.find("value") : item.end();
+        if (!item.is_object() || key == item.end() || value == item.end() || !key->is_string() ||
+            !value->is_string()) {
+            engine::Log::Error("Language file " + fileName + ": items[" + std::to_string(i) +
+                               "] needs a key and a value, both texts");
+            continue;
+        }
+        auto [it, added] = localizedText.emplace(key->get<std::string>(), value->get<std::string>());
+        if (!added)
+            engine::Log::Error("Language file " + fileName + ": items[" + std::to_string(i) +
+                               "] repeats the key \"" + it->first + "\"; the first one is kept");
+    }
+}
+
+void LocalizationManager::BecomeReady() {
+    isReady = true;
+    if (auto* l = loading.Get()) l->SetActive(true);
+}
+
+void LocalizationManager::LoadLocalizedTextPC(const std::string& fileName) {
+    localizedText.clear();
+    auto& files = engine::Services::FileSystem();
+    std::string path = files.AssetsPath() + "/" + fileName;
+    engine::Log::Info("ABC" + path);
+    auto text = files.Exists(path) ? files.Read(path) : std::nullopt;
+    if (text) {
+        ReadTable(*text, fileName);
+        engine::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) +
+                          " entries");
+    } else {
+        engine::Log::Error("Cannot find file! named" + fileName);
+    }
+    BecomeReady();
+}
+
+engine::Sequence LocalizationManager::LoadLocalizedTextOnAndroid(std::string fileName) {
+    localizedText.clear();
+    auto& files = engine::Services::FileSystem();
+    std::string path = files.AssetsPath() + "/" + fileName;
+    std::string text;
+    if (path.find("://") != std::string::npos) {
+        auto request = engine::Services::Web().Get(path);
+        co_await engine::WaitUntil([request] { return request->Done(); });
+        text = request->Text();
+    } else {
+        text = files.Read(path).value_or("");
+    }
+    ReadTable(text, fileName);
+    BecomeReady();
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+    auto it = localizedText.find(key);
+    return it == localizedText.end() ? missingTextString : it->second;
+}
+
+std::string LocalizationManager::Lookup(const std::string& key) {
+    return instance ? instance->GetLocalizedValue(key) : "Localized text not found";
+}
+
+void LocalizationManager::StaticFields(engine::FieldList& f) {
+    f("iniciarTiempo", iniciarTiempo);
+    f("contador", contador);
+    f("botonMas", botonMas);
+    f.Computed("instance", [] {
+        engine::FieldValue v;
+        v.kind = engine::FieldValue::Kind::Object;
+        v.objects.push_back(instance ? &instance->gameObject() : nullptr);
+        return v;
+    });
+}
+
+void LocalizationManager::Fields(engine::FieldList& f) {
+    f("localizedText", localizedText);
+    f.Computed("missingTextString", [this] { return engine::ToFieldValue(missingTextString); });
+    f("isReady", isReady);
+    f.Computed("loading", [this] { return engine::ToFieldValue(loading.Get()); });
+}
+
+}  // namespace crossbar

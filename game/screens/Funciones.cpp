@@ -1,0 +1,127 @@
+#include "game/screens/Funciones.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/HtmlColor.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/Browser.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/content/LevelTable.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/SeccionesManager.h"
+#include "game/storage/Player.h"
+#include "game/storage/PrefKeys.h"
+#include "game/storage/SaveSystem.h"
+
+namespace crossbar {
+namespace {
+
+void PlaySourceOf(const engine::GameObject* o) {
+    if (!o) return;
+    if (auto* src = o->GetComponent<engine::AudioSource>()) src->Play();
+}
+
+// The 28 level files the reset deletes, in its order; the emoji level's file
+// and the player file are kept.
+constexpr const char* kResetFiles[] = {
+    "Logos1.kvd",     "Jugadores1.kvd",  "Preguntas1.kvd", "Logos2.kvd",      "Jugadores2.kvd",
+    "Logos3.kvd",     "Selecciones1.kvd", "Jugadores3.kvd", "Logos4.kvd",     "Preguntas2.kvd",
+    "Jugadores4.kvd", "Managers.kvd",    "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",
+    "Jugadores6.kvd", "Mix1.kvd",        "Jugadores7.kvd", "Logos7.kvd",      "Jugadores8.kvd",
+    "Logos8.kvd",     "Jugadores9.kvd",  "Logos9.kvd",     "Jugadores10.kvd", "Equipos1.kvd",
+    "CopaAmerica.kvd", "Logos10.kvd",    "Jugadores11.kvd"};
+
+}  // namespace
+
+void Funciones::PlayClick() const { PlaySourceOf(sonido); }
+
+void Funciones::IrEscena(std::int32_t numEscena) { engine::Engine::Current().LoadScreen(numEscena); }
+
+engine::Sequence Funciones::LoadLevel(std::int32_t sceneIndex, engine::Image* background,
+                                      engine::Slider* slider) {
+    PlayClick();
+    auto operation = engine::Engine::Current().LoadScreenAsync(sceneIndex);
+    while (!operation->isDone) {
+        if (background) background->gameObject().SetActive(true);
+        if (slider) slider->SetValue(std::clamp(operation->progress / 0.9f, 0.0f, 1.0f));
+        if (background) engine::TweenOpacity(background, 1.0f, 1.0f);
+        engine::Log::Info("Loading the Scene");
+        co_await engine::WaitFrame();
+    }
+}
+
+std::string Funciones::ConstruirString(const std::string& parteFinal, const std::string& parteMedio,
+                                       const std::string& parteInicio) {
+    return parteInicio + parteMedio + parteFinal;
+}
+
+engine::Color Funciones::HexColor(const std::string& hex) {
+    engine::Color c;
+    if (!engine::ParseHtmlColor(hex, c)) c = engine::Color::Clear();
+    return c;
+}
+
+void Funciones::CargarPanelSuperior(engine::Label* txtPuntos, const std::string& puntos,
+                                    engine::Label* txtPistas, bool directo) {
+    if (txtPuntos) txtPuntos->text = directo ? puntos : ConstruirString(txtPuntos->text, "/", puntos);
+    Player* jugador = SeccionesManager::jugador;
+    if (txtPistas)
+        txtPistas->text = ConstruirString(txtPistas->text, "", std::to_string(jugador ? jugador->coins : 0));
+}
+
+void Funciones::ChangeInteractable(engine::Button* btn) {
+    if (btn) btn->interactable = !btn->interactable;
+}
+
+void Funciones::Disabled(engine::GameObject* go) {
+    if (go) go->SetActive(false);
+}
+
+void Funciones::Privacidad() {
+    engine::Services::SystemBrowser().Open(engine::Services::BuildSettings().privacyPolicyUrl);
+}
+
+void Funciones::IraLink(const std::string& link) {
+    PlayClick();
+    engine::Services::SystemBrowser().Open(link);
+}
+
+void Funciones::SetGDPR(engine::GameObject* gdprPanel) {
+    engine::Services::Prefs().SetInt(PrefKeys::gdpr, 1);
+    if (gdprPanel) gdprPanel->SetActive(false);
+}
+
+void Funciones::ResetearJuego() {
+    PlayClick();
+    for (const char* file : kResetFiles) SaveSystem::DeleteAciertos(file);
+    engine::Engine::Current().LoadScreen(0);
+}
+
+void Funciones::CambiarIdioma() {
+    if (LocalizationManager* m = LocalizationManager::instance) {
+        LocalizationManager::instance = nullptr;
+        engine::Engine::Current().Destroy(&m->gameObject());
+    }
+}
+
+void Funciones::JuegoVotado(std::int32_t voto) {
+    auto& prefs = engine::Services::Prefs();
+    if (prefs.GetInt(PrefKeys::voto) != 1) prefs.SetInt(PrefKeys::voto, voto);
+}
+
+void Funciones::Fields(engine::FieldList& f) {
+    f("sonido", sonido);
+    f("sonidoLock", sonidoLock);
+    f("objetoParaAnimar", objetoParaAnimar);
+    f("movimientoParaAnimar", movimientoParaAnimar);
+}
+
+}  // namespace crossbar

@@ -1,0 +1,94 @@
+#pragma once
+// The component every screen carries (its controller's field `f`): screen
+// changes, the loading sequence, the clue loaders, the motion effects, the
+// advert offer display and the small helpers all screens share. Operations
+// without a caller in the controllers are bound to the screens' controls.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace crossbar {
+
+struct Quiz;
+
+class Funciones : public engine::Behaviour {
+public:
+    // The screen's camera; its audio source plays the click sound.
+    engine::GameObject* sonido = nullptr;
+    // Its audio source plays the lock sound.
+    engine::GameObject* sonidoLock = nullptr;
+
+    // Screen flow.
+    void IrEscena(std::int32_t numEscena);
+    engine::Sequence LoadLevel(std::int32_t sceneIndex, engine::Image* background, engine::Slider* slider);
+    static std::string ConstruirString(const std::string& parteFinal, const std::string& parteMedio,
+                                       const std::string& parteInicio);
+    static engine::Color HexColor(const std::string& hex);
+    static void CargarPanelSuperior(engine::Label* txtPuntos, const std::string& puntos,
+                                    engine::Label* txtPistas, bool directo);
+    void ChangeInteractable(engine::Button* btn);
+    void Disabled(engine::GameObject* go);
+    void Privacidad();
+    void IraLink(const std::string& link);
+    void SetGDPR(engine::GameObject* gdprPanel);
+    void ResetearJuego();
+    void CambiarIdioma();
+    void JuegoVotado(std::int32_t voto);
+
+    // Clue loaders (the panels and their numbering are the clue loaders' own).
+    void CargarEquipos(engine::GameObject* panelEquipo, const Quiz& elemento);
+    void CargarTransferencias(engine::GameObject* panelTransfers, const Quiz& elemento);
+    void CargarFichajes(engine::GameObject* panelFichajes, const Quiz& elemento);
+    void Cargar4Fotos(engine::GameObject* panel4Fotos, const Quiz& nivel);
+    void CargarJugadorSeleccion(engine::GameObject* panelJugSele, const Quiz& elemento);
+    void CargarEmojis(engine::GameObject* panelEmojis, const Quiz& nivel);
+
+    // The wobble of a wrong answer.
+    void RotaryEscalar(engine::GameObject* objeto);
+
+    // The advert offer display, called every frame by the puzzle screen.
+    void AdsListo(engine::Button* botonMas, std::int32_t coins, engine::GameObject* pAnuncio,
+                  engine::GameObject* pTemporizador, engine::Button* pistas);
+    void AdsEspera(engine::Button* botonMas, std::int32_t coins, engine::GameObject* pAnuncio,
+                   engine::GameObject* pTemporizador, engine::Button* pistas, engine::Label* txtContador);
+
+    // Motion effects, bound to controls.
+    void AnimarObjeto(engine::GameObject* go) { objetoParaAnimar = go; }
+    void AnimarMovimiento(std::int32_t movimiento) { movimientoParaAnimar = movimiento; }
+    void AnimationZoom(engine::GameObject* go);
+    void AnimationZoom2(engine::GameObject* go);
+    void AnimationZoom3(engine::GameObject* go);
+    void AnimationEscalaY(engine::GameObject* go);
+    void AnimationEscalax(engine::GameObject* go);
+    void AnimationEscalax0(engine::GameObject* go);
+    void AnimationEscalaY0(engine::GameObject* go);
+    void AnimationEscalaUnoPuntoCinco(engine::GameObject* go);
+    void AnimationEscalaUno(engine::GameObject* go);
+    void AnimationRotar(engine::GameObject* go);
+    void AnimationRotar2(engine::GameObject* go);
+    void AnimationRotarZ(std::int32_t grados);
+    void HacerAnimacionX(bool delay);
+    void HacerAnimacionY();
+    void FadeInOut(bool fade);
+
+    std::string ClassName() const override { return "Funciones"; }
+    void Fields(engine::FieldList& f) override;
+
+private:
+    void PlayClick() const;
+    engine::GameObject* objetoParaAnimar = nullptr;
+    std::int32_t movimientoParaAnimar = 0;
+};
+
+}  // namespace crossbar

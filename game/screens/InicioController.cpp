@@ -1,0 +1,39 @@
+#include "game/screens/InicioController.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "game/storage/PrefKeys.h"
+
+namespace crossbar {
+
+InicioController* InicioController::Instance = nullptr;
+
+void InicioController::Start() {
+    if (Instance == nullptr) {
+        Instance = this;
+        engine::Engine::Current().MakeLongLived(&gameObject());
+    }
+    if (engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1 && panelGDPR) panelGDPR->SetActive(true);
+}
+
+void InicioController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+const Data& InicioController::GetDatos() const {
+    static const Data empty;
+    return datos ? *datos : empty;
+}
+
+void InicioController::Fields(engine::FieldList& f) {
+    f("panelGDPR", panelGDPR);
+    f.Computed("Instance", [] {
+        engine::FieldValue v;
+        v.kind = engine::FieldValue::Kind::Object;
+        v.objects.push_back(Instance ? &Instance->gameObject() : nullptr);
+        return v;
+    });
+}
+
+}  // namespace crossbar
