@@ -7,15 +7,14 @@ namespace engine {
 
 WaitCondition WaitFrame() {
     long long frame = Engine::FrameCount();
-    return {[frame] { return Engine::FrameCount() > frame; }};
+    return WaitUntil([frame] { return Engine::FrameCount() > frame; });
 }
 
 WaitCondition WaitSeconds(float seconds) {
     double until = Time::GameTime() + seconds;
     // Sums of 1/60 s steps land a hair below exact multiples.
-    return {[until] { return Time::GameTime() >= until - 1e-6; }};
+    return WaitUntil([until] { return Time::GameTime() >= until - 1e-6; });
 }
 
-WaitCondition WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -21,7 +23,7 @@ namespace engine {
 class Sequence {
 public:
     struct promise_type {
-        std::function<bool()> ready;  // the wait; empty when not waiting
+        std::unique_ptr<std::function<bool()>> ready;  // the wait; null when not waiting
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -48,7 +50,7 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     // Whether its wait is over.
     bool Ready() const {
-        return !Done() && (!handle_.promise().ready || handle_.promise().ready());
+        return !Done() && (!handle_.promise().ready || (*handle_.promise().ready)());
     }
     // Runs it up to its next wait, if its wait is over.
     void Step() {
@@ -69,11 +71,14 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
-// Awaitable that suspends with a readiness condition.
+// Awaitable that suspends with a readiness condition. It is trivially
+// destructible on purpose: GCC 12 may destroy the temporaries of a co_await
+// expression twice, so the condition lives on the heap and the sequence's
+// promise takes ownership of it when the wait begins.
 struct WaitCondition {
-    std::function<bool()> ready;
+    std::function<bool()>* ready;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) { h.promise().ready = ready; }
+    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) { h.promise().ready.reset(ready); }
     void await_resume() const noexcept {}
 };
 
@@ -81,7 +86,23 @@ struct WaitCondition {
 WaitCondition WaitFrame();
 // Resumes on the first frame at which that much game time has passed.
 WaitCondition WaitSeconds(float seconds);
-// Resumes on the first frame at which the condition holds.
-WaitCondition WaitUntil(std::function<bool()> condition);
+// Resumes on the first frame at which the condition holds. GCC 12 destroys
+// the captures of a lambda written inside a co_await expression twice, so the
+// condition must capture only what needs no destructor (pointers, numbers,
+// `this`). A condition that owns something (a shared_ptr, a string) is built
+// with WaitUntilOwning into a named local first:
+//     auto fetched = engine::WaitUntilOwning([request] { return request->Done(); });
+//     co_await fetched;
+template <class F>
+WaitCondition WaitUntil(F condition) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a wait condition that owns objects must be built with WaitUntilOwning "
+                  "into a named local before co_await");
+    return {new std::function<bool()>(std::move(condition))};
+}
+template <class F>
+WaitCondition WaitUntilOwning(F condition) {
+    return {new std::function<bool()>(std::move(condition))};
+}
 
 }  // namespace engine

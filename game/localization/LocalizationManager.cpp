@@ -116,8 +116,9 @@ engine::Sequence LocalizationManager::LoadLocalizedTextOnAndroid(std::string fil
     std::string path = files.AssetsPath() + "/" + fileName;
     std::string text;
     if (path.find("://") != std::string::npos) {
-        auto request = engine::Services::Web().Get(path);
-        co_await engine::WaitUntil([request] { return request->Done(); });
+        std::shared_ptr<engine::WebRequest> request = engine::Services::Web().Get(path);
+        auto fetched = engine::WaitUntilOwning([request] { return request->Done(); });
+        co_await fetched;
         text = request->Text();
     } else {
         text = files.Read(path).value_or("");
