@@ -124,6 +124,15 @@ public:
     }
     // A value computed on demand (a property rather than a stored field).
     void Computed(const std::string& name, Getter getter) { entries_[name] = std::move(getter); }
+    // A scene object found on demand (a registered instance, a weak reference).
+    void Object(const std::string& name, std::function<GameObject*()> find) {
+        entries_[name] = [find = std::move(find)] {
+            FieldValue v;
+            v.kind = FieldValue::Kind::Object;
+            v.objects.push_back(find());
+            return v;
+        };
+    }
 
     const Getter* Find(const std::string& name) const {
         auto it = entries_.find(name);

@@ -140,19 +140,14 @@ void LocalizationManager::StaticFields(engine::FieldList& f) {
     f("iniciarTiempo", iniciarTiempo);
     f("contador", contador);
     f("botonMas", botonMas);
-    f.Computed("instance", [] {
-        engine::FieldValue v;
-        v.kind = engine::FieldValue::Kind::Object;
-        v.objects.push_back(instance ? &instance->gameObject() : nullptr);
-        return v;
-    });
+    f.Object("instance", [] { return instance ? &instance->gameObject() : nullptr; });
 }
 
 void LocalizationManager::Fields(engine::FieldList& f) {
     f("localizedText", localizedText);
     f.Computed("missingTextString", [this] { return engine::ToFieldValue(missingTextString); });
     f("isReady", isReady);
-    f.Computed("loading", [this] { return engine::ToFieldValue(loading.Get()); });
+    f.Object("loading", [this] { return loading.Get(); });
 }
 
 }  // namespace crossbar

@@ -28,12 +28,7 @@ const Data& InicioController::GetDatos() const {
 
 void InicioController::Fields(engine::FieldList& f) {
     f("panelGDPR", panelGDPR);
-    f.Computed("Instance", [] {
-        engine::FieldValue v;
-        v.kind = engine::FieldValue::Kind::Object;
-        v.objects.push_back(Instance ? &Instance->gameObject() : nullptr);
-        return v;
-    });
+    f.Object("Instance", [] { return Instance ? &Instance->gameObject() : nullptr; });
 }
 
 }  // namespace crossbar
