@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Options.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/MemoryPreferences.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+using crossbar::app::ScriptDriver;
+
+namespace {
+
+// A behaviour of the tests' own with a few kinds of fields.
+class Board : public Behaviour {
+public:
+    static int taps;
+    int count = 3;
+    std::string word = "ABBA";
+    Label* title = nullptr;
+    std::vector<Button*> keys;
+    void Press(int i) { count += i; }
+    std::string ClassName() const override { return "Board"; }
+    void Fields(FieldList& f) override {
+        f("count", count);
+        f("word", word);
+        f("title", title);
+        f("keys", keys);
+    }
+};
+int Board::taps = 0;
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Services::Install(&prefs);
+        engine.RegisterScreen(0, [this](GameObject& canvas) {
+            board = canvas.AddChild("board")->AddComponent<Board>();
+            GameObject* t = canvas.AddChild("title");
+            t->anchoredPosition = {0, 700};
+            board->title = t->AddComponent<Label>("Crossbar");
+            GameObject* grid = canvas.AddChild("grid");
+            grid->sizeDelta = {1000, 300};
+            grid->AddComponent<GridLayout>()->cellSize = {120, 120};
+            for (int i = 0; i < 3; ++i) {
+                GameObject* k = grid->AddChild("key" + std::to_string(i));
+                k->AddComponent<Image>();
+                auto* b = k->AddComponent<Button>();
+                b->AddListener([this, i] { board->Press(i); }, {"Board", "Press", std::to_string(i)});
+                board->keys.push_back(b);
+            }
+        });
+        engine.Start(0);
+    }
+    void TearDown() override { Services::Clear(); }
+    std::string Run(const std::string& line) { return driver.Execute(line); }
+
+    MemoryPreferences prefs;
+    Engine engine;
+    ScriptDriver driver{engine, {}};
+    Board* board = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DriverTest, GetReadsFieldsListsAndParents) {
+    EXPECT_EQ(Run("screen"), "ok 0");
+    EXPECT_EQ(Run("get Board.count"), "ok 3");
+    EXPECT_EQ(Run("get Board.word"), "ok \"ABBA\"");
+    EXPECT_NE(Run("get Board.title").find("\"text\":\"Crossbar\""), std::string::npos);
+    EXPECT_NE(Run("get Board.keys[2]^").find("\"cell\":[120.0,120.0]"), std::string::npos);
+    EXPECT_NE(Run("get Board.keys[1]").find("\"interactable\":true"), std::string::npos);
+}
+
+TEST_F(DriverTest, BadReferencesAreErrors) {
+    for (const char* line : {"get Board.nothing", "get Nobody.count", "get Board.keys[9]",
+                             "get Board.count^", "get board", "press Board.Press 7", "frames x",
+                             "warp 9"}) {
+        EXPECT_EQ(Run(line).rfind("error ", 0), 0u) << line;
+    }
+}
+
+TEST_F(DriverTest, PressClicksTheBoundButtonThroughThePointer) {
+    EXPECT_EQ(Run("frames 1"), "ok");
+    EXPECT_EQ(Run("press Board.Press 2"), "ok");
+    EXPECT_EQ(board->count, 5);
+    // Hidden by a zero scale: not pressable.
+    board->keys[1]->gameObject().localScale = {0, 0, 1};
+    EXPECT_EQ(Run("press Board.Press 1").rfind("error", 0), 0u);
+    EXPECT_EQ(Run("tap Board.keys[0]"), "ok");
+    EXPECT_EQ(board->count, 5);
+}
+
+TEST_F(DriverTest, WaitRunsFramesOfGameTime) {
+    double t = Time::GameTime();
+    EXPECT_EQ(Run("wait 1.25"), "ok");
+    EXPECT_NEAR(Time::GameTime() - t, 1.25, 1.0 / 60);
+    EXPECT_EQ(Run("wait-screen 0"), "ok");
+    EXPECT_EQ(Run("wait-screen 3 0.5"), "error timeout");
+}
+
+TEST_F(DriverTest, PreferencesAndLog) {
+    EXPECT_EQ(Run("pref set-string idioma localizedText_es.json"), "ok");
+    EXPECT_EQ(Run("pref set gdpr 1"), "ok");
+    EXPECT_EQ(Run("pref get idioma"), "ok {\"int\":0,\"string\":\"localizedText_es.json\"}");
+    EXPECT_EQ(Run("pref get gdpr"), "ok {\"int\":1,\"string\":\"\"}");
+    Run("log");
+    Log::Warning("careful");
+    EXPECT_EQ(Run("log"), "ok [\"warning: careful\"]");
+}
+
+TEST_F(DriverTest, ScriptFilesStopAtTheFirstErrorStandardInputGoesOn) {
+    std::istringstream file("screen\nbogus\nscreen\n");
+    std::ostringstream out;
+    EXPECT_EQ(driver.Run(file, out, true), 1);
+    EXPECT_EQ(out.str(), "ok 0\nerror unknown command \"bogus\"\n");
+    std::istringstream in("bogus\nquit\nscreen\n");
+    std::ostringstream out2;
+    EXPECT_EQ(driver.Run(in, out2, false), 0);
+    EXPECT_EQ(out2.str(), "error unknown command \"bogus\"\nok\n");
+}
+
+TEST(Options, BadOptionsAreRefused) {
+    std::string error;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--seed", "x"}, {"--date", "2026-02-30"}, {"--data-dir"}, {"--wat"}}) {
+        EXPECT_FALSE(crossbar::app::ParseOptions(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+    auto o = crossbar::app::ParseOptions({"--headless", "--seed", "7", "--date", "2024-02-29",
+                                          "--data-dir", "/tmp/x/files/"},
+                                         error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(*o->seed, 7u);
+    EXPECT_EQ(o->date->day, 29);
+    EXPECT_EQ(*o->dataDir, "/tmp/x/files");
+}
