@@ -1,17 +1,262 @@
 #include "game/screens/NivelController.h"
 
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/puzzle/GameManager.h"
+#include "game/screens/Funciones.h"
+#include "game/screens/SeccionesManager.h"
+#include "game/storage/Player.h"
+#include "game/storage/SaveSystem.h"
+
 namespace crossbar {
+namespace {
+
+const std::vector<Quiz>& Nivel() {
+    static const std::vector<Quiz> vacio;
+    return NivelController::elemento ? *NivelController::elemento : vacio;
+}
+
+// The level screen counts an entry as solved when it holds the marker anywhere.
+bool Resuelta(const std::string& entry) {
+    return entry.find('*') != std::string::npos;
+}
+
+void Mostrar(engine::GameObject& o) {
+    o.localScale = {1, 1, 1};
+}
+
+}  // namespace
 
 const std::vector<Quiz>* NivelController::elemento = nullptr;
 std::shared_ptr<std::vector<std::string>> NivelController::nomCargarDatos;
 const Quiz* NivelController::gameElegido = nullptr;
 std::int32_t NivelController::contadorDinamico = 0;
 
+void NivelController::ResetStatics() {
+    elemento = nullptr;
+    nomCargarDatos.reset();
+    gameElegido = nullptr;
+    contadorDinamico = 0;
+}
+
+void NivelController::Awake() {
+    contadorDinamico = 0;
+    imgAciertos.clear();
+}
+
+void NivelController::Start() {
+    jugador = SeccionesManager::jugador;
+    if (!jugador) engine::Log::Warning("NivelController: there is no current player");
+    const std::int32_t coins = jugador ? jugador->coins : 0;
+    if (coins == SaveSystem::kMaxCoins && btnPistas) btnPistas->interactable = false;
+
+    CargarGrid();
+    MarcarAciertos();
+    if (scroll && Nivel().size() <= 15) scroll->localScale = {0, 0, 0};
+    PulsarBotonMas();
+}
+
+void NivelController::PulsarBotonMas() {
+    if (!LocalizationManager::botonMas || !botonMas || !jugador || jugador->coins > 14) return;
+    engine::GameObject* o = &botonMas->gameObject();
+    engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
+    engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
+    engine::TweenScale(o, {1, 1, 0}, 1.0f).Delay(2.0f);
+}
+
+void NivelController::Update() {
+    if (engine::Input::Back() && f) f->IrEscena(1);
+}
+
+engine::GameObject* NivelController::Panel(std::vector<engine::GameObject*>& panels,
+                                           const char* tag, std::size_t i) {
+    if (panels.empty()) panels = gameObject().Root()->FindAllWithTag(tag);
+    if (i < panels.size()) return panels[i];
+    engine::Log::Error(std::string("NivelController: no panel tagged \"") + tag + "\" for tile " +
+                       std::to_string(i));
+    return nullptr;
+}
+
+void NivelController::CargarGrid() {
+    const std::string& puntos = SeccionesManager::puntosSeccionElegida;
+    if (std::size_t slash = puntos.find('/'); slash != std::string::npos) {
+        if (estrella && puntos.substr(0, slash) == puntos.substr(slash + 1))
+            estrella->color = Funciones::HexColor("#FFD545");
+    }
+    Funciones::CargarPanelSuperior(txtAciertosSeccion, puntos, txtPistasTop, true);
+
+    const std::vector<Quiz>& nivel = Nivel();
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const Quiz& quiz = nivel[i];
+        if (!quiz.img) continue;
+        if (i >= imagenesGrid.size() || !imagenesGrid[i]) {
+            engine::Log::Error("NivelController: no tile for quiz " + std::to_string(i) + " of " +
+                               std::to_string(nivel.size()));
+            continue;
+        }
+        imagenesGrid[i]->gameObject().SetActive(true);
+        imagenesGrid[i]->picture = quiz.img;
+
+        const std::string& nombre = quiz.img->name;
+        engine::GameObject* panel = nullptr;
+        if (nombre == "Emojis" && (panel = Panel(panelEmoji, "emojis", i)) && f)
+            f->CargarEmojis(panel, quiz);
+        if (nombre == "4fotos" && (panel = Panel(panel4Fotos, "p4Fotos", i)) && f)
+            f->Cargar4Fotos(panel, quiz);
+        if (nombre == "fichajes" && (panel = Panel(panelesFichajes, "pFichaje", i)) && f)
+            f->CargarFichajes(panel, quiz);
+        if (nombre == "Transfers" && (panel = Panel(panelesTransfers, "pTransfers", i)) && f)
+            f->CargarTransferencias(panel, quiz);
+        if ((nombre == "grey_panel" || nombre == "copaAmerica") &&
+            (panel = Panel(panelPregunta, "pPregunta", i)))
+            Mostrar(*panel);
+        if (quiz.por && (panel = Panel(panelEquipo, "pEquipo", i)) && f)
+            f->CargarEquipos(panel, quiz);
+        if (nombre == "pantalon") CargarSeleccion(quiz);
+    }
+}
+
+void NivelController::CargarSeleccion(const Quiz& quiz) {
+    if (!pSelecciones) {
+        engine::Log::Error("NivelController: a national-team quiz but no formation panel");
+        return;
+    }
+    if (!pSelecciones->ActiveSelf()) {
+        pSelecciones->SetActive(true);
+        panelSeleccion = gameObject().Root()->FindAllWithTag("pPos");
+        esSeleccion = true;
+    }
+    // The search starts at the marker used last (not after it).
+    for (std::size_t k = static_cast<std::size_t>(std::max(contadorDinamico, 0));
+         k < panelSeleccion.size(); ++k) {
+        engine::GameObject* marker = panelSeleccion[k];
+        if (marker->name != quiz.pos) continue;
+        marker->localScale = {0.35f, 0.35f, 0};
+        auto images = marker->GetComponentsInChildren<engine::Image>();
+        auto* label = marker->GetComponentInChildren<engine::Label>();
+        if (images.size() < 4 || !label) {
+            engine::Log::Error("NivelController: the position marker " + marker->name +
+                               " lacks its shirt, shorts, solved mark or number");
+            return;
+        }
+        images[1]->color = Funciones::HexColor(quiz.colorCami);
+        images[2]->color = Funciones::HexColor(quiz.colorPant);
+        label->color = Funciones::HexColor(quiz.colorNum);
+        label->text = quiz.num;
+        imgAciertos.push_back(images[3]);
+        contadorDinamico = static_cast<std::int32_t>(k);
+        return;
+    }
+}
+
+void NivelController::MarcarAciertos() {
+    if (!nomCargarDatos) return;
+    const std::vector<std::string>& lista = *nomCargarDatos;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (!Resuelta(lista[i])) continue;
+        // A list longer than what the screen shows (a damaged file, a level
+        // that shrank) is reported and the rest of it ignored.
+        if (esSeleccion) {
+            if (i >= imgAciertos.size()) {
+                engine::Log::Error("NivelController: progress entry " + std::to_string(i) +
+                                   " has no position marker");
+                break;
+            }
+            Mostrar(imgAciertos[i]->gameObject());
+            continue;
+        }
+        if (i >= imagenesGrid.size() || !imagenesGrid[i]) {
+            engine::Log::Error("NivelController: progress entry " + std::to_string(i) +
+                               " has no tile");
+            break;
+        }
+        auto images = imagenesGrid[i]->gameObject().GetComponentsInChildren<engine::Image>();
+        if (images.size() < 2) {
+            engine::Log::Error("NivelController: tile " + std::to_string(i) +
+                               " has no solved mark to show");
+            continue;
+        }
+        Mostrar(images.back()->gameObject());
+        images[images.size() - 2]->gameObject().SetActive(false);
+    }
+}
+
+void NivelController::IrEscena(std::int32_t sceneIndex) {
+    if (!f) {
+        engine::Log::Error("NivelController: no Funciones to open screen " +
+                           std::to_string(sceneIndex));
+        return;
+    }
+    StartSequence(f->LoadLevel(sceneIndex, fadeOutImage, slider));
+}
+
+void NivelController::ElementoElegido(std::int32_t nbtn) {
+    const std::vector<Quiz>& nivel = Nivel();
+    if (nbtn < 0 || static_cast<std::size_t>(nbtn) >= nivel.size()) {
+        engine::Log::Error("NivelController: the level has no quiz " + std::to_string(nbtn));
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(nbtn);
+    gameElegido = &nivel[i];
+    GameManager::nBotonNivel = nbtn;
+    GameManager::acertado = false;
+    if (i < imagenesGrid.size() && imagenesGrid[i]) {
+        auto images = imagenesGrid[i]->gameObject().GetComponentsInChildren<engine::Image>();
+        GameManager::acertado = !images.empty() && images.back()->gameObject().localScale.x == 1.0f;
+    }
+}
+
+void NivelController::JugadorSeleccionElegido(engine::Label* numJugador) {
+    if (!numJugador) return;
+    const std::vector<Quiz>& nivel = Nivel();
+    // Every match is taken in turn: the last one wins.
+    for (std::size_t k = 0; k < nivel.size(); ++k) {
+        if (nivel[k].num != numJugador->text) continue;
+        gameElegido = &nivel[k];
+        GameManager::nBotonNivel = static_cast<std::int32_t>(k);
+        // A level that grew after its progress was saved has no entry here yet.
+        GameManager::acertado =
+            nomCargarDatos && k < nomCargarDatos->size() && Resuelta((*nomCargarDatos)[k]);
+    }
+}
+
 void NivelController::StaticFields(engine::FieldList& f) {
     f("elemento", elemento);
     f("nomCargarDatos", nomCargarDatos);
     f("gameElegido", gameElegido);
     f("contadorDinamico", contadorDinamico);
+}
+
+void NivelController::Fields(engine::FieldList& f) {
+    StaticFields(f);
+    f("f", this->f);
+    f("fadeOutImage", fadeOutImage);
+    f("slider", slider);
+    f("scroll", scroll);
+    f("estrella", estrella);
+    f("txtAciertosSeccion", txtAciertosSeccion);
+    f("txtPistasTop", txtPistasTop);
+    f("imagenesGrid", imagenesGrid);
+    f("pSelecciones", pSelecciones);
+    f("imgAciertos", imgAciertos);
+    f("esSeleccion", esSeleccion);
+    f("panelEmoji", panelEmoji);
+    f("panel4Fotos", panel4Fotos);
+    f("panelesFichajes", panelesFichajes);
+    f("panelesTransfers", panelesTransfers);
+    f("panelPregunta", panelPregunta);
+    f("panelEquipo", panelEquipo);
+    f("panelSeleccion", panelSeleccion);
+    f("botonMas", botonMas);
+    f("jugador", jugador);
+    f("btnPistas", btnPistas);
 }
 
 }  // namespace crossbar

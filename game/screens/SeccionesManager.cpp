@@ -1,19 +1,370 @@
 #include "game/screens/SeccionesManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/content/Data.h"
+#include "game/content/LevelTable.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/puzzle/GameManager.h"
+#include "game/screens/Funciones.h"
+#include "game/screens/InicioController.h"
+#include "game/screens/LabelNumber.h"
+#include "game/screens/NivelController.h"
 #include "game/storage/Player.h"
+#include "game/storage/SaveSystem.h"
+#include "game/widgets/ProgressBar.h"
+#include "game/widgets/ScrollSnapRect.h"
 
 namespace crossbar {
+namespace {
+
+// The object that carries the current player. It is long-lived so that the
+// record stays usable on the level and puzzle screens after the menu is gone.
+engine::Weak<engine::GameObject> g_jugadorObjeto;
+
+// The subtitles of a section, by section number; none for any other number.
+const std::vector<std::string>* Subtitulos(const Seccion& s, std::int32_t secc) {
+    switch (secc) {
+        case 1:
+            return &s.subtitulosLogos;
+        case 2:
+            return &s.subtitulosJugadores;
+        case 3:
+            return &s.subtitulosPreguntas;
+        case 4:
+            return &s.subtitulosSelecciones;
+        case 5:
+            return &s.subtitulosMix;
+        case 6:
+            return &s.subtitulosEquipos;
+        default:
+            return nullptr;
+    }
+}
+
+// A level page's lock overlay: the first image among the page's descendants.
+engine::Image* LockOverlay(engine::Image* page) {
+    for (engine::Image* img : page->gameObject().GetComponentsInChildren<engine::Image>(true))
+        if (img != page) return img;
+    return nullptr;
+}
+
+void SetActiveOf(engine::Component* c, bool active) {
+    if (c) c->gameObject().SetActive(active);
+}
+
+}  // namespace
 
 Player* SeccionesManager::jugador = nullptr;
 std::int32_t SeccionesManager::seccionActual = 0;
 std::string SeccionesManager::puntosSeccionElegida;
 std::int32_t SeccionesManager::nPaginasSeccion = 0;
+std::vector<std::int32_t> SeccionesManager::logosScore(9, 0);
+std::vector<std::int32_t> SeccionesManager::jugadoresScore(8, 0);
+std::vector<std::int32_t> SeccionesManager::preguntasScore(2, 0);
+std::vector<std::int32_t> SeccionesManager::seleccionesScore(6, 0);
+std::vector<std::int32_t> SeccionesManager::mixScore(2, 0);
+std::vector<std::int32_t> SeccionesManager::equiposScore(1, 0);
+
+void SeccionesManager::ResetStatics() {
+    jugador = nullptr;
+    g_jugadorObjeto.Reset(nullptr);
+    seccionActual = 0;
+    puntosSeccionElegida.clear();
+    nPaginasSeccion = 0;
+    logosScore.assign(9, 0);
+    jugadoresScore.assign(8, 0);
+    preguntasScore.assign(2, 0);
+    seleccionesScore.assign(6, 0);
+    mixScore.assign(2, 0);
+    equiposScore.assign(1, 0);
+}
+
+void SeccionesManager::Start() {
+    // 1. A fresh player record, loaded from the player file. The record of the
+    // previous start goes with its object.
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine::GameObject* previous = g_jugadorObjeto.Get()) engine.Destroy(previous);
+    engine::GameObject* holder = gameObject().AddChild("Jugador");
+    engine.MakeLongLived(holder);
+    g_jugadorObjeto.Reset(holder);
+    jugador = holder->AddComponent<Player>();
+    jugador->LoadPlayer();
+
+    // 2.
+    if (jugador->coins == SaveSystem::kMaxCoins && btnPistas) btnPistas->interactable = false;
+    // 3. and 4.
+    CargarAciertos();
+    ComprobarPanelesLock();
+    // 5.
+    if (InicioController::Instance)
+        d = &InicioController::Instance->GetDatos();
+    else
+        engine::Log::Error("SeccionesManager: no start object is registered; the catalog is empty");
+    // 6. and 7.
+    ComprobarAvisos();
+    PulsarBotonMas();
+}
+
+void SeccionesManager::PulsarBotonMas() {
+    if (!LocalizationManager::botonMas || !botonMas || jugador->coins > 14) return;
+    engine::GameObject* o = &botonMas->gameObject();
+    engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
+    engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
+    engine::TweenScale(o, {1, 1, 0}, 1.0f).Delay(2.0f);
+}
+
+void SeccionesManager::Update() {
+    if (!engine::Input::Back() || !btnVolverMenu) return;
+    if (pSecciones) engine::TweenMoveLocalX(pSecciones, 850, 0.5f);
+    if (pLevels) engine::TweenMoveLocalY(pLevels, -35, 0.5f).Delay(0.5f);
+    if (sc) sc->StartSequence(sc->EsperarPanelOculto());
+}
+
+void SeccionesManager::ComprobarPanelesLock() {
+    for (engine::Label* lock : PanelesLock) {
+        std::int32_t needed = 0;
+        if (!ReadLabelNumber(lock, "PanelesLock", needed) || scoreTotal < needed) continue;
+        engine::GameObject* cover = lock->gameObject().Parent();
+        cover = cover ? cover->Parent() : nullptr;
+        if (cover)
+            cover->SetActive(false);
+        else
+            engine::Log::Error("SeccionesManager: the lock label " + lock->gameObject().name +
+                               " has no lock cover above it");
+    }
+}
+
+void SeccionesManager::CargarSeccion(std::int32_t secc) {
+    seccionActual = secc;
+    btnVolverMenu = true;
+    ReiniciarImagenesScrollSnap();
+    if (seccionMenu) engine::TweenMoveLocalY(seccionMenu, -2000, 1.0f);
+    if (seccionElegida) engine::TweenMoveLocalX(seccionElegida, 0, 1.0f).Delay(0.5f);
+
+    const std::vector<std::int32_t>& cuentas = Seccion::GetAciertos(secc);
+    std::int32_t s = GetAciertosNivelEspecifico(0);
+    std::int32_t c = cuentas.empty() ? 0 : cuentas[0];
+    if (puntSeccion) {
+        if (auto* mark = puntSeccion->gameObject().GetComponentInChildren<engine::Image>(true))
+            mark->color = s == c ? Funciones::HexColor("#FFD200") : engine::Color::White();
+        puntSeccion->text = std::to_string(s) + "/" + std::to_string(c);
+    }
+    if (barraDeProgreso) barraDeProgreso->GetCurrentFillMax(s, c);
+    CargarImagenesSeccion(secc);
+    CargarTituloSeccion(secc);
+}
+
+void SeccionesManager::ReiniciarImagenesScrollSnap() {
+    for (std::size_t i = 1; i < ImagenesDeLaSeccion.size(); ++i) {
+        engine::Image* page = ImagenesDeLaSeccion[i];
+        if (!page) continue;
+        page->picture = nullptr;
+        page->gameObject().SetActive(false);
+        if (i < IconoImagenesDeLaSeccion.size()) SetActiveOf(IconoImagenesDeLaSeccion[i], false);
+        if (auto* button = page->gameObject().GetComponent<engine::Button>())
+            button->interactable = false;
+        if (engine::Image* overlay = LockOverlay(page))
+            overlay->gameObject().localScale = {1, 1, 0};
+    }
+}
+
+void SeccionesManager::CargarImagenesSeccion(std::int32_t secc) {
+    const std::vector<engine::PictureRef>& imagenes = seccion.GetImagenes(secc);
+    for (std::size_t i = 0; i < imagenes.size(); ++i) {
+        if (i >= ImagenesDeLaSeccion.size() || !ImagenesDeLaSeccion[i]) {
+            engine::Log::Error("SeccionesManager: section " + std::to_string(secc) + " has " +
+                               std::to_string(imagenes.size()) + " level pictures but only " +
+                               std::to_string(i) + " level pages");
+            break;
+        }
+        ImagenesDeLaSeccion[i]->picture = imagenes[i];
+    }
+
+    const std::vector<std::int32_t>& umbrales = Seccion::GetAciertosLock(secc);
+    std::int32_t paginas = 0;
+    for (std::size_t i = 0; i < ImagenesDeLaSeccion.size(); ++i) {
+        engine::Image* page = ImagenesDeLaSeccion[i];
+        if (!page || !page->picture) continue;
+        page->gameObject().SetActive(true);
+        if (i < IconoImagenesDeLaSeccion.size()) SetActiveOf(IconoImagenesDeLaSeccion[i], true);
+        ++paginas;
+        if (i >= umbrales.size()) {
+            engine::Log::Error("SeccionesManager: level page " + std::to_string(i) +
+                               " of section " + std::to_string(secc) + " has no unlock threshold");
+            continue;
+        }
+        if (i < textosUnlock.size() && textosUnlock[i])
+            textosUnlock[i]->text = std::to_string(umbrales[i]);
+        if (i != 0 && scoreTotal >= umbrales[i]) {
+            if (auto* button = page->gameObject().GetComponent<engine::Button>())
+                button->interactable = true;
+            if (engine::Image* overlay = LockOverlay(page))
+                overlay->gameObject().localScale = {0, 0, 0};
+        }
+    }
+    nPaginasSeccion = paginas;
+}
+
+void SeccionesManager::CargarTituloSeccion(std::int32_t secc) {
+    if (!titSeccion) return;
+    if (secc >= 1 && secc <= 6) {
+        std::size_t k = static_cast<std::size_t>(secc - 1);
+        if (k < txtNombresSeccion.size() && txtNombresSeccion[k])
+            titSeccion->text = txtNombresSeccion[k]->text;
+        const std::vector<std::string>& subtitulos = *Subtitulos(seccion, secc);
+        for (std::size_t i = 0; i < subtitulos.size() && i < txtSubtitulosSeccion.size(); ++i)
+            if (txtSubtitulosSeccion[i])
+                txtSubtitulosSeccion[i]->text =
+                    Seccion::SubtitleText(subtitulos[i], LocalizationManager::Lookup);
+    }
+    titSeccion->text += " 1";
+}
+
+void SeccionesManager::CargarNivel(std::int32_t n) {
+    if (puntSeccion) puntosSeccionElegida = puntSeccion->text;
+    if (std::optional<LevelRow> row = LevelTable::Find(seccionActual, n)) {
+        NivelController::elemento = d ? d->List(row->lista) : nullptr;
+        Progreso* campo = ProgressField(row->campoProgreso);
+        NivelController::nomCargarDatos = campo ? *campo : nullptr;
+        GameManager::extension = std::string(row->archivo);
+    } else {
+        engine::Log::Warning("SeccionesManager: section " + std::to_string(seccionActual) +
+                             " has no level " + std::to_string(n));
+    }
+    IrEscena(2);
+}
+
+void SeccionesManager::CargarEmojis() {
+    if (txtpuntosEmoji) puntosSeccionElegida = txtpuntosEmoji->text;
+    const LevelRow& row = LevelTable::EmojiRow();
+    NivelController::elemento = d ? d->List(row.lista) : nullptr;
+    NivelController::nomCargarDatos = emojis;
+    GameManager::extension = std::string(row.archivo);
+    IrEscena(2);
+}
+
+void SeccionesManager::SeccionCompletada() {
+    if (!pSeccionCompleta) return;
+    if (auto* button = pSeccionCompleta->GetComponentInChildren<engine::Button>(true))
+        button->interactable = false;
+    jugador->coins += 4;
+    jugador->SavePlayer();
+    if (txtPistas) txtPistas->text = std::to_string(jugador->coins) + "/15";
+    pSeccionCompleta->SetActive(false);
+}
+
+void SeccionesManager::IrEscena(std::int32_t sceneIndex) {
+    if (!f) {
+        engine::Log::Error("SeccionesManager: no Funciones to open screen " +
+                           std::to_string(sceneIndex));
+        return;
+    }
+    StartSequence(f->LoadLevel(sceneIndex, fadeInImage, slider));
+}
+
+SeccionesManager::Progreso* SeccionesManager::ProgressField(std::string_view name) {
+    struct Campo {
+        std::string_view name;
+        Progreso SeccionesManager::*member;
+    };
+    static const Campo kCampos[] = {
+        {"logos1", &SeccionesManager::logos1},
+        {"logos2", &SeccionesManager::logos2},
+        {"logos3", &SeccionesManager::logos3},
+        {"logos4", &SeccionesManager::logos4},
+        {"logos5", &SeccionesManager::logos5},
+        {"logos6", &SeccionesManager::logos6},
+        {"logos8", &SeccionesManager::logos8},
+        {"logos9", &SeccionesManager::logos9},
+        {"logos10", &SeccionesManager::logos10},
+        {"jugadores1", &SeccionesManager::jugadores1},
+        {"jugadores2", &SeccionesManager::jugadores2},
+        {"jugadores3", &SeccionesManager::jugadores3},
+        {"jugadores4", &SeccionesManager::jugadores4},
+        {"jugadores5", &SeccionesManager::jugadores5},
+        {"jugadores6", &SeccionesManager::jugadores6},
+        {"jugadores9", &SeccionesManager::jugadores9},
+        {"jugadores10", &SeccionesManager::jugadores10},
+        {"preguntas1", &SeccionesManager::preguntas1},
+        {"preguntas2", &SeccionesManager::preguntas2},
+        {"selecciones1", &SeccionesManager::selecciones1},
+        {"selecciones2", &SeccionesManager::selecciones2},
+        {"selecciones3", &SeccionesManager::selecciones3},
+        {"selecciones4", &SeccionesManager::selecciones4},
+        {"selecciones5", &SeccionesManager::selecciones5},
+        {"selecciones6", &SeccionesManager::selecciones6},
+        {"mix1", &SeccionesManager::mix1},
+        {"mix2", &SeccionesManager::mix2},
+        {"equipos1", &SeccionesManager::equipos1},
+        {"emojis", &SeccionesManager::emojis},
+    };
+    for (const Campo& c : kCampos)
+        if (c.name == name) return &(this->*c.member);
+    return nullptr;
+}
 
 void SeccionesManager::StaticFields(engine::FieldList& f) {
     f("jugador", jugador);
     f("seccionActual", seccionActual);
     f("puntosSeccionElegida", puntosSeccionElegida);
     f("nPaginasSeccion", nPaginasSeccion);
+    f("logosScore", logosScore);
+    f("jugadoresScore", jugadoresScore);
+    f("preguntasScore", preguntasScore);
+    f("seleccionesScore", seleccionesScore);
+    f("mixScore", mixScore);
+    f("equiposScore", equiposScore);
+}
+
+void SeccionesManager::Fields(engine::FieldList& f) {
+    StaticFields(f);
+    f("barraDeProgreso", barraDeProgreso);
+    f("pSecciones", pSecciones);
+    f("pLevels", pLevels);
+    f("sc", sc);
+    f("fadeInImage", fadeInImage);
+    f("slider", slider);
+    f("f", this->f);
+    f("pSeccionCompleta", pSeccionCompleta);
+    f("configRate", configRate);
+    f("panelRate", panelRate);
+    f("nivelEmojis", nivelEmojis);
+    f("botonMas", botonMas);
+    f("pTemporizador", pTemporizador);
+    f("pAnuncio", pAnuncio);
+    f("txtContador", txtContador);
+    f("panelUpdate", panelUpdate);
+    f("novedad", novedad);
+    f("btnVolverMenu", btnVolverMenu);
+    f("btnMenu", btnMenu);
+    f("seccionMenu", seccionMenu);
+    f("PanelesLock", PanelesLock);
+    f("txtNombresSeccion", txtNombresSeccion);
+    f("txtPistas", txtPistas);
+    f("btnPistas", btnPistas);
+    f("txtPuntos", txtPuntos);
+    f("BarrasProgreso", BarrasProgreso);
+    f("txtPuntosTotales", txtPuntosTotales);
+    f("seccionElegida", seccionElegida);
+    f("ImagenesDeLaSeccion", ImagenesDeLaSeccion);
+    f("IconoImagenesDeLaSeccion", IconoImagenesDeLaSeccion);
+    f("txtSubtitulosSeccion", txtSubtitulosSeccion);
+    f("textosUnlock", textosUnlock);
+    f("titSeccion", titSeccion);
+    f("puntSeccion", puntSeccion);
+    f("txtpuntosEmoji", txtpuntosEmoji);
+    f("barraEmojis", barraEmojis);
+    f("scoreTotal", scoreTotal);
+    for (const LevelRow& row : LevelTable::Rows()) {
+        std::string name(row.campoProgreso);
+        if (Progreso* campo = ProgressField(name)) f(name, *campo);
+    }
 }
 
 }  // namespace crossbar

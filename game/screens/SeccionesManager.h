@@ -1,30 +1,172 @@
 #pragma once
-// The section menu's controller. It holds the process-wide state that outlives
-// the menu: the current player, the open section, the chosen level's points
-// text and the open section's page count.
+// The section menu's controller (screen 1). At every start it makes the
+// current player, counts the solved quizzes of every level from the progress
+// files, opens the sections and levels the total allows, and runs the
+// engagement prompts. It opens a section's level pages and hands the chosen
+// level on to the level screen.
+//
+// It also holds the process-wide state that outlives the menu: the current
+// player, the open section, the chosen level's points text, the open
+// section's page count and the per-level score tables.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/content/Seccion.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class ReviewService;
+class Slider;
+}  // namespace engine
 
 namespace crossbar {
 
+struct Data;
+class Funciones;
 class Player;
+class ProgressBar;
+class ScrollSnapRect;
 
 class SeccionesManager : public engine::Behaviour {
 public:
+    using Progreso = std::shared_ptr<std::vector<std::string>>;
+
     // The current player, made and loaded at every start of the menu.
     static Player* jugador;
-    // The open section, 1 to 6.
+    // The open section, 1 to 6 (0 before any was opened).
     static std::int32_t seccionActual;
     // The chosen level's points as solved/total.
     static std::string puntosSeccionElegida;
     // The number of level pages of the open section (0 before any is opened).
     static std::int32_t nPaginasSeccion;
+    // Solved quizzes per level of each section, entry k for level k+1.
+    static std::vector<std::int32_t> logosScore, jugadoresScore, preguntasScore, seleccionesScore,
+        mixScore, equiposScore;
+
+    // The level pictures and subtitles, authored with the screen.
+    Seccion seccion;
+    ProgressBar* barraDeProgreso = nullptr;
+    // Moved by the Back key: the open section's panel and the section list.
+    engine::GameObject* pSecciones = nullptr;
+    engine::GameObject* pLevels = nullptr;
+    ScrollSnapRect* sc = nullptr;
+    engine::Image* fadeInImage = nullptr;
+    engine::Slider* slider = nullptr;
+    Funciones* f = nullptr;
+    engine::GameObject* pSeccionCompleta = nullptr;
+    engine::GameObject* configRate = nullptr;
+    engine::GameObject* panelRate = nullptr;
+    engine::GameObject* nivelEmojis = nullptr;
+    engine::Button* botonMas = nullptr;
+    engine::GameObject* pTemporizador = nullptr;
+    engine::GameObject* pAnuncio = nullptr;
+    engine::Label* txtContador = nullptr;
+    engine::GameObject* panelUpdate = nullptr;
+    std::vector<engine::GameObject*> novedad;
+    engine::Button* btnMenu = nullptr;
+    engine::GameObject* seccionMenu = nullptr;
+    // One per section that starts locked; the text is the total that opens it.
+    std::vector<engine::Label*> PanelesLock;
+    std::vector<engine::Label*> txtNombresSeccion;
+    engine::Label* txtPistas = nullptr;
+    engine::Button* btnPistas = nullptr;
+    // The six section points labels; their authored text is the section's maximum.
+    std::vector<engine::Label*> txtPuntos;
+    std::vector<ProgressBar*> BarrasProgreso;
+    // Its authored text is the maximum over all sections.
+    engine::Label* txtPuntosTotales = nullptr;
+    engine::GameObject* seccionElegida = nullptr;
+    // One entry per level page (at least nine), in page order.
+    std::vector<engine::Image*> ImagenesDeLaSeccion;
+    std::vector<engine::Image*> IconoImagenesDeLaSeccion;
+    std::vector<engine::Label*> txtSubtitulosSeccion;
+    std::vector<engine::Label*> textosUnlock;
+    engine::Label* titSeccion = nullptr;
+    // Its first image is the level's complete mark.
+    engine::Label* puntSeccion = nullptr;
+    engine::Label* txtpuntosEmoji = nullptr;
+    ProgressBar* barraEmojis = nullptr;
+
+    // The levels' progress lists, loaded at every start; null for a level
+    // whose file did not exist. The chosen level's list is handed on as is.
+    Progreso logos1, logos2, logos3, logos4, logos5, logos6, logos8, logos9, logos10;
+    Progreso jugadores1, jugadores2, jugadores3, jugadores4, jugadores5, jugadores6, jugadores9,
+        jugadores10;
+    Progreso preguntas1, preguntas2;
+    Progreso selecciones1, selecciones2, selecciones3, selecciones4, selecciones5, selecciones6;
+    Progreso mix1, mix2;
+    Progreso equipos1;
+    Progreso emojis;
+
+    void Start() override;
+    void Update() override;
+
+    // Controls.
+    void CargarSeccion(std::int32_t secc);
+    void CargarNivel(std::int32_t n);
+    void CargarEmojis();
+    void SeccionCompletada();
+    void SetVolverMenu(bool activar) { btnVolverMenu = activar; }
+    void IrEscena(std::int32_t sceneIndex);
+    void QuitarNovedad();
+    void UserRating();
+
+    // Progress totals.
+    void CargarAciertos();
+    // Solved quizzes of level npagina+1 of the open section; 0 before any
+    // section was opened or past the section's levels.
+    static std::int32_t GetAciertosNivelEspecifico(std::int32_t npagina);
+
+    // Prompts.
+    void ComprobarJugadorNuevo();
+    void CalcularConexion();
+
+    std::int32_t ScoreTotal() const { return scoreTotal; }
+    // The progress field of that name (the level table's field names), or null.
+    Progreso* ProgressField(std::string_view name);
 
     std::string ClassName() const override { return "SeccionesManager"; }
-    void Fields(engine::FieldList& f) override { StaticFields(f); }
+    void Fields(engine::FieldList& f) override;
     static void StaticFields(engine::FieldList& f);
+    // Back to the values of a fresh process (tests).
+    static void ResetStatics();
+
+private:
+    void ComprobarPanelesLock();
+    void ReiniciarImagenesScrollSnap();
+    void CargarImagenesSeccion(std::int32_t secc);
+    void CargarTituloSeccion(std::int32_t secc);
+    void ComprobarAvisos();
+    void PulsarBotonMas();
+
+    // One section's progress: its files in level order into their fields,
+    // counted into its score table and its label and bar.
+    struct Nivel {
+        const char* archivo;
+        Progreso* campo;
+    };
+    void CargarAciertosSeccion(std::vector<std::int32_t>& score, std::size_t label,
+                               const std::vector<Nivel>& niveles, const char* preferencia);
+    void CargarAciertosLogos();
+    void CargarAciertosJugadores();
+    void CargarAciertosPreguntas();
+    void CargarAciertosSelecciones();
+    void CargarAciertosMix();
+    void CargarAciertosEquipos();
+    void CargarAciertosEmojis();
+
+    engine::Sequence RequireRate();
+
+    const Data* d = nullptr;
+    std::int32_t scoreTotal = 0;
+    engine::ReviewService* reviewManager = nullptr;
+    bool btnVolverMenu = false;
 };
 
 }  // namespace crossbar

@@ -1,0 +1,101 @@
+// The section menu's engagement prompts: the one-time classification of
+// returning players, the count of days of play, the rating control and
+// prompt with the in-app review flow, the emoji level for voters, and the
+// news badge.
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/ReviewService.h"
+#include "engine/services/Services.h"
+#include "game/screens/SeccionesManager.h"
+#include "game/storage/Player.h"
+#include "game/storage/PrefKeys.h"
+
+namespace crossbar {
+namespace {
+
+void Show(engine::GameObject* o) {
+    if (o) o->SetActive(true);
+}
+
+}  // namespace
+
+void SeccionesManager::ComprobarAvisos() {
+    // Each test reads the preferences as the earlier steps left them.
+    auto& prefs = engine::Services::Prefs();
+    if (prefs.GetInt(PrefKeys::jugador2020) == 0) ComprobarJugadorNuevo();
+    if (prefs.GetInt(PrefKeys::nConexion) != 3 && prefs.GetInt(PrefKeys::voto) != 1 &&
+        prefs.GetInt(PrefKeys::jugador2020) != 1)
+        CalcularConexion();
+    if (jugador->aciertos > 75) Show(configRate);
+    if (prefs.GetInt(PrefKeys::voto) == 1) Show(nivelEmojis);
+    const int voto = prefs.GetInt(PrefKeys::voto);
+    if (scoreTotal > 75 && voto != 1 && voto != 2 && prefs.GetInt(PrefKeys::nConexion) == 3 &&
+        prefs.GetInt(PrefKeys::jugador2020) == 2)
+        Show(panelRate);
+}
+
+void SeccionesManager::ComprobarJugadorNuevo() {
+    auto& prefs = engine::Services::Prefs();
+    if (jugador->aciertos > 50) {
+        prefs.SetInt(PrefKeys::jugador2020, 1);
+        Show(panelUpdate);
+    } else {
+        // Saved with the player's next save.
+        prefs.SetInt(PrefKeys::jugador2020, 2);
+        jugador->coins = 8;
+    }
+}
+
+void SeccionesManager::CalcularConexion() {
+    // Only the day of the month is compared, never the month or the year.
+    auto& prefs = engine::Services::Prefs();
+    const int hoy = engine::Time::DayOfMonth();
+    const int ultimo = prefs.GetInt(PrefKeys::DateTime);
+    const int dias = prefs.GetInt(PrefKeys::nConexion);
+    int nuevos = 0;
+    if (ultimo == 0)
+        nuevos = 1;
+    else if ((dias == 1 || dias == 2) && ultimo != hoy)
+        nuevos = dias + 1;
+    if (nuevos == 0) return;
+    prefs.SetInt(PrefKeys::DateTime, hoy);
+    prefs.SetInt(PrefKeys::nConexion, nuevos);
+}
+
+void SeccionesManager::QuitarNovedad() {
+    engine::Services::Prefs().SetInt(PrefKeys::novedad, 1);
+}
+
+void SeccionesManager::UserRating() {
+    StartSequence(RequireRate());
+}
+
+engine::Sequence SeccionesManager::RequireRate() {
+    if (!engine::Services::HasReview()) {
+        engine::Log::Warning("SeccionesManager: no review service is installed");
+        co_return;
+    }
+    reviewManager = &engine::Services::Review();
+    // The operations stay owned here; the waits only look at them.
+    std::shared_ptr<engine::ReviewOperation> request = reviewManager->RequestReviewFlow();
+    engine::ReviewOperation* pendiente = request.get();
+    co_await engine::WaitUntil([pendiente] { return pendiente->IsDone(); });
+    if (request->Error() != engine::ReviewErrorCode::NoError) {
+        engine::Log::Info(engine::ReviewErrorName(request->Error()));
+        co_return;
+    }
+    std::shared_ptr<engine::ReviewOperation> launch =
+        reviewManager->LaunchReviewFlow(request->Result());
+    pendiente = launch.get();
+    co_await engine::WaitUntil([pendiente] { return pendiente->IsDone(); });
+    engine::Log::Info("LaunchFlow operation: " + launch->ToString());
+    if (launch->Error() == engine::ReviewErrorCode::NoError) {
+        if (panelRate) panelRate->SetActive(false);
+        co_return;
+    }
+    engine::Log::Info(engine::ReviewErrorName(launch->Error()));
+}
+
+}  // namespace crossbar
