@@ -4,6 +4,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "scenes/LevelScreen.h"
+#include "scenes/MenuScreen.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -24,6 +26,10 @@ void BuildTitleScreen(engine::GameObject& canvas) {
 
 }  // namespace
 
-void RegisterScreens(engine::Engine& engine) { engine.RegisterScreen(0, BuildTitleScreen); }
+void RegisterScreens(engine::Engine& engine) {
+    engine.RegisterScreen(0, BuildTitleScreen);
+    engine.RegisterScreen(1, BuildMenuScreen);
+    engine.RegisterScreen(2, BuildLevelScreen);
+}
 
 }  // namespace crossbar::scenes

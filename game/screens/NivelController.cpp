@@ -1,5 +1,7 @@
 #include "game/screens/NivelController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -159,10 +161,15 @@ void NivelController::CargarSeleccion(const Quiz& quiz) {
 void NivelController::MarcarAciertos() {
     if (!nomCargarDatos) return;
     const std::vector<std::string>& lista = *nomCargarDatos;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
+    // A list longer than the level (a damaged file, a level that shrank) is
+    // reported and the rest of it ignored.
+    std::size_t cubiertas = std::min(lista.size(), Nivel().size());
+    if (lista.size() > cubiertas)
+        engine::Log::Error("NivelController: the progress list has " +
+                           std::to_string(lista.size()) + " entries for a level of " +
+                           std::to_string(Nivel().size()) + " quizzes; the rest are ignored");
+    for (std::size_t i = 0; i < cubiertas; ++i) {
         if (!Resuelta(lista[i])) continue;
-        // A list longer than what the screen shows (a damaged file, a level
-        // that shrank) is reported and the rest of it ignored.
         if (esSeleccion) {
             if (i >= imgAciertos.size()) {
                 engine::Log::Error("NivelController: progress entry " + std::to_string(i) +

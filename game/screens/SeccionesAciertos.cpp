@@ -31,6 +31,22 @@ T* At(const std::vector<T*>& list, std::size_t i, const char* name) {
     return nullptr;
 }
 
+// The label's complete mark: its first image that is active below the label.
+// Whether the label's own button is shown yet (the emoji level's is shown
+// later in the same start) does not matter.
+engine::Image* MarcaCompleta(engine::Label* label) {
+    engine::GameObject* top = &label->gameObject();
+    for (engine::Image* img : top->GetComponentsInChildren<engine::Image>(true)) {
+        bool activa = true;
+        for (engine::GameObject* o = &img->gameObject(); o && activa; o = o->Parent()) {
+            activa = o->ActiveSelf();
+            if (o == top) break;
+        }
+        if (activa) return img;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SeccionesManager::CargarAciertos() {
@@ -83,8 +99,7 @@ void SeccionesManager::CargarAciertosSeccion(std::vector<std::int32_t>& score, s
     std::int32_t maximo = 0;
     if (txt && ReadLabelNumber(txt, esSeccion ? "txtPuntos" : "txtpuntosEmoji", maximo) &&
         maximo == cuenta) {
-        if (auto* mark = txt->gameObject().GetComponentInChildren<engine::Image>())
-            mark->color.a = 1;
+        if (engine::Image* mark = MarcaCompleta(txt)) mark->color.a = 1;
         auto& prefs = engine::Services::Prefs();
         if (esSeccion && prefs.GetInt(PrefKeys::jugador2020) != 1 &&
             prefs.GetInt(preferencia) == 0) {

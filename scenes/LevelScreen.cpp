@@ -1,0 +1,212 @@
+#include "scenes/LevelScreen.h"
+
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "game/screens/Funciones.h"
+#include "game/screens/NivelController.h"
+#include "scenes/panels/CluePanels.h"
+
+namespace crossbar::scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
+constexpr engine::Color kTile{0.10f, 0.45f, 0.25f, 1};
+constexpr float kCelda = 320;
+
+GameObject* Objeto(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    GameObject* o = parent->AddChild(name);
+    o->anchoredPosition = pos;
+    o->sizeDelta = size;
+    return o;
+}
+
+GameObject* Lleno(GameObject* parent, const std::string& name) {
+    GameObject* o = parent->AddChild(name);
+    o->anchorMin = {0, 0};
+    o->anchorMax = {1, 1};
+    o->sizeDelta = {0, 0};
+    return o;
+}
+
+engine::Image* Imagen(GameObject* o, const std::string& picture,
+                      engine::Color color = engine::Color::White()) {
+    auto* img = o->AddComponent<engine::Image>();
+    img->picture = engine::PictureLibrary::Get(picture);
+    img->color = color;
+    return img;
+}
+
+// The formation's markers in the order the national-team levels list their
+// players, so that the search from the last marker used always finds the
+// next one; positions no level uses stay hidden at scale 0.
+struct Marcador {
+    const char* codigo;
+    float x, y;
+};
+constexpr Marcador kMarcadores[] = {
+    {"por", 0, -380},  {"ld", 300, -230},   {"cad", 330, -130},  {"dfd", 110, -260},
+    {"dfc", 0, -260},  {"dfi", -110, -260}, {"li", -300, -230},  {"cai", -330, -130},
+    {"mdc", 0, -130},  {"mdd", 160, -130},  {"mdi", -160, -130}, {"mcd", 130, -20},
+    {"mc", 0, -20},    {"mci", -130, -20},  {"ed", 300, 200},    {"md", 300, 30},
+    {"mpd", 170, 110}, {"mpc", 0, 110},     {"mpi", -170, 110},  {"mi", -300, 30},
+    {"ei", -300, 200}, {"dd", 120, 280},    {"dc", 0, 300},      {"di", -120, 280},
+};
+
+void Tile(GameObject* content, NivelController* nc, int i) {
+    GameObject* tile = Objeto(content, "Tile" + std::to_string(i), {0, 0}, {kCelda, kCelda});
+    engine::Image* img = Imagen(tile, "", kTile);
+    img->preserveAspect = true;
+    engine::Button* b = tile->AddComponent<engine::Button>();
+    b->AddListener([nc, i] { nc->ElementoElegido(i); },
+                   {"NivelController", "ElementoElegido", std::to_string(i)});
+    b->AddListener([nc] { nc->IrEscena(3); }, {"NivelController", "IrEscena", "3"});
+
+    // The tile's own clue previews, found by tag: the i-th panel of each tag
+    // belongs to tile i.
+    const Vec2 size{kCelda - 20, kCelda - 20};
+    BuildEmojiPanel(*tile, {PanelVariant::Small, size, "emojis"});
+    BuildFourPicturesPanel(*tile, {PanelVariant::Small, size, "p4Fotos"});
+    BuildTransferPanel(*tile, {PanelVariant::Small, size, "pFichaje"});
+    BuildCareerPanel(*tile, {PanelVariant::Small, size, "pTransfers"});
+    GameObject* pregunta = Objeto(tile, "Pregunta", {0, 0}, size);
+    pregunta->tag = "pPregunta";
+    pregunta->localScale = {0, 0, 0};
+    auto* q = pregunta->AddComponent<engine::Label>("?", 160);
+    q->bold = true;
+    BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
+
+    // The second-to-last image goes when solved; the last is the solved mark.
+    GameObject* velo = Objeto(tile, "Velo", {0, -kCelda / 2 + 30}, {kCelda, 60});
+    Imagen(velo, "ui-white", {0, 0, 0, 0.35f})->raycastTarget = false;
+    GameObject* acierto = Objeto(tile, "Acierto", {kCelda / 2 - 50, kCelda / 2 - 50}, {80, 80});
+    Imagen(acierto, "ui-check")->raycastTarget = false;
+    acierto->localScale = {0, 0, 0};
+
+    tile->SetActive(false);
+    nc->imagenesGrid.push_back(img);
+}
+
+void Marker(GameObject* pitch, NivelController* nc, const Marcador& m) {
+    GameObject* o = Objeto(pitch, m.codigo, {m.x, m.y}, {300, 300});
+    o->tag = "pPos";
+    o->localScale = {0, 0, 0};
+    Imagen(o, "ui-circle", {1, 1, 1, 0.2f});
+    Imagen(Objeto(o, "Camiseta", {0, 40}, {220, 220}), "shirt")->raycastTarget = false;
+    Imagen(Objeto(o, "Pantalon", {0, -110}, {160, 120}), "shorts")->raycastTarget = false;
+    GameObject* mark = Objeto(o, "Acierto", {110, 110}, {120, 120});
+    Imagen(mark, "ui-check")->raycastTarget = false;
+    mark->localScale = {0, 0, 0};
+    engine::Label* numero =
+        Objeto(o, "Numero", {0, 40}, {200, 120})->AddComponent<engine::Label>("", 96);
+    numero->bold = true;
+    engine::Button* b = o->AddComponent<engine::Button>();
+    b->AddListener([nc, numero] { nc->JugadorSeleccionElegido(numero); },
+                   {"NivelController", "JugadorSeleccionElegido", m.codigo});
+    b->AddListener([nc] { nc->IrEscena(3); }, {"NivelController", "IrEscena", "3"});
+}
+
+}  // namespace
+
+void BuildLevelScreen(GameObject& canvas) {
+    GameObject* root = &canvas;
+    Imagen(Lleno(root, "Fondo"), "ui-white", kFondo);
+    GameObject* camara = root->AddChild("Camara");
+    camara->AddComponent<engine::AudioSource>("click");
+    GameObject* sonidoLock = root->AddChild("SonidoLock");
+    sonidoLock->AddComponent<engine::AudioSource>("lock");
+    GameObject* controller = root->AddChild("NivelController");
+    auto* f = controller->AddComponent<Funciones>();
+    f->sonido = camara;
+    f->sonidoLock = sonidoLock;
+    auto* nc = controller->AddComponent<NivelController>();
+    nc->f = f;
+
+    // Top bar: back, star with the level's points, hint coins, plus button.
+    GameObject* barra = Objeto(root, "BarraSuperior", {0, 860}, {1080, 160});
+    Imagen(barra, "ui-white", {0, 0, 0, 0.25f});
+    GameObject* volver = Objeto(barra, "Volver", {-460, 0}, {120, 120});
+    Imagen(volver, "ui-arrow-left");
+    volver->AddComponent<engine::Button>()->AddListener([f] { f->IrEscena(1); },
+                                                        {"Funciones", "IrEscena", "1"});
+    GameObject* puntos = Objeto(barra, "Puntos", {-170, 0}, {380, 120});
+    Imagen(puntos, "ui-panel", {0.08f, 0.40f, 0.22f, 1});
+    nc->estrella =
+        Imagen(Objeto(puntos, "Estrella", {-140, 0}, {90, 90}), "ui-star", {1, 1, 1, 0.5f});
+    nc->estrella->raycastTarget = false;
+    nc->txtAciertosSeccion =
+        Objeto(puntos, "TxtAciertos", {40, 0}, {280, 100})->AddComponent<engine::Label>("", 48);
+    GameObject* pistas = Objeto(barra, "Pistas", {200, 0}, {300, 120});
+    Imagen(pistas, "ui-button");
+    nc->btnPistas = pistas->AddComponent<engine::Button>();
+    Imagen(Objeto(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
+    nc->txtPistasTop =
+        Objeto(pistas, "TxtPistas", {40, 0}, {220, 100})->AddComponent<engine::Label>("/15", 48);
+    GameObject* mas = Objeto(barra, "BotonMas", {430, 0}, {110, 110});
+    Imagen(mas, "ui-plus");
+    nc->botonMas = mas->AddComponent<engine::Button>();
+
+    // The grid of tiles in a vertical scroll view with its scrollbar.
+    GameObject* vista = Objeto(root, "Grid", {-20, -80}, {1000, 1600});
+    vista->clipsChildren = true;
+    Imagen(vista, "ui-white", {0, 0, 0, 0.01f});
+    auto* scrollView = vista->AddComponent<engine::ScrollView>();
+    scrollView->horizontal = false;
+    scrollView->vertical = true;
+    GameObject* content = vista->AddChild("Contenido");
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 0};
+    auto* grid = content->AddComponent<engine::GridLayout>();
+    grid->cellSize = {kCelda, kCelda};
+    grid->spacing = {10, 10};
+    grid->columns = 3;
+    grid->paddingTop = 10;
+    grid->paddingBottom = 10;
+    grid->fitHeight = true;
+    scrollView->content = content;
+    for (int i = 0; i < kLevelTiles; ++i)
+        Tile(content, nc, i);
+
+    GameObject* scroll = Objeto(root, "Scrollbar", {510, -80}, {24, 1600});
+    Imagen(scroll, "ui-white", {1, 1, 1, 0.15f});
+    auto* bar = scroll->AddComponent<engine::Scrollbar>();
+    GameObject* handle = scroll->AddChild("Handle");
+    Imagen(handle, "ui-white", {1, 1, 1, 0.6f});
+    bar->handleRect = handle;
+    scrollView->ConnectScrollbar(bar);
+    nc->scroll = scroll;
+
+    // The formation of national-team levels, over the top of the grid.
+    GameObject* pitch = Objeto(root, "Formacion", {0, 330}, {1000, 900});
+    Imagen(pitch, "ui-pitch");
+    for (const Marcador& m : kMarcadores)
+        Marker(pitch, nc, m);
+    pitch->SetActive(false);
+    nc->pSelecciones = pitch;
+
+    GameObject* fade = Lleno(root, "Fade");
+    nc->fadeOutImage = Imagen(fade, "ui-white", {0, 0, 0, 0});
+    GameObject* sliderObj = Objeto(fade, "Slider", {0, -700}, {800, 40});
+    Imagen(sliderObj, "ui-bar", {1, 1, 1, 0.3f});
+    nc->slider = sliderObj->AddComponent<engine::Slider>();
+    GameObject* sliderFill = sliderObj->AddChild("Relleno");
+    Imagen(sliderFill, "ui-bar", {1.0f, 0.82f, 0, 1});
+    nc->slider->fillRect = sliderFill;
+    fade->SetActive(false);
+}
+
+}  // namespace crossbar::scenes

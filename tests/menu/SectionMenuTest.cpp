@@ -1,0 +1,197 @@
+// The section menu through the script driver: progress totals, section and
+// level locks, the open section's pages and title, the completion bonus.
+#include "game/storage/PrefKeys.h"
+#include "tests/menu/MenuFixture.h"
+
+using namespace menu_test;
+using crossbar::SeccionesManager;
+namespace PrefKeys = crossbar::PrefKeys;
+
+namespace {
+
+std::string Text(const nlohmann::json& object) {
+    return object.value("text", std::string());
+}
+
+}  // namespace
+
+TEST_F(MenuTest, NoProgressFilesShowZeroOfEveryMaximum) {
+    OpenMenu();
+    const char* maxima[] = {"0/252", "0/233", "0/20", "0/108", "0/54", "0/28"};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[" + std::to_string(k) + "]")),
+                  maxima[k]);
+        // The complete mark keeps its faint authored look.
+        nlohmann::json marks =
+            Value("images SeccionesManager.txtPuntos[" + std::to_string(k) + "]");
+        EXPECT_EQ(marks.at(0)["color"], "#FFFFFF40");
+    }
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntosTotales")), "0/695");
+    EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
+    EXPECT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], false);
+    EXPECT_EQ(Value("get SeccionesManager.logosScore"),
+              nlohmann::json::parse("[0,0,0,0,0,0,0,0,0]"));
+    // Before any section was opened a level asks for nothing.
+    EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(0), 0);
+}
+
+TEST_F(MenuTest, OnlyEntriesEndingInTheMarkerCountAndDamagedOnesAreSkipped) {
+    SaveLevel("Logos1.kvd", {"ABC*", "DEF", "G*H", "*", ""});
+    OpenMenu();
+    EXPECT_EQ(Value("get SeccionesManager.logosScore[0]"), 2);
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[0]")), "2/252");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Logos1.kvd: entry 4 is empty"));
+}
+
+TEST_F(MenuTest, EachFileCountsForItsOwnSection) {
+    for (const char* file :
+         {"Logos7.kvd", "Jugadores7.kvd", "Jugadores8.kvd", "Jugadores11.kvd", "Managers.kvd"})
+        SaveLevel(file, Entries(3, 1));
+    OpenMenu();
+    EXPECT_EQ(Value("get SeccionesManager.seleccionesScore"),
+              nlohmann::json::parse("[0,1,1,1,0,1]"));
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[0]")), "0/252");
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[1]")), "0/233");
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[3]")), "4/108");
+    EXPECT_EQ(Value("get SeccionesManager.mixScore"), nlohmann::json::parse("[1,0]"));
+    EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 5);
+}
+
+TEST_F(MenuTest, TheEmojiLevelChangesNeitherTheTotalNorALock) {
+    prefs.SetInt(PrefKeys::voto, 1);
+    data->emojis = Plain(20);
+    SaveLevel("Emojis.kvd", Entries(20, 20));
+    OpenMenu();
+    EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtpuntosEmoji")), "20/20");
+    EXPECT_EQ(Value("images SeccionesManager.txtpuntosEmoji").at(0)["color"], "#FFFFFFFF");
+    EXPECT_EQ(Value("get SeccionesManager.PanelesLock[0]")["shown"], true);
+    EXPECT_EQ(Pref(PrefKeys::secLogos), 0);
+}
+
+TEST_F(MenuTest, LocksOpenAtTheirTotal) {
+    // A level opens once the total reaches its threshold; a section once it
+    // reaches the number on its cover.
+    struct Case {
+        int total;
+        const char* coverText;
+        bool levelTwoOpen;
+        bool sectionFourOpen;
+    } cases[] = {{37, "89", true, false},
+                 {36, "89", false, false},
+                 {89, "89", true, true},
+                 {89, "90", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " against " + c.coverText);
+        SaveLevel("Logos2.kvd", Entries(c.total, c.total));
+        std::string cover = c.coverText;
+        authorMenu = [cover](SeccionesManager& m) { m.PanelesLock[2]->text = cover; };
+        OpenMenu();
+        EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), c.total);
+        EXPECT_EQ(Value("get SeccionesManager.PanelesLock[2]")["shown"], !c.sectionFourOpen);
+        ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 1"), "ok");
+        EXPECT_EQ(Value("get SeccionesManager.ImagenesDeLaSeccion[1]")["interactable"],
+                  c.levelTwoOpen);
+        nlohmann::json overlay = Value("images SeccionesManager.ImagenesDeLaSeccion[1]").at(1);
+        EXPECT_EQ(overlay["shown"], !c.levelTwoOpen);
+        // The lock label shows the number to reach, the first page's too.
+        EXPECT_EQ(Text(Value("get SeccionesManager.textosUnlock[1]")), "37");
+        EXPECT_EQ(Text(Value("get SeccionesManager.textosUnlock[0]")), "0");
+    }
+}
+
+TEST_F(MenuTest, ASectionOpensWithItsPagesTitleAndFirstLevel) {
+    // 29 in all: section 3 is open.
+    SaveLevel("Logos1.kvd", Entries(28, 28));
+    SaveLevel("Logos2.kvd", Entries(1, 1));
+    OpenMenu();
+    ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 1"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.nPaginasSeccion"), 9);
+    EXPECT_EQ(Text(Value("get SeccionesManager.titSeccion")),
+              Text(Value("get SeccionesManager.txtNombresSeccion[0]")) + " 1");
+    EXPECT_EQ(Text(Value("get SeccionesManager.puntSeccion")), "28/28");
+    EXPECT_EQ(Value("images SeccionesManager.puntSeccion").at(0)["color"], "#FFD200FF");
+    EXPECT_EQ(Value("get SeccionesManager.barraDeProgreso^")["shown"], true);
+    // With no language table loaded a key subtitle shows nothing.
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtSubtitulosSeccion[0]")), "");
+
+    // Back to the list with the panel's own control, then a shorter section.
+    ASSERT_EQ(Run("wait 1.6"), "ok");
+    ASSERT_EQ(Run("press SeccionesManager.SetVolverMenu false"), "ok");
+    ASSERT_EQ(Run("wait 1.2"), "ok");
+    ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 3"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.nPaginasSeccion"), 2);
+    EXPECT_EQ(Value("get SeccionesManager.seccionActual"), 3);
+    for (int i = 2; i < 9; ++i) {
+        nlohmann::json page =
+            Value("get SeccionesManager.ImagenesDeLaSeccion[" + std::to_string(i) + "]");
+        EXPECT_EQ(page["active"], false) << i;
+        EXPECT_EQ(page["interactable"], false) << i;
+        EXPECT_EQ(page["picture"], nullptr) << i;
+    }
+    // Incomplete first level: the mark is plain white.
+    EXPECT_EQ(Text(Value("get SeccionesManager.puntSeccion")), "0/10");
+    EXPECT_EQ(Value("images SeccionesManager.puntSeccion").at(0)["color"], "#FFFFFFFF");
+    EXPECT_EQ(Text(Value("get SeccionesManager.titSeccion")),
+              Text(Value("get SeccionesManager.txtNombresSeccion[2]")) + " 1");
+    // A page past the section's levels reads as nothing solved.
+    EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(5), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "section 3 has no level page 5"));
+}
+
+TEST_F(MenuTest, TwoSectionsCompleteShareOnePanelWhoseBonusIsCappedOnce) {
+    prefs.SetInt(PrefKeys::jugador2020, 2);
+    SavePlayer(0, 13);
+    SaveLevel("Preguntas1.kvd", Entries(10, 10));
+    SaveLevel("Preguntas2.kvd", Entries(10, 10));
+    SaveLevel("Equipos1.kvd", Entries(28, 28));
+    OpenMenu();
+    EXPECT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], true);
+    EXPECT_EQ(Pref(PrefKeys::secPreg), 1);
+    EXPECT_EQ(Pref(PrefKeys::secEquipos), 1);
+    EXPECT_EQ(Value("images SeccionesManager.txtPuntos[2]").at(0)["color"], "#FFFFFFFF");
+    ASSERT_EQ(Run("press SeccionesManager.SeccionCompletada"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.jugador")["coins"], 15);
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPistas")), "15/15");
+    EXPECT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], false);
+    EXPECT_EQ(crossbar::SaveSystem::LoadPlayer()->coins, 15);
+
+    // The complete mark comes back at later starts; the panel never does.
+    OpenMenu();
+    EXPECT_EQ(Value("images SeccionesManager.txtPuntos[5]").at(0)["color"], "#FFFFFFFF");
+    EXPECT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], false);
+}
+
+TEST_F(MenuTest, AReturningPlayerIsNeverOfferedTheCompletionPanel) {
+    prefs.SetInt(PrefKeys::jugador2020, 1);
+    SaveLevel("Equipos1.kvd", Entries(28, 28));
+    OpenMenu();
+    EXPECT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], false);
+    EXPECT_EQ(Pref(PrefKeys::secEquipos), 0);
+}
+
+TEST_F(MenuTest, ChoosingALevelHandsItsListsOn) {
+    data->logos7 = Plain(4);
+    prefs.SetInt(PrefKeys::jugador2020, 2);
+    SaveLevel("Logos7.kvd", Entries(4, 1));
+    SaveLevel("Logos2.kvd", Entries(311, 311));
+    OpenMenu();
+    ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 4"), "ok");
+    sm->CargarNivel(3);
+    EXPECT_EQ(crossbar::NivelController::elemento, &data->logos7);
+    EXPECT_EQ(crossbar::NivelController::nomCargarDatos, sm->selecciones3);
+    EXPECT_EQ(crossbar::GameManager::extension, "Logos7.kvd");
+    EXPECT_EQ(SeccionesManager::puntosSeccionElegida, "0/15");
+    ASSERT_EQ(Run("wait-screen 2"), "ok");
+}
+
+TEST_F(MenuTest, ALevelWithNoRowBeforeAnyChoiceOpensAnEmptyLevelScreen) {
+    OpenMenu();
+    ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 1"), "ok");
+    SeccionesManager::seccionActual = 3;
+    sm->CargarNivel(3);
+    ASSERT_EQ(Run("wait-screen 2"), "ok");
+    EXPECT_EQ(crossbar::NivelController::elemento, nullptr);
+    EXPECT_EQ(Value("get NivelController.imagenesGrid[0]")["active"], false);
+    EXPECT_EQ(Run("press NivelController.ElementoElegido 0").rfind("error", 0), 0u);
+}
