@@ -52,10 +52,14 @@ TEST_F(MotionEffectsTest, ZoomHoldsTheEnlargedScaleThenReturns) {
 
 struct ScaleCase {
     const char* name;
-    void (Funciones::*effect)(engine::GameObject*);
+    void (*effect)(Funciones& f, engine::GameObject* go);
     engine::Vec2 from;
+    struct Step {
+        double at;
+        engine::Vec2 scale;
+    };
     // The scale at these times after the press.
-    std::vector<std::pair<double, engine::Vec2>> path;
+    std::vector<Step> path;
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
@@ -67,30 +71,47 @@ class ScaleEffects : public MotionEffectsTest, public testing::WithParamInterfac
 TEST_P(ScaleEffects, FollowTheirSteps) {
     const ScaleCase& c = GetParam();
     panel->localScale = {c.from.x, c.from.y, 1};
-    (f->*c.effect)(panel);
-    for (auto [at, scale] : c.path)
-        ExpectScale(scale.x, scale.y, at);
+    c.effect(*f, panel);
+    for (const ScaleCase::Step& step : c.path)
+        ExpectScale(step.scale.x, step.scale.y, step.at);
     EXPECT_FLOAT_EQ(panel->localScale.z, 0) << "scale targets have no depth";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScaleEffects,
     testing::Values(
-        ScaleCase{
-            "Zoom2", &Funciones::AnimationZoom2, {1, 1}, {{0.15, {1.15f, 1.15f}}, {0.3, {1, 1}}}},
-        ScaleCase{
-            "Zoom3", &Funciones::AnimationZoom3, {1, 1}, {{0.15, {0.85f, 0.85f}}, {0.3, {1, 1}}}},
-        ScaleCase{
-            "EscalaY", &Funciones::AnimationEscalaY, {1, 0}, {{0.15, {1, 0.6f}}, {0.25, {1, 1}}}},
-        ScaleCase{
-            "Escalax", &Funciones::AnimationEscalax, {0, 1}, {{0.15, {0.6f, 1}}, {0.25, {1, 1}}}},
-        ScaleCase{"Escalax0", &Funciones::AnimationEscalax0, {1, 1}, {{0.25, {0, 1}}}},
-        ScaleCase{"EscalaY0", &Funciones::AnimationEscalaY0, {1, 1}, {{0.25, {1, 0}}}},
+        ScaleCase{"Zoom2",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationZoom2(go); },
+                  {1, 1},
+                  {{0.15, {1.15f, 1.15f}}, {0.3, {1, 1}}}},
+        ScaleCase{"Zoom3",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationZoom3(go); },
+                  {1, 1},
+                  {{0.15, {0.85f, 0.85f}}, {0.3, {1, 1}}}},
+        ScaleCase{"EscalaY",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationEscalaY(go); },
+                  {1, 0},
+                  {{0.15, {1, 0.6f}}, {0.25, {1, 1}}}},
+        ScaleCase{"Escalax",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationEscalax(go); },
+                  {0, 1},
+                  {{0.15, {0.6f, 1}}, {0.25, {1, 1}}}},
+        ScaleCase{"Escalax0",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationEscalax0(go); },
+                  {1, 1},
+                  {{0.25, {0, 1}}}},
+        ScaleCase{"EscalaY0",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationEscalaY0(go); },
+                  {1, 1},
+                  {{0.25, {1, 0}}}},
         ScaleCase{"UnoPuntoCinco",
-                  &Funciones::AnimationEscalaUnoPuntoCinco,
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationEscalaUnoPuntoCinco(go); },
                   {1, 1},
                   {{0.5, {1.25f, 1.25f}}, {1, {1.5f, 1.5f}}}},
-        ScaleCase{"Uno", &Funciones::AnimationEscalaUno, {1.5f, 1.5f}, {{1, {1, 1}}}}),
+        ScaleCase{"Uno",
+                  [](Funciones& f, engine::GameObject* go) { f.AnimationEscalaUno(go); },
+                  {1.5f, 1.5f},
+                  {{1, {1, 1}}}}),
     [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MotionEffectsTest, RotarShakesBackUprightWithTheLockSound) {
