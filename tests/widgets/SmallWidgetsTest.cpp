@@ -51,6 +51,7 @@ class ProgressBarFills : public ProgressBarTest, public testing::WithParamInterf
 
 TEST_P(ProgressBarFills, ShowsTheFractionClampedToTheBar) {
     const FillCase& c = GetParam();
+    mask->SetFillAmount(0.3f);  // a value no case ends at
     bar->max = c.max;
     if (c.maximum < 0)
         bar->GetCurrentFill(c.current);
