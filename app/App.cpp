@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/RegisterStatics.h"
 #include "scenes/Screens.h"
 
 namespace crossbar::app {
@@ -46,6 +47,7 @@ int Run(const Options& o) {
     // Everything logged from here on is seen by the script's `log`.
     engine::LogCapture log;
     Platform platform(o);
+    RegisterStatics();
     engine::Engine engine;
     scenes::RegisterScreens(engine);
     engine.Start(0);
