@@ -104,6 +104,7 @@ struct Piece {
     Color color;
     float rotation = 0;
     const char* text = nullptr;
+    Color ink = kInk;  // the text's colour
 };
 
 // A badge: a disc (its root image) with pieces drawn on it. The pieces are the
@@ -123,7 +124,7 @@ std::vector<Piece> TenStars() {
                          "ui-star",
                          {0.5f + 0.34f * std::cos(angle), 0.5f + 0.34f * std::sin(angle)},
                          {0.2f, 0.2f},
-                         kGold});
+                         kWhite});
     }
     return stars;
 }
@@ -150,11 +151,11 @@ std::vector<Decoration> Decorations() {
              {"Cordones", "", {0.50f, 0.50f}, {0.16f, 0.03f}, kWhite},
          }},
         {"Brazalete", kInk, {{"Banda", "ui-panel", {0.5f, 0.5f}, {0.82f, 0.34f}, kGold, 20, "C"}}},
-        {"Estrella", kGold, {{"Estrella", "ui-star", {0.5f, 0.52f}, {0.66f, 0.66f}, kWhite}}},
+        {"Estrella", kInk, {{"Estrella", "ui-star", {0.5f, 0.52f}, {0.7f, 0.7f}, kWhite}}},
         {"Medalla", kRed, {{"Disco", "ui-circle", {0.5f, 0.5f}, {0.64f, 0.64f}, kGold, 0, "1"}}},
-        {"Balon", kTurf, {{"Balon", "ui-circle", {0.5f, 0.5f}, {0.66f, 0.66f}, kWhite, 0, "⚽"}}},
+        {"Balon", kTurf, {{"Balon", "ui-ball", {0.5f, 0.5f}, {0.7f, 0.7f}, kWhite}}},
         {"TarjetaRoja", kInk, {{"Tarjeta", "ui-panel", {0.5f, 0.5f}, {0.38f, 0.54f}, kRed, -12}}},
-        {"GuanteDeOro", kTurf, {{"Guante", "ui-panel", {0.5f, 0.48f}, {0.44f, 0.58f}, kGold}}},
+        {"Guantes", kTurf, {{"Guantes", "emoji-1f9e4", {0.5f, 0.5f}, {0.62f, 0.62f}, kWhite}}},
         {"Podio",
          kInk,
          {
@@ -166,10 +167,10 @@ std::vector<Decoration> Decorations() {
          }},
         {"Centenario",
          kGold,
-         {{"Cinta", "ui-panel", {0.5f, 0.5f}, {0.86f, 0.36f}, kInk, 0, "100"}}},
+         {{"Cinta", "ui-panel", {0.5f, 0.5f}, {0.86f, 0.36f}, kInk, 0, "100", kWhite}}},
         {"Leyenda",
          {0.40f, 0.16f, 0.55f, 1},
-         {{"Estrella", "ui-star", {0.5f, 0.5f}, {0.7f, 0.7f}, kGold}}},
+         {{"Corona", "emoji-1f451", {0.5f, 0.52f}, {0.64f, 0.64f}, kWhite}}},
     };
 }
 
@@ -186,7 +187,7 @@ void BuildDecoration(GameObject& parent, const Decoration& decoration, float sid
             Place(*root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
         o->rotation = piece.rotation;
         Paint(*o, piece.picture, piece.color);
-        if (piece.text) Write(*o, piece.text, side * piece.size.y * 0.6f, kInk);
+        if (piece.text) Write(*o, piece.text, side * piece.size.y * 0.6f, piece.ink);
     }
 }
 
@@ -200,9 +201,11 @@ GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
     GameObject* panel = NewPanel(parent, "panelEquipo", options);
     Paint(*panel, "ui-panel", kTurf);
     Vec2 size = panel->sizeDelta;
-    GameObject* campo = Place(*panel, "Campo", {0.5f, 0.5f}, {size.x * 0.94f, size.y * 0.92f});
+    // The pitch keeps its 2:3 portrait shape, as large as the panel allows.
+    float height = std::min(size.y * 0.94f, size.x * 0.94f * 1.5f);
+    GameObject* campo = Place(*panel, "Campo", {0.5f, 0.5f}, {height / 1.5f, height});
     Paint(*campo, "ui-pitch");
-    float slot = std::min(campo->sizeDelta.x, campo->sizeDelta.y) * 0.12f;
+    float slot = campo->sizeDelta.x * 0.15f;
     auto posiciones = PosicionesEquipo();
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
         GameObject* o =

@@ -30,7 +30,7 @@ const PanelCase kPanels[] = {
     {"panelEquipo", scenes::BuildLineUpPanel, 26, 0},
     {"panelTransfers", scenes::BuildCareerPanel, 19, 0},
     {"panelFichajes", scenes::BuildTransferPanel, 6, 2},
-    {"panel4Fotos", scenes::BuildFourPicturesPanel, 49, 8},
+    {"panel4Fotos", scenes::BuildFourPicturesPanel, 49, 7},
     {"panelJugSele", scenes::BuildNationalKitPanel, 3, 1},
     {"panelEmojis", scenes::BuildEmojiPanel, 6, 0},
 };
