@@ -7,36 +7,50 @@
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/StartupScreen.h"
 
 namespace crossbar::scenes {
 namespace {
 
+engine::GameObject* AddLabel(engine::GameObject& canvas, const std::string& name,
+                             const std::string& text, float y, int size) {
+    engine::GameObject* o = canvas.AddChild(name);
+    o->anchoredPosition = {0, y};
+    o->sizeDelta = {1000, size * 1.4f};
+    o->AddComponent<engine::Label>(text, size);
+    return o;
+}
+
 // Stands in for the section menu until it is built: the game's name and the
 // language change.
 void BuildSectionMenuPlaceholder(engine::GameObject& canvas) {
-    Fill(canvas, "Background")->AddComponent<engine::Image>()->color = {0.05f, 0.33f, 0.17f, 1};
-    AddText(canvas, "Title", "Crossbar", {0, 700}, {1000, 170}, 130)->bold = true;
-    AddText(canvas, "Subtitle", "Section menu", {0, 560}, {1000, 80}, 48, {0.85f, 0.93f, 0.87f, 1});
+    engine::GameObject* background = canvas.AddChild("Background");
+    background->anchorMin = {0, 0};
+    background->anchorMax = {1, 1};
+    background->sizeDelta = {0, 0};
+    background->AddComponent<engine::Image>()->color = {0.05f, 0.33f, 0.17f, 1};
+    AddLabel(canvas, "Title", "Crossbar", 700, 130)->GetComponent<engine::Label>()->bold = true;
+    AddLabel(canvas, "Subtitle", "Section menu", 560, 48);
 
     engine::GameObject* camera = canvas.AddChild("Main Camera");
     camera->AddComponent<engine::AudioSource>("click");
     auto* f = canvas.AddChild("Funciones")->AddComponent<Funciones>();
     f->sonido = camera;
 
-    engine::Button* idioma =
-        AddPlateButton(canvas, "Idioma", "", {0, 0}, {520, 140}, {1.0f, 0.82f, 0.0f, 1});
-    auto* caption = idioma->gameObject().GetComponentInChildren<engine::Label>(true);
-    caption->color = {0.06f, 0.09f, 0.16f, 1};
-    caption->gameObject().AddComponent<LocalizedText>("LANGUAGE");
+    engine::GameObject* idioma = canvas.AddChild("Idioma");
+    idioma->sizeDelta = {520, 140};
+    idioma->AddComponent<engine::Image>()->color = {1.0f, 0.82f, 0.0f, 1};
     // The new language manager is made only by the start-up screen.
-    idioma->AddListener(
+    idioma->AddComponent<engine::Button>()->AddListener(
         [f] {
             f->CambiarIdioma();
             f->IrEscena(0);
         },
         {"Funciones", "CambiarIdioma", ""});
+    engine::GameObject* caption = AddLabel(*idioma, "Text", "", 0, 56);
+    caption->sizeDelta = idioma->sizeDelta;
+    caption->GetComponent<engine::Label>()->color = {0.06f, 0.09f, 0.16f, 1};
+    caption->AddComponent<LocalizedText>("LANGUAGE");
 }
 
 }  // namespace

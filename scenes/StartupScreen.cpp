@@ -1,11 +1,13 @@
 #include "scenes/StartupScreen.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +19,6 @@
 #include "game/screens/InicioController.h"
 #include "game/screens/StartupManager.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
-#include "scenes/ScreenParts.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -25,6 +26,56 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+
+// A child whose centre sits at `centre`, relative to the parent's centre.
+engine::GameObject* Place(engine::GameObject& parent, const std::string& name, engine::Vec2 centre,
+                          engine::Vec2 size) {
+    engine::GameObject* o = parent.AddChild(name);
+    o->anchoredPosition = centre;
+    o->sizeDelta = size;
+    return o;
+}
+
+// A child covering its whole parent.
+engine::GameObject* Fill(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* o = parent.AddChild(name);
+    o->anchorMin = {0, 0};
+    o->anchorMax = {1, 1};
+    o->sizeDelta = {0, 0};
+    return o;
+}
+
+engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       engine::Vec2 centre, engine::Vec2 size, int fontSize,
+                       engine::Color color = engine::Color::White()) {
+    auto* label = Place(parent, name, centre, size)->AddComponent<engine::Label>(text, fontSize);
+    label->color = color;
+    return label;
+}
+
+// A coloured plate with a button and a caption.
+engine::Button* AddPlateButton(engine::GameObject& parent, const std::string& name,
+                               const std::string& caption, engine::Vec2 centre, engine::Vec2 size,
+                               engine::Color plate, int fontSize = 52) {
+    engine::GameObject* o = Place(parent, name, centre, size);
+    o->AddComponent<engine::Image>()->color = plate;
+    auto* button = o->AddComponent<engine::Button>();
+    auto* label = AddText(*o, "Text", caption, {0, 0}, size, fontSize);
+    label->bold = true;
+    return button;
+}
+
+// A click that calls `call` on the Funciones of the shown screen (or of the
+// long-lived objects). The consent panel outlives its screen, so its controls
+// must never hold on to a screen's component that has gone.
+std::function<void()> OnFunciones(std::function<void(Funciones&)> call) {
+    return [call = std::move(call)] {
+        if (auto* f = engine::Engine::Current().Find<Funciones>())
+            call(*f);
+        else
+            engine::Log::Warning("A control wants Funciones, but no screen carries one");
+    };
+}
 
 // Canvas centre: builders place children relative to it.
 constexpr float kCx = 540, kCy = 960;
