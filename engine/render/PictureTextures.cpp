@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kMinLevel = -4;
 constexpr int kMaxRecipeLevel = 2;
-// Recipes are drawn at least this many pixels on their short side, so that
-// small pieces (dots, bars) stay smooth when drawn a little larger.
-constexpr float kMinRecipePixels = 96;
 
 // A grey box with the picture's name on it: something is missing, and it
 // shows what.
@@ -132,11 +129,6 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
     float need = std::max(pixelWidth / naturalW, pixelHeight / naturalH);
     int level = need > 0 ? static_cast<int>(std::ceil(std::log2(need) - 0.01f)) : kMinLevel;
     int top = fixedPixels ? 0 : kMaxRecipeLevel;
-    if (!fixedPixels) {
-        float smallSide = std::min(naturalW, naturalH);
-        int floorLevel = static_cast<int>(std::ceil(std::log2(kMinRecipePixels / smallSide)));
-        level = std::max(level, std::min(floorLevel, top));
-    }
     level = std::clamp(level, kMinLevel, top);
     // Keep within what the renderer can hold.
     while (maxTextureSize_ > 0 && level > kMinLevel &&

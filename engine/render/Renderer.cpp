@@ -77,7 +77,8 @@ void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewp
             false);
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    // Opaque fills need no blending (much cheaper in software).
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_Color bars = ToSdl(letterbox);
     SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(target_);
@@ -86,6 +87,7 @@ void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewp
     SDL_Color back = ToSdl(background);
     SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
     SDL_RenderFillRectF(target_, &canvasRect);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
     for (GameObject* root : roots)
         if (root) DrawObject(*root, Affine{}, pass);
@@ -191,6 +193,38 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
         vs = {1, 1 - bv, bv, 0};
     }
     SDL_Color c = ToSdl(color);
+    // Unrotated and unmirrored: plain copies of texture rectangles, which
+    // software rendering does far faster than triangles.
+    if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
+        if (texture.texture) {
+            SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture.texture, c.a);
+        } else {
+            SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        }
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
+                Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({xs[i + 1], ys[j]}));
+                SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                              bottomRight.y - topLeft.y};
+                if (dst.w <= 0 || dst.h <= 0) continue;
+                if (!texture.texture) {
+                    SDL_RenderFillRectF(target_, &dst);
+                    continue;
+                }
+                SDL_Rect src{static_cast<int>(std::lround(us[i] * texture.width)),
+                             static_cast<int>(std::lround(vs[j + 1] * texture.height)), 0, 0};
+                src.w = static_cast<int>(std::lround(us[i + 1] * texture.width)) - src.x;
+                src.h = static_cast<int>(std::lround(vs[j] * texture.height)) - src.y;
+                // A sliced middle with no texels of its own stretches the seam's texel.
+                if (src.w <= 0) src = {std::clamp(src.x, 0, texture.width - 1), src.y, 1, src.h};
+                if (src.h <= 0) src = {src.x, std::clamp(src.y, 0, texture.height - 1), src.w, 1};
+                SDL_RenderCopyF(target_, texture.texture, &src, &dst);
+            }
+        ++stats_.images;
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     int columns = static_cast<int>(xs.size());
@@ -253,6 +287,13 @@ void Renderer::DrawLabel(const Label& label, const GameObject& object, const Aff
             bl = {x, y + piece.h};
         }
         SDL_Color c = piece.emoji ? emojiInk : ink;
+        if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
+            SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(piece.texture, c.a);
+            SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+            SDL_RenderCopyF(target_, piece.texture, nullptr, &dst);
+            continue;
+        }
         SDL_Vertex v[4] = {{{tl.x, tl.y}, c, {0, 0}},
                            {{tr.x, tr.y}, c, {1, 0}},
                            {{br.x, br.y}, c, {1, 1}},

@@ -48,6 +48,17 @@ class FontMeasure : public TextMeasure {
     float emojiFactor_;
 };
 
+// Emoji bitmaps are large; halved down towards the drawn width first, they
+// filter cleanly and draw quickly.
+SDL_Texture* UploadReduced(SDL_Renderer* renderer, SDL_Surface* surface, float width) {
+    Bitmap bitmap;
+    if (!SurfaceToBitmap(surface, bitmap)) return nullptr;
+    while (bitmap.Width() / 2 >= width && bitmap.Width() > 1)
+        bitmap = bitmap.Halved();
+    bitmap.BleedEdges();
+    return UploadBitmap(renderer, bitmap);
+}
+
 std::string Key(const TextRequest& r) {
     std::string key = r.text;
     key += '\x1f';
@@ -145,11 +156,12 @@ TextBlock TextTextures::Build(const TextRequest& r) {
                                            : nullptr;
             if (surface) {
                 TextPiece piece;
-                piece.texture = UploadSurface(renderer_, surface);
                 piece.emoji = runs[k].emoji;
                 float factor = runs[k].emoji ? emojiFactor : 1.0f;
                 piece.w = surface->w * factor;
                 piece.h = surface->h * factor;
+                piece.texture = piece.emoji ? UploadReduced(renderer_, surface, piece.w)
+                                            : UploadSurface(renderer_, surface);
                 piece.x = x;
                 piece.y = runs[k].emoji ? y + (textHeight - piece.h) / 2 : y;
                 SDL_FreeSurface(surface);

@@ -223,6 +223,23 @@ TEST_F(Drawing, DrawingAgainMakesNoNewTextures) {
     EXPECT_EQ(stats.labels, 1);
 }
 
+TEST_F(Drawing, SlicedPicturesStretchWithoutGaps) {
+    Build([](GameObject& canvas) {
+        // The bar's edges meet in the middle of its height: no texels are
+        // left for the middle row, which must still be filled.
+        Box(canvas, {540, 960}, {460, 50}, {1, 1, 1, 1}, "ui-bar");
+        Box(canvas, {540, 600}, {900, 300}, {1, 1, 1, 1}, "ui-panel");
+    });
+    Bitmap b = Shot();
+    for (float x : {400.0f, 540.0f, 700.0f}) {
+        EXPECT_GT(At(b, x, 960).r, 200) << x;
+        EXPECT_GT(At(b, x, 961).r, 200) << x;
+    }
+    EXPECT_GT(At(b, 540, 600).r, 200);
+    // Rounded corners stay rounded: the very corner is not painted.
+    EXPECT_TRUE(Near(At(b, 91, 749), Background()));
+}
+
 TEST_F(Drawing, PicturesKeepTheirProportionsWhenAsked) {
     Build([](GameObject& canvas) {
         // A 3:2 flag in a tall box: it is drawn 300 x 200 in the middle.
