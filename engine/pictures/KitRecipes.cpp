@@ -1,7 +1,7 @@
-// Club crests ("crest-<club>"), shirts ("shirt-<spec>") and shorts
-// ("shorts-<spec>"). Well-known clubs have their own colours; any other name
+// Club crests ("crest-<club>"), shirts ("shirt-<kit>") and shorts
+// ("shorts-<kit>"). Well-known clubs have their own colours; any other name
 // gets two colours and a pattern derived from a stable hash of the name, so a
-// crest never changes between runs. A kit spec is a club name, or colour words
+// crest never changes between runs. A kit is a club name, or colour words
 // and hex colours with an optional pattern word: "shirt-red-white-stripes".
 #include <algorithm>
 #include <cctype>
@@ -260,15 +260,15 @@ void Crest(RecipeContext& c) {
     c.paint.FillStar({w * 0.5f, h * 0.27f}, w * 0.07f, w * 0.03f, 5, ribbon);
 }
 
-KitStyle ParseKit(std::string_view spec) {
-    if (const Club* club = FindClub(spec)) {
+KitStyle ParseKit(std::string_view kit) {
+    if (const Club* club = FindClub(kit)) {
         Color body = Hex(club->primary), detail = Hex(club->secondary);
         return {body, detail, club->pattern, detail};
     }
     std::vector<Color> colours;
     KitPattern pattern = KitPattern::Plain;
     bool patterned = false;
-    for (const std::string& word : Words(spec)) {
+    for (const std::string& word : Words(kit)) {
         static constexpr std::pair<const char*, KitPattern> kWords[] = {
             {"plain", KitPattern::Plain}, {"stripes", KitPattern::Stripes},
             {"hoops", KitPattern::Hoops}, {"halves", KitPattern::Halves},
@@ -283,7 +283,7 @@ KitStyle ParseKit(std::string_view spec) {
         if (!isPattern && ParseColorWord(word, colour)) colours.push_back(colour);
     }
     if (colours.empty()) {
-        Colours hashed = Hashed(spec);
+        Colours hashed = Hashed(kit);
         return {hashed.primary, hashed.secondary, patterned ? pattern : hashed.pattern,
                 hashed.secondary};
     }

@@ -22,8 +22,10 @@ Fonts::Paths Fonts::DefaultPaths() {
 }
 
 Fonts& Fonts::Shared() {
-    static Fonts fonts;
-    return fonts;
+    // Never destroyed: closing fonts during static destruction could come
+    // after SDL_ttf has shut down.
+    static Fonts* fonts = new Fonts;
+    return *fonts;
 }
 
 Fonts::Fonts(Paths paths) : paths_(std::move(paths)) {

@@ -100,6 +100,10 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
         object.localScale.y == 0)
         return;
     Affine world = parent * object.LocalTransform();
+    // A transform gone bad (a tween divided by zero) hides the object rather
+    // than handing SDL coordinates that are not numbers.
+    for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
+        if (!std::isfinite(v)) return;
     for (const auto& component : object.Components()) {
         if (auto* image = dynamic_cast<const Image*>(component.get()))
             DrawImage(*image, object, world, pass);
@@ -259,7 +263,8 @@ void Renderer::DrawLabel(const Label& label, const GameObject& object, const Aff
     request.bold = label.bold;
     request.wrap = label.wrap;
     request.align = label.align;
-    request.pixelSize = static_cast<int>(std::lround(label.fontSize * s));
+    request.pixelSize =
+        static_cast<int>(std::lround(std::clamp(label.fontSize * s, 1.0f, 1024.0f)));
     request.boxWidth = static_cast<int>(std::lround(r.width * s));
     request.boxHeight = static_cast<int>(std::lround(r.height * s));
     const TextBlock& block = texts_->Get(request);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Renderer.h"
@@ -98,6 +99,20 @@ TEST_F(Drawing, HiddenObjectsAndTheirChildrenAreNotDrawn) {
     EXPECT_TRUE(Near(At(b, 200, 200), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(b, 600, 200), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(b, 200, 50), {0, 255, 0, 255}));
+}
+
+TEST_F(Drawing, ObjectsWithBrokenTransformsAreSkipped) {
+    GameObject* broken = nullptr;
+    Build([&](GameObject& canvas) {
+        broken = Box(canvas, {300, 300}, {100, 100}, {1, 0, 0, 1});
+        Box(*broken, {50, 50}, {20, 20}, {0, 1, 0, 1});
+        GameObject* huge = canvas.AddChild("huge");
+        huge->sizeDelta = {500, 500};
+        huge->AddComponent<Label>("big", 100000);
+    });
+    broken->rotation = std::numeric_limits<float>::quiet_NaN();
+    Bitmap b = Shot();
+    EXPECT_TRUE(Near(At(b, 300, 300), Background()));
 }
 
 TEST_F(Drawing, ClippingHidesChildrenOutsideTheirParent) {
