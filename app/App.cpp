@@ -12,6 +12,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Files.h"
+#include "engine/services/Services.h"
+#include "game/RegisterStatics.h"
+#include "game/content/Catalog.h"
+#include "game/content/Data.h"
 #include "scenes/Screens.h"
 
 namespace crossbar::app {
@@ -31,6 +36,20 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
     return driver.Run(file, std::cout, true);
 }
 
+// Whether the file can be opened for reading.
+bool Readable(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path).is_open();
+}
+
+// The quiz catalog of the run: --catalog, else the bundled one. Faults inside
+// it are logged by the reader, and the rest of the catalog still plays.
+std::shared_ptr<const Data> LoadCatalog(const Options& o) {
+    std::string path =
+        o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
+    return std::make_shared<const Data>(Catalog::Load(path).data);
+}
+
 }  // namespace
 
 int Run(const Options& o) {
@@ -43,11 +62,16 @@ int Run(const Options& o) {
         std::cerr << "crossbar: cannot read script " << *o.script << "\n";
         return 2;
     }
+    if (o.catalog && !Readable(*o.catalog)) {
+        std::cerr << "crossbar: cannot read catalog " << *o.catalog << "\n";
+        return 2;
+    }
     // Everything logged from here on is seen by the script's `log`.
     engine::LogCapture log;
     Platform platform(o);
+    RegisterStatics();
     engine::Engine engine;
-    scenes::RegisterScreens(engine);
+    scenes::RegisterScreens(engine, LoadCatalog(o));
     engine.Start(0);
 
     if (o.script) return RunScript(engine, platform, log, o);

@@ -11,8 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/content/Data.h"
-#include "game/content/Lookup.h"
-#include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/SeccionesManager.h"
@@ -28,12 +27,6 @@ using engine::Vec2;
 constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
 constexpr engine::Color kPanel{0.08f, 0.40f, 0.22f, 1};
 constexpr engine::Color kOscuro{0, 0, 0, 0.6f};
-
-// The text of a language key, or `fallback` while no table holds it.
-std::string Texto(const std::string& key, const std::string& fallback) {
-    std::string value = LocalizationManager::Lookup(key);
-    return value == kMissingText ? fallback : value;
-}
 
 GameObject* Objeto(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
     GameObject* o = parent->AddChild(name);
@@ -64,6 +57,14 @@ engine::Label* Texto(GameObject* parent, const std::string& name, const std::str
     return Objeto(parent, name, pos, box)->AddComponent<engine::Label>(text, size);
 }
 
+// A label that shows the text of a language key once its screen starts.
+engine::Label* Clave(GameObject* parent, const std::string& name, const std::string& key, int size,
+                     Vec2 pos, Vec2 box) {
+    engine::Label* label = Texto(parent, name, "", size, pos, box);
+    label->gameObject().AddComponent<LocalizedText>(key);
+    return label;
+}
+
 engine::Button* Boton(GameObject* o) {
     if (!o->GetComponent<engine::Image>()) Imagen(o, "ui-button");
     return o->AddComponent<engine::Button>();
@@ -85,18 +86,14 @@ ProgressBar* Barra(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
 
 struct SeccionAutorada {
     const char* nombreKey;
-    const char* nombre;
     int maximo;
     const char* imagen;
 };
 // The section maxima are the sums of each section's quiz counts.
 constexpr SeccionAutorada kSecciones[] = {
-    {"SECTION_CRESTS", "Crests", 252, "crest-arsenal"},
-    {"SECTION_PLAYERS", "Players", 233, "4fotos"},
-    {"SECTION_QUESTIONS", "Questions", 20, "grey_panel"},
-    {"SECTION_NATIONAL_TEAMS", "National teams", 108, "pantalon"},
-    {"SECTION_MANAGERS_MIX", "Managers & mix", 54, "fichajes"},
-    {"SECTION_TEAMS", "Teams", 28, "Equipo"},
+    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "4fotos"},
+    {"SECTION_QUESTIONS", 20, "grey_panel"},  {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
+    {"SECTION_MANAGERS_MIX", 54, "fichajes"}, {"SECTION_TEAMS", 28, "Equipo"},
 };
 constexpr int kGranMaximo = 695;
 constexpr int kPaginas = 9;
@@ -131,23 +128,24 @@ void AutorSeccion(Seccion& s) {
 }
 
 // A panel over the menu with a title, a text and its buttons; hidden.
-GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string& titulo,
-                  const std::string& texto) {
+GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string& tituloKey,
+                  const std::string& textoKey) {
     GameObject* p = Lleno(canvas, name);
     Imagen(p, "ui-white", kOscuro);
     GameObject* caja = Objeto(p, "Caja", {0, 0}, {900, 700});
     Imagen(caja, "ui-panel", kPanel);
-    Texto(caja, "Titulo", titulo, 64, {0, 220}, {820, 120})->bold = true;
-    Texto(caja, "Texto", texto, 44, {0, 40}, {820, 240});
+    Clave(caja, "Titulo", tituloKey, 64, {0, 220}, {820, 120})->bold = true;
+    if (!textoKey.empty()) Clave(caja, "Texto", textoKey, 44, {0, 40}, {820, 240});
     p->SetActive(false);
     return p;
 }
 
-engine::Button* BotonTexto(GameObject* parent, const std::string& name, const std::string& text,
+// A button captioned with the text of a language key (none for an empty key).
+engine::Button* BotonTexto(GameObject* parent, const std::string& name, const std::string& key,
                            Vec2 pos, Vec2 size = {360, 130}) {
     GameObject* o = Objeto(parent, name, pos, size);
     engine::Button* b = Boton(o);
-    Texto(o, "Texto", text, 44, {0, 0}, size);
+    if (!key.empty()) Clave(o, "Texto", key, 44, {0, 0}, size);
     return b;
 }
 
@@ -205,8 +203,7 @@ void BuildMenuScreen(GameObject& canvas) {
         Imagen(Objeto(candado, "Icono", {0, 80}, {160, 160}), "ui-lock")->raycastTarget = false;
         engine::Label* unlock = Texto(candado, "TxtUnlock", "0", 64, {0, -100}, {560, 100});
         unlock->bold = true;
-        Texto(candado, "TxtAciertos", Texto("LOCK_TO_UNLOCK", "quizzes to unlock"), 36, {0, -180},
-              {560, 80});
+        Clave(candado, "TxtAciertos", "LOCK_TO_UNLOCK", 36, {0, -180}, {560, 80});
         GameObject* icono = Objeto(pagina, "Icono", {250, 330}, {120, 120});
         engine::Image* iconImg = Imagen(icono, "ui-star");
         iconImg->raycastTarget = false;
@@ -216,14 +213,35 @@ void BuildMenuScreen(GameObject& canvas) {
         sm->txtSubtitulosSeccion.push_back(sub);
         sm->textosUnlock.push_back(unlock);
     }
-    auto* pagerBehaviour = pager->AddComponent<ScrollSnapRect>();
-    sm->sc = pagerBehaviour;
+    // The pager shows the title, points and bar of the level on show.
+    auto* sc = pager->AddComponent<ScrollSnapRect>();
+    sc->sonido = camara;
+    sm->sc = sc;
+    GameObject* marcas = Objeto(panel, "Marcas", {0, -420}, {9 * 60, 60});
+    for (int i = 0; i < kPaginas; ++i)
+        Imagen(Objeto(marcas, "Marca" + std::to_string(i + 1), {-240.0f + 60.0f * i, 0}, {40, 40}),
+               "ui-dot")
+            ->raycastTarget = false;
+    sc->pageSelectionIcons = marcas;
+    sc->unselectedPage = engine::PictureLibrary::Get("ui-dot");
+    sc->selectedPage = engine::PictureLibrary::Get("ui-dot-selected");
+    GameObject* anterior = Objeto(panel, "Anterior", {-460, 120}, {120, 120});
+    Imagen(anterior, "ui-arrow-left");
+    anterior->AddComponent<engine::Button>();
+    GameObject* siguiente = Objeto(panel, "Siguiente", {460, 120}, {120, 120});
+    Imagen(siguiente, "ui-arrow-right");
+    siguiente->AddComponent<engine::Button>();
+    sc->prevButton = anterior;
+    sc->nextButton = siguiente;
 
     // The level on show: points with the complete mark, and its bar.
     sm->puntSeccion = Texto(panel, "PuntosNivel", "0/0", 60, {0, -520}, {400, 100});
     Imagen(Objeto(&sm->puntSeccion->gameObject(), "Completo", {-260, 0}, {90, 90}), "ui-star")
         ->raycastTarget = false;
     sm->barraDeProgreso = Barra(panel, "BarraNivel", {0, -620}, {800, 48}, 0);
+    sc->txtTitulo = sm->titSeccion;
+    sc->txtPuntos = sm->puntSeccion;
+    sc->barraDeProgreso = sm->barraDeProgreso;
     engine::Button* volver = BotonTexto(panel, "Volver", "", {-430, 840}, {140, 140});
     volver->gameObject().GetComponent<engine::Image>()->picture =
         engine::PictureLibrary::Get("ui-arrow-left");
@@ -247,6 +265,8 @@ void BuildMenuScreen(GameObject& canvas) {
             f->HacerAnimacionY();
         },
         {"SeccionesManager", "SetVolverMenu", "false"});
+    volver->AddListener([sc] { sc->ReiniciarScrollSnap(); },
+                        {"ScrollSnapRect", "ReiniciarScrollSnap", ""});
 
     // Top bar: total points and the hint coins.
     GameObject* barra = Objeto(lista, "BarraSuperior", {0, 860}, {1080, 160});
@@ -268,8 +288,8 @@ void BuildMenuScreen(GameObject& canvas) {
     for (int k = 0; k < 6; ++k) {
         const SeccionAutorada& a = kSecciones[k];
         const float x = (k % 2 == 0) ? -260.0f : 260.0f;
-        const float y = 480.0f - 360.0f * static_cast<float>(k / 2);
-        GameObject* hueco = Objeto(lista, "Seccion" + std::to_string(k + 1), {x, y}, {480, 330});
+        const float y = 470.0f - 340.0f * static_cast<float>(k / 2);
+        GameObject* hueco = Objeto(lista, "Seccion" + std::to_string(k + 1), {x, y}, {480, 320});
         GameObject* boton = Lleno(hueco, "Boton");
         Imagen(boton, "ui-panel", kPanel);
         engine::Button* b = boton->AddComponent<engine::Button>();
@@ -278,7 +298,7 @@ void BuildMenuScreen(GameObject& canvas) {
                        {"SeccionesManager", "CargarSeccion", std::to_string(secc)});
         Imagen(Objeto(boton, "Imagen", {0, 50}, {140, 140}), a.imagen)->raycastTarget = false;
         sm->txtNombresSeccion.push_back(
-            Texto(boton, "Nombre", Texto(a.nombreKey, a.nombre), 44, {0, -50}, {440, 70}));
+            Clave(boton, "Nombre", a.nombreKey, 44, {0, -50}, {440, 70}));
         engine::Label* puntos =
             Texto(boton, "Puntos", std::to_string(a.maximo), 36, {40, -105}, {300, 50});
         // The complete mark shows faintly until the section is complete.
@@ -294,19 +314,18 @@ void BuildMenuScreen(GameObject& canvas) {
         Imagen(Objeto(cartel, "Candado", {0, 70}, {110, 110}), "ui-lock")->raycastTarget = false;
         sm->PanelesLock.push_back(Texto(cartel, "TxtLock", std::to_string(kSectionLocks[k - 1]), 56,
                                         {0, -40}, {400, 80}));
-        Texto(cartel, "TxtAciertos", Texto("LOCK_TO_UNLOCK", "quizzes to unlock"), 30, {0, -105},
-              {420, 60});
+        Clave(cartel, "TxtAciertos", "LOCK_TO_UNLOCK", 30, {0, -105}, {420, 60});
     }
 
     // The emoji level, shown to players who voted to rate.
     const std::size_t emojis =
         InicioController::Instance ? InicioController::Instance->GetDatos().emojis.size() : 0;
-    GameObject* nivelEmojis = Objeto(lista, "NivelEmojis", {0, -620}, {1000, 160});
+    GameObject* nivelEmojis = Objeto(lista, "NivelEmojis", {0, -440}, {1000, 140});
     Imagen(nivelEmojis, "ui-panel", kPanel);
     engine::Button* be = nivelEmojis->AddComponent<engine::Button>();
     be->AddListener([sm] { sm->CargarEmojis(); }, {"SeccionesManager", "CargarEmojis", ""});
     Imagen(Objeto(nivelEmojis, "Imagen", {-400, 0}, {120, 120}), "Emojis")->raycastTarget = false;
-    Texto(nivelEmojis, "Nombre", Texto("SECTION_EMOJIS", "Emojis"), 48, {-120, 25}, {400, 70});
+    Clave(nivelEmojis, "Nombre", "SECTION_EMOJIS", 48, {-120, 25}, {400, 70});
     sm->txtpuntosEmoji =
         Texto(nivelEmojis, "Puntos", std::to_string(emojis), 36, {-120, -35}, {300, 50});
     Imagen(Objeto(&sm->txtpuntosEmoji->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star",
@@ -317,7 +336,7 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->nivelEmojis = nivelEmojis;
 
     // Bottom row: rating control, news, language and reset.
-    GameObject* rate = Objeto(lista, "ConfigRate", {-390, -800}, {220, 130});
+    GameObject* rate = Objeto(lista, "ConfigRate", {-390, 720}, {220, 110});
     engine::Button* br = Boton(rate);
     Imagen(Objeto(rate, "Estrella", {0, 0}, {90, 90}), "ui-star")->raycastTarget = false;
     br->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
@@ -325,13 +344,11 @@ void BuildMenuScreen(GameObject& canvas) {
     rate->SetActive(false);
     sm->configRate = rate;
 
-    engine::Button* idioma =
-        BotonTexto(lista, "Idioma", Texto("LANGUAGE", "Language"), {-130, -800}, {260, 130});
+    engine::Button* idioma = BotonTexto(lista, "Idioma", "LANGUAGE", {-130, 720}, {260, 110});
     idioma->AddListener([f] { f->CambiarIdioma(); }, {"Funciones", "CambiarIdioma", ""});
     idioma->AddListener([f] { f->IrEscena(0); }, {"Funciones", "IrEscena", "0"});
 
-    engine::Button* noticias =
-        BotonTexto(lista, "Noticias", Texto("NEW", "New!"), {130, -800}, {240, 130});
+    engine::Button* noticias = BotonTexto(lista, "Noticias", "NEW", {130, 720}, {240, 110});
     GameObject* badge = Objeto(&noticias->gameObject(), "Novedad", {110, 55}, {50, 50});
     Imagen(badge, "ui-dot-selected", {1, 0.2f, 0.2f, 1})->raycastTarget = false;
     sm->novedad.push_back(badge);
@@ -341,48 +358,41 @@ void BuildMenuScreen(GameObject& canvas) {
             f->Disabled(b);
     });
 
-    engine::Button* reset =
-        BotonTexto(lista, "Resetear", Texto("RESET", "Reset progress"), {390, -800}, {260, 130});
+    engine::Button* reset = BotonTexto(lista, "Resetear", "RESET", {390, 720}, {260, 110});
     reset->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
 
     // The offer controls: the timer and the advert offer.
-    GameObject* temporizador = Objeto(lista, "Temporizador", {430, 760}, {180, 60});
-    sm->txtContador = Texto(temporizador, "TxtContador", "", 36, {0, 0}, {180, 60});
+    GameObject* temporizador = Objeto(lista, "Temporizador", {450, 800}, {180, 40});
+    sm->txtContador = Texto(temporizador, "TxtContador", "", 32, {0, 0}, {180, 40});
     temporizador->SetActive(false);
     sm->pTemporizador = temporizador;
-    GameObject* anuncio = Aviso(root, "Anuncio", Texto("OFFER_TITLE", "Free coins!"),
-                                Texto("OFFER_TEXT", "Watch a short video and get 3 hint coins."));
+    GameObject* anuncio = Aviso(root, "Anuncio", "OFFER_TITLE", "OFFER_TEXT");
     engine::Button* cerrarAnuncio =
-        BotonTexto(anuncio->Child(0), "Cerrar", Texto("OFFER_NO_THANKS", "No, thanks"), {0, -220});
+        BotonTexto(anuncio->Child(0), "Cerrar", "OFFER_NO_THANKS", {0, -220});
     cerrarAnuncio->AddListener([f, anuncio] { f->Disabled(anuncio); },
                                {"Funciones", "Disabled", ""});
     sm->pAnuncio = anuncio;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
 
     // Prompts, over everything else.
-    GameObject* completa =
-        Aviso(root, "SeccionCompleta", Texto("SECTION_COMPLETE", "Section complete! +4 coins"), "");
-    engine::Button* bonus = BotonTexto(completa->Child(0), "Cobrar", "+4", {0, -220});
+    GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
+    engine::Button* bonus = BotonTexto(completa->Child(0), "Cobrar", "", {0, -220});
+    Texto(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130});
     bonus->AddListener([sm] { sm->SeccionCompletada(); },
                        {"SeccionesManager", "SeccionCompletada", ""});
     sm->pSeccionCompleta = completa;
 
-    GameObject* prompt = Aviso(root, "PanelRate", Texto("RATE_TITLE", "Enjoying Crossbar?"),
-                               Texto("RATE_TEXT", "Rate the game and help us make it better."));
-    engine::Button* votar =
-        BotonTexto(prompt->Child(0), "Votar", Texto("RATE_NOW", "Rate"), {-200, -220});
+    GameObject* prompt = Aviso(root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
+    engine::Button* votar = BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220});
     votar->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
     votar->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
-    engine::Button* luego =
-        BotonTexto(prompt->Child(0), "Luego", Texto("RATE_LATER", "Later"), {200, -220});
+    engine::Button* luego = BotonTexto(prompt->Child(0), "Luego", "RATE_LATER", {200, -220});
     luego->AddListener([f] { f->JuegoVotado(2); }, {"Funciones", "JuegoVotado", "2"});
     luego->AddListener([f, prompt] { f->Disabled(prompt); }, {"Funciones", "Disabled", ""});
     sm->panelRate = prompt;
 
-    GameObject* update =
-        Aviso(root, "PanelUpdate", Texto("UPDATE_TITLE", "Welcome back!"),
-              Texto("UPDATE_TEXT", "Crossbar has been updated. Your answers and coins are safe."));
-    engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", Texto("OK", "OK"), {0, -220});
+    GameObject* update = Aviso(root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
+    engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220});
     ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
     sm->panelUpdate = update;
 

@@ -1,33 +1,15 @@
 #include "scenes/Screens.h"
 
-#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "scenes/LevelScreen.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/StartupScreen.h"
 
 namespace crossbar::scenes {
-namespace {
 
-void BuildTitleScreen(engine::GameObject& canvas) {
-    engine::GameObject* background = canvas.AddChild("Background");
-    background->anchorMin = {0, 0};
-    background->anchorMax = {1, 1};
-    background->sizeDelta = {0, 0};
-    auto* image = background->AddComponent<engine::Image>();
-    image->color = {0.05f, 0.35f, 0.18f, 1};
-    engine::GameObject* title = canvas.AddChild("Title");
-    title->sizeDelta = {900, 200};
-    title->anchoredPosition = {0, 200};
-    auto* label = title->AddComponent<engine::Label>("Crossbar", 120);
-    label->bold = true;
-}
-
-}  // namespace
-
-void RegisterScreens(engine::Engine& engine) {
-    engine.RegisterScreen(0, BuildTitleScreen);
+void RegisterScreens(engine::Engine& engine, std::shared_ptr<const Data> catalog) {
+    engine.RegisterScreen(
+        0, [catalog](engine::GameObject& canvas) { BuildStartupScreen(canvas, catalog); });
     engine.RegisterScreen(1, BuildMenuScreen);
     engine.RegisterScreen(2, BuildLevelScreen);
 }

@@ -4,4 +4,6 @@ namespace crossbar {
 
 bool Bonificado::rewardAdReady = false;
 
+void Bonificado::StaticFields(engine::FieldList& f) { f("rewardAdReady", rewardAdReady); }
+
 }  // namespace crossbar
