@@ -23,7 +23,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
-constexpr engine::Color kTile{0.10f, 0.45f, 0.25f, 1};
 constexpr float kCelda = 320;
 
 GameObject* Objeto(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
@@ -67,7 +66,7 @@ constexpr Marcador kMarcadores[] = {
 
 void Tile(GameObject* content, NivelController* nc, int i) {
     GameObject* tile = Objeto(content, "Tile" + std::to_string(i), {0, 0}, {kCelda, kCelda});
-    engine::Image* img = Imagen(tile, "", kTile);
+    engine::Image* img = Imagen(tile, "");
     img->preserveAspect = true;
     engine::Button* b = tile->AddComponent<engine::Button>();
     b->AddListener([nc, i] { nc->ElementoElegido(i); },
@@ -154,6 +153,7 @@ void BuildLevelScreen(GameObject& canvas) {
     Imagen(Objeto(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
     nc->txtPistasTop =
         Objeto(pistas, "TxtPistas", {40, 0}, {220, 100})->AddComponent<engine::Label>("/15", 48);
+    nc->txtPistasTop->color = {0.06f, 0.09f, 0.16f, 1};
     GameObject* mas = Objeto(barra, "BotonMas", {430, 0}, {110, 110});
     Imagen(mas, "ui-plus");
     nc->botonMas = mas->AddComponent<engine::Button>();

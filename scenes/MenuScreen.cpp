@@ -27,6 +27,8 @@ using engine::Vec2;
 constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
 constexpr engine::Color kPanel{0.08f, 0.40f, 0.22f, 1};
 constexpr engine::Color kOscuro{0, 0, 0, 0.6f};
+// Text on the light buttons.
+constexpr engine::Color kTinta{0.06f, 0.09f, 0.16f, 1};
 
 GameObject* Objeto(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
     GameObject* o = parent->AddChild(name);
@@ -145,7 +147,7 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
                            Vec2 pos, Vec2 size = {360, 130}) {
     GameObject* o = Objeto(parent, name, pos, size);
     engine::Button* b = Boton(o);
-    if (!key.empty()) Clave(o, "Texto", key, 44, {0, 0}, size);
+    if (!key.empty()) Clave(o, "Texto", key, 44, {0, 0}, size)->color = kTinta;
     return b;
 }
 
@@ -280,6 +282,7 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->btnPistas = Boton(pistas);
     Imagen(Objeto(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
     sm->txtPistas = Texto(pistas, "TxtPistas", "/15", 48, {40, 0}, {220, 100});
+    sm->txtPistas->color = kTinta;
     GameObject* mas = Objeto(barra, "BotonMas", {430, 0}, {110, 110});
     Imagen(mas, "ui-plus");
     sm->botonMas = mas->AddComponent<engine::Button>();
@@ -377,7 +380,7 @@ void BuildMenuScreen(GameObject& canvas) {
     // Prompts, over everything else.
     GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
     engine::Button* bonus = BotonTexto(completa->Child(0), "Cobrar", "", {0, -220});
-    Texto(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130});
+    Texto(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130})->color = kTinta;
     bonus->AddListener([sm] { sm->SeccionCompletada(); },
                        {"SeccionesManager", "SeccionCompletada", ""});
     sm->pSeccionCompleta = completa;

@@ -128,3 +128,11 @@ TEST_F(LevelTest, NationalTeamLevelsFillTheFormation) {
     // Beyond the shorter progress list the quiz reads as unsolved.
     EXPECT_FALSE(crossbar::GameManager::acertado);
 }
+
+TEST_F(LevelTest, TheBackKeyReturnsToTheMenu) {
+    data->logos1 = Plain(3);
+    OpenFirstLevel();
+    ASSERT_EQ(Run("key back"), "ok");
+    ASSERT_EQ(Run("frames 1"), "ok");
+    EXPECT_EQ(Run("screen"), "ok 1");
+}

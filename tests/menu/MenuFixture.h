@@ -19,6 +19,7 @@
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/ScriptedReview.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/content/Data.h"

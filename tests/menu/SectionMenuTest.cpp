@@ -195,3 +195,41 @@ TEST_F(MenuTest, ALevelWithNoRowBeforeAnyChoiceOpensAnEmptyLevelScreen) {
     EXPECT_EQ(Value("get NivelController.imagenesGrid[0]")["active"], false);
     EXPECT_EQ(Run("press NivelController.ElementoElegido 0").rfind("error", 0), 0u);
 }
+
+TEST_F(MenuTest, TheBackKeyBringsTheListBackOnceASectionIsOpen) {
+    // Before a section is opened the key does nothing.
+    OpenMenu();
+    ASSERT_EQ(Run("key back"), "ok");
+    ASSERT_EQ(Run("wait 1.2"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.pSecciones")["position"][0], 850.0);
+    EXPECT_EQ(Value("get SeccionesManager.pLevels")["position"][1], -35.0);
+
+    ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 1"), "ok");
+    ASSERT_EQ(Run("wait 1.6"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.pSecciones")["position"][0], 0.0);
+    EXPECT_EQ(Value("get SeccionesManager.pLevels")["position"][1], -2000.0);
+    ASSERT_EQ(Run("key back"), "ok");
+    ASSERT_EQ(Run("wait 1.2"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.pSecciones")["position"][0], 850.0);
+    EXPECT_EQ(Value("get SeccionesManager.pLevels")["position"][1], -35.0);
+    EXPECT_EQ(Value("get SeccionesManager.btnVolverMenu"), true);
+}
+
+TEST_F(MenuTest, ThePlusButtonPulsesWhileCoinsCanBeEarned) {
+    struct Case {
+        int coins;
+        bool offer;
+        bool pulses;
+        bool hintsUsable;
+    } cases[] = {{14, true, true, true}, {15, true, false, false}, {14, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        prefs.SetInt(crossbar::PrefKeys::jugador2020, 2);
+        crossbar::LocalizationManager::botonMas = c.offer;
+        SavePlayer(0, c.coins);
+        OpenMenu();
+        EXPECT_EQ(engine.GetTweens().CountOn(&sm->botonMas->gameObject()), c.pulses ? 3u : 0u);
+        EXPECT_EQ(Value("get SeccionesManager.btnPistas")["interactable"], c.hintsUsable);
+    }
+    crossbar::LocalizationManager::botonMas = false;
+}
