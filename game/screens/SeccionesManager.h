@@ -127,7 +127,6 @@ public:
     void ComprobarJugadorNuevo();
     void CalcularConexion();
 
-    std::int32_t ScoreTotal() const { return scoreTotal; }
     // The progress field of that name (the level table's field names), or null.
     Progreso* ProgressField(std::string_view name);
 

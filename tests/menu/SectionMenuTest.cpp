@@ -233,3 +233,15 @@ TEST_F(MenuTest, ThePlusButtonPulsesWhileCoinsCanBeEarned) {
     }
     crossbar::LocalizationManager::botonMas = false;
 }
+
+TEST_F(MenuTest, ALabelThatIsNoNumberIsReportedAndNeverMatches) {
+    SaveLevel("Logos1.kvd", Entries(3, 3));
+    authorMenu = [](SeccionesManager& m) {
+        m.txtPuntos[0]->text = "lots";
+        m.PanelesLock[0]->text = "";
+    };
+    OpenMenu();
+    EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[0]")), "3/lots");
+    EXPECT_EQ(Value("get SeccionesManager.PanelesLock[0]")["shown"], true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "txtPuntos: the text \"lots\""));
+}
