@@ -362,3 +362,24 @@ TEST_F(SectionPagerTest, ReturnToTheFirstPageMakesASmallerSectionUsable) {
 }
 
 }  // namespace
+
+#if __has_include("game/widgets/ProgressBar.h")
+#include "game/widgets/ProgressBar.h"
+
+namespace {
+
+TEST_F(SectionPagerTest, AMoveFillsTheLevelsBar) {
+    auto* pager = BuildSection(9);
+    GameObject* bar = engine.ScreenRoot().AddChild("Bar");
+    bar->anchoredPosition = {0, -800};
+    auto* mask = bar->AddComponent<Image>();
+    mask->SetFillAmount(1);
+    pager->barraDeProgreso = bar->AddComponent<crossbar::ProgressBar>();
+    pager->barraDeProgreso->mask = mask;
+    SeccionesManager::nPaginasSeccion = 9;
+    pager->NextScreen();
+    EXPECT_EQ(mask->FillAmount(), 0);  // 0 of 28 solved
+}
+
+}  // namespace
+#endif
