@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/widgets/ProgressBar.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/widgets/ScrollSnapRect.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
@@ -361,13 +362,6 @@ TEST_F(SectionPagerTest, ReturnToTheFirstPageMakesASmallerSectionUsable) {
     EXPECT_EQ(pager->CurrentPage(), 1);
 }
 
-}  // namespace
-
-#if __has_include("game/widgets/ProgressBar.h")
-#include "game/widgets/ProgressBar.h"
-
-namespace {
-
 TEST_F(SectionPagerTest, AMoveFillsTheLevelsBar) {
     auto* pager = BuildSection(9);
     GameObject* bar = engine.ScreenRoot().AddChild("Bar");
@@ -382,4 +376,3 @@ TEST_F(SectionPagerTest, AMoveFillsTheLevelsBar) {
 }
 
 }  // namespace
-#endif
