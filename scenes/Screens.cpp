@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "scenes/PuzzleScreen.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -24,6 +25,9 @@ void BuildTitleScreen(engine::GameObject& canvas) {
 
 }  // namespace
 
-void RegisterScreens(engine::Engine& engine) { engine.RegisterScreen(0, BuildTitleScreen); }
+void RegisterScreens(engine::Engine& engine) {
+    engine.RegisterScreen(0, BuildTitleScreen);
+    engine.RegisterScreen(3, BuildPuzzleScreen);
+}
 
 }  // namespace crossbar::scenes
