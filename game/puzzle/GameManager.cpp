@@ -167,46 +167,41 @@ void GameManager::Update() {
 void GameManager::CargarImagen() {
     if (!nivel) return;
     const Quiz& q = *nivel;
-    auto loader = [this](void (Funciones::*load)(engine::GameObject*, const Quiz&),
-                         engine::GameObject* panel) {
-        if (f && panel) (f->*load)(panel, *nivel);
-    };
-    auto showImg = [&] {
-        if (imgParaAcertar) imgParaAcertar->picture = q.img;
-    };
+    using Loader = void (Funciones::*)(engine::GameObject*, const Quiz&);
+    Loader load = nullptr;
+    engine::GameObject* panel = nullptr;
+    bool showImg = true;
     switch (KindOf(q)) {
         case QuizKind::FourPictures:
-            showImg();
-            loader(&Funciones::Cargar4Fotos, p4Fotos);
+            load = &Funciones::Cargar4Fotos, panel = p4Fotos;
             break;
         case QuizKind::Transfer:
-            loader(&Funciones::CargarFichajes, pFichajes);
+            load = &Funciones::CargarFichajes, panel = pFichajes, showImg = false;
             break;
         case QuizKind::Career:
-            loader(&Funciones::CargarTransferencias, pTranferencias);
+            load = &Funciones::CargarTransferencias, panel = pTranferencias, showImg = false;
             break;
         case QuizKind::LineUp:
-            loader(&Funciones::CargarEquipos, pEquipos);
+            load = &Funciones::CargarEquipos, panel = pEquipos, showImg = false;
             break;
         case QuizKind::NationalKit:
-            loader(&Funciones::CargarJugadorSeleccion, pJugSele);
+            load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
             break;
         case QuizKind::Emoji:
-            showImg();
-            loader(&Funciones::CargarEmojis, pEmojis);
+            load = &Funciones::CargarEmojis, panel = pEmojis;
             break;
         case QuizKind::Question:
             if (txtPregunta) {
                 txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
-                if (engine::GameObject* panel = txtPregunta->gameObject().Parent())
-                    panel->SetActive(true);
+                if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
+                    pregunta->SetActive(true);
             }
-            showImg();
             break;
         case QuizKind::Plain:
-            showImg();
             break;
     }
+    if (showImg && imgParaAcertar) imgParaAcertar->picture = q.img;
+    if (load && f && panel) (f->*load)(panel, q);
 }
 
 void GameManager::GetNombreElemento() {

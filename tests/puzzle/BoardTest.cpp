@@ -135,3 +135,38 @@ TEST_F(PuzzleTest, FillerLettersAreCapitals) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Every control of the board fits the canvas and none covers another, on the
+// largest board (two full rows and the whole pool).
+TEST_F(PuzzleTest, TheLargestBoardFitsTheScreen) {
+    Open({".ABCDEFGHIJKLM_NOPQRSTUVWXYZ"});
+    engine.Layout();
+    GameManager& gm = Gm();
+    std::vector<engine::Button*> controls = Slots();
+    for (auto* b : gm.btnAleatorias)
+        controls.push_back(b);
+    for (auto* b : {gm.borrarLetras, gm.pistaMostrarLetra, gm.pistaQuitarLetra, gm.pistaResolver,
+                    gm.btnPistas, gm.botonMas})
+        controls.push_back(b);
+    ASSERT_EQ(controls.size(), 26u + 28u + 6u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        engine::Rect r = controls[i]->gameObject().WorldBounds();
+        const std::string& name = controls[i]->gameObject().name;
+        EXPECT_GE(r.x, 0) << name;
+        EXPECT_GE(r.y, 0) << name;
+        EXPECT_LE(r.x + r.width, engine::Engine::kCanvasWidth) << name;
+        EXPECT_LE(r.y + r.height, engine::Engine::kCanvasHeight) << name;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(Overlap(r, controls[j]->gameObject().WorldBounds()))
+                << name << " and " << controls[j]->gameObject().name;
+    }
+}
+
+}  // namespace
