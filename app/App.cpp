@@ -7,11 +7,21 @@
 
 #include "app/Platform.h"
 #include "app/ScriptDriver.h"
+#include "app/ServiceOverlays.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Files.h"
+#include "engine/services/Services.h"
+#include "game/RegisterStatics.h"
+#include "game/content/Catalog.h"
+#include "game/content/Data.h"
 #include "scenes/Screens.h"
 
 namespace crossbar::app {
@@ -21,6 +31,7 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
               const Options& o) {
     ScriptDriver::Hooks hooks;
     platform.AddDriverHooks(hooks);
+    hooks.screenshot = [&engine](const std::string& path) { return engine::SaveScreenshot(engine, path); };
     ScriptDriver driver(engine, hooks, &log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);
     std::ifstream file(*o.script);
@@ -29,6 +40,31 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
         return 2;
     }
     return driver.Run(file, std::cout, true);
+}
+
+// Whether the file can be opened for reading.
+bool Readable(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path).is_open();
+}
+
+// The quiz catalog of the run: --catalog, else the bundled one. Faults inside
+// it are logged by the reader, and the rest of the catalog still plays.
+std::shared_ptr<const Data> LoadCatalog(const Options& o) {
+    std::string path =
+        o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
+    return std::make_shared<const Data>(Catalog::Load(path).data);
+}
+
+int RunInWindow(engine::Engine& engine, Platform& platform) {
+    engine.LongLivedRoot()
+        .AddChild("ServiceOverlays")
+        ->AddComponent<ServiceOverlays>(platform.houseAds(), platform.dialogReview());
+    engine::SdlAudioOutput audio;
+    if (audio.Open()) engine::Audio::SetOutput(&audio);
+    int status = engine::RunWindow(engine);
+    engine::Audio::SetOutput(nullptr);
+    return status;
 }
 
 }  // namespace
@@ -43,20 +79,24 @@ int Run(const Options& o) {
         std::cerr << "crossbar: cannot read script " << *o.script << "\n";
         return 2;
     }
+    if (o.catalog && !Readable(*o.catalog)) {
+        std::cerr << "crossbar: cannot read catalog " << *o.catalog << "\n";
+        return 2;
+    }
     // Everything logged from here on is seen by the script's `log`.
     engine::LogCapture log;
     Platform platform(o);
+    RegisterStatics();
     engine::Engine engine;
-    scenes::RegisterScreens(engine);
+    scenes::RegisterScreens(engine, LoadCatalog(o));
     engine.Start(0);
 
     if (o.script) return RunScript(engine, platform, log, o);
     if (o.headless) {
-        // Headless without a script: nothing advances time; run until asked.
+        // Headless without a script: nothing advances time, so nothing to do.
         return 0;
     }
-    std::cerr << "crossbar: the window is not available in this build yet\n";
-    return 1;
+    return RunInWindow(engine, platform);
 }
 
 }  // namespace crossbar::app

@@ -13,6 +13,7 @@
 #include "game/ads/Bonificado.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
+#include "scenes/panels/CluePanels.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -137,7 +138,7 @@ void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
 }
 
 // The clue area: the main picture, the question panel and the six panels the
-// clue loaders fill (placeholders until their own builders are in).
+// clue loaders fill.
 void BuildClueArea(GameObject& canvas, GameManager* gm) {
     GameObject* pista = Box(&canvas, "Pista", {0, 405}, {1000, 640});
 
@@ -152,17 +153,20 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     gm->txtPregunta->color = kTinta;
     pregunta->SetActive(false);
 
-    auto panel = [&](const char* name) {
-        GameObject* p = Box(pista, name, {0, 0}, {1000, 640});
-        p->localScale = {0, 0, 0};
+    auto panel = [pista](engine::GameObject* (*build)(GameObject&, const PanelOptions&),
+                         const char* name) {
+        PanelOptions options;
+        options.size = pista->sizeDelta;
+        GameObject* p = build(*pista, options);
+        p->name = name;
         return p;
     };
-    gm->p4Fotos = panel("p4Fotos");
-    gm->pFichajes = panel("pFichajes");
-    gm->pTranferencias = panel("pTranferencias");
-    gm->pEquipos = panel("pEquipos");
-    gm->pJugSele = panel("pJugSele");
-    gm->pEmojis = panel("pEmojis");
+    gm->p4Fotos = panel(BuildFourPicturesPanel, "p4Fotos");
+    gm->pFichajes = panel(BuildTransferPanel, "pFichajes");
+    gm->pTranferencias = panel(BuildCareerPanel, "pTranferencias");
+    gm->pEquipos = panel(BuildLineUpPanel, "pEquipos");
+    gm->pJugSele = panel(BuildNationalKitPanel, "pJugSele");
+    gm->pEmojis = panel(BuildEmojiPanel, "pEmojis");
 
     GameObject* check = Box(pista, "CheckAcierto", {380, 230}, {200, 200});
     gm->checkAcierto = Picture(check, "ui-check", {1, 1, 1, 0});

@@ -15,7 +15,11 @@ struct Picture {
     // The natural size in layout units (what "resize to natural size" uses).
     int width = 100;
     int height = 100;
-    // Png: the file path. Emoji: the UTF-8 glyph sequence. Recipe: the recipe text.
+    // Edge width, in layout units, kept unstretched when the picture is drawn
+    // larger than its natural size (rounded panels and buttons); 0 for none.
+    int border = 0;
+    // Png: the file path. Emoji: the UTF-8 glyph sequence. Recipe: the name
+    // the recipe is found by. Placeholder: nothing.
     std::string data;
 };
 

@@ -1,0 +1,77 @@
+#include "engine/pictures/PictureRecipes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::vector<std::unique_ptr<Recipe>> recipes;
+    bool builtinsAdded = false;
+};
+
+// The built-ins go in on first use; the flag is set first so that their own
+// Add calls come back here without starting over.
+Registry& R() {
+    static Registry registry;
+    if (!registry.builtinsAdded) {
+        registry.builtinsAdded = true;
+        AddInterfaceRecipes();
+        AddFlagRecipes();
+        AddKitRecipes();
+    }
+    return registry;
+}
+
+}  // namespace
+
+void PictureRecipes::Add(Recipe recipe) {
+    Registry& r = R();
+    for (auto& existing : r.recipes)
+        if (existing->key == recipe.key && existing->prefix == recipe.prefix) {
+            *existing = std::move(recipe);
+            return;
+        }
+    r.recipes.push_back(std::make_unique<Recipe>(std::move(recipe)));
+}
+
+const Recipe* PictureRecipes::Find(std::string_view name, std::string_view* argument) {
+    const Recipe* best = nullptr;
+    for (auto& r : R().recipes) {
+        if (!r->prefix && r->key == name) {
+            if (argument) *argument = {};
+            return r.get();
+        }
+        if (r->prefix && name.size() > r->key.size() && name.substr(0, r->key.size()) == r->key &&
+            (!best || r->key.size() > best->key.size()))
+            best = r.get();
+    }
+    if (best && argument) *argument = name.substr(best->key.size());
+    return best;
+}
+
+bool PictureRecipes::Draw(std::string_view name, float scale, RecipeImage& out) {
+    std::string_view argument;
+    const Recipe* recipe = Find(name, &argument);
+    if (!recipe || !recipe->draw) return false;
+    int w = std::max(1, static_cast<int>(std::lround(recipe->width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(recipe->height * scale)));
+    out.bitmap = Bitmap(w, h);
+    out.texts.clear();
+    Painter painter(out.bitmap);
+    RecipeContext context{name, argument, out.bitmap, painter, out.texts, scale};
+    recipe->draw(context);
+    return true;
+}
+
+std::vector<std::string> PictureRecipes::Keys() {
+    std::vector<std::string> keys;
+    for (auto& r : R().recipes)
+        keys.push_back(r->key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+}  // namespace engine

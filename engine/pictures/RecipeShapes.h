@@ -1,0 +1,28 @@
+#pragma once
+// Drawing pieces shared by several recipe families (kits appear on their own
+// and inside the national-kit picture).
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/pictures/PictureRecipes.h"
+
+namespace engine {
+
+enum class KitPattern { Plain, Stripes, Hoops, Halves, Sash, Band };
+
+struct KitStyle {
+    Color body;
+    Color trim;
+    KitPattern pattern = KitPattern::Plain;
+    // The second colour of a pattern (stripes, hoops, ...).
+    Color detail = Color::White();
+};
+
+// A shirt or a pair of shorts drawn inside `area` (bitmap pixels, y down).
+void DrawShirt(RecipeContext& c, Rect area, const KitStyle& style);
+void DrawShorts(RecipeContext& c, Rect area, const KitStyle& style);
+
+// Fills the contour with a pattern of two colours, cut to the contour.
+void FillPattern(RecipeContext& c, const Painter::Contour& outline, Rect area, KitPattern pattern,
+                 Color base, Color detail);
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+Window::Window() = default;
+
+Window::~Window() {
+    renderer_.reset();
+    if (target_) SDL_DestroyRenderer(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Open(const WindowOptions& options) {
+    if (window_) return true;
+    // The Android back key arrives as a key event rather than ending the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    startedVideo_ = true;
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.width), std::max(1, options.height),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    target_ = SDL_CreateRenderer(window_, -1, flags);
+    synced_ = target_ && options.vsync;
+    if (!target_) {
+        Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                  "), drawing in software");
+        target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!target_) {
+        Log::Error(std::string("Window: cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(target_, &info) == 0)
+        synced_ = synced_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = std::make_unique<Renderer>(target_);
+    UpdateSizes();
+    return true;
+}
+
+void Window::UpdateSizes() {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(target_, &pw, &ph) != 0) {
+        pw = ww;
+        ph = wh;
+    }
+    events_.SetSizes(ww, wh, pw, ph);
+}
+
+bool Window::PumpEvents(Input& input) {
+    if (!window_) return false;
+    UpdateSizes();
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+            open = false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateSizes();
+        events_.Handle(event, input);
+    }
+    return open;
+}
+
+void Window::EndFrame(Input& input) {
+    events_.EndFrame(input);
+}
+
+Viewport Window::CurrentViewport() const {
+    int pw = 1, ph = 1;
+    if (target_) SDL_GetRendererOutputSize(target_, &pw, &ph);
+    return Viewport::Fit(pw, ph);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+void Window::Present(const Engine& engine) {
+    if (!renderer_) return;
+    renderer_->Draw(engine, CurrentViewport());
+    SDL_RenderPresent(target_);
+}
+
+float FramePeriod(int refreshRate) {
+    return 1.0f / static_cast<float>(std::clamp(refreshRate, 24, 500));
+}
+
+float ClampFrameTime(double seconds) {
+    return static_cast<float>(std::clamp(seconds, 0.0, 0.1));
+}
+
+int RunWindow(Engine& engine, const WindowOptions& options,
+              const std::function<bool(float)>& beforeFrame) {
+    Window window;
+    if (!window.Open(options)) return 1;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double period = FramePeriod(window.RefreshRate());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (window.PumpEvents(engine.GetInput())) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = ClampFrameTime((now - last) / frequency);
+        last = now;
+        if (beforeFrame && !beforeFrame(dt)) break;
+        engine.Frame(dt);
+        window.EndFrame(engine.GetInput());
+        window.Present(engine);
+        if (!window.Synced()) {
+            // No vertical sync to wait on: sleep out the rest of the frame.
+            double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

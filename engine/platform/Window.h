@@ -1,0 +1,76 @@
+#pragma once
+// The desktop window: a resizable portrait window showing the 1080 x 1920
+// canvas scaled to fit, with an accelerated renderer in step with the
+// display (or SDL's software renderer when there is none). It feeds pointer
+// and key events to the engine's input and draws frames.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/EventMapper.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Engine;
+class Input;
+class Renderer;
+
+struct WindowOptions {
+    std::string title = "Crossbar";
+    int width = 540;  // window units
+    int height = 960;
+    bool vsync = true;
+};
+
+class Window {
+  public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False (logged) when no window can be made.
+    bool Open(const WindowOptions& options = {});
+    // Hands the pending events to the input; false once the window is closed.
+    bool PumpEvents(Input& input);
+    // After each engine frame (see EventMapper::EndFrame).
+    void EndFrame(Input& input);
+    // Draws the engine's frame and shows it.
+    void Present(const Engine& engine);
+
+    Viewport CurrentViewport() const;
+    // The display's refresh rate in Hz (60 when it does not say).
+    int RefreshRate() const;
+    // Whether presenting waits for the display (else the loop paces itself).
+    bool Synced() const { return synced_; }
+    SDL_Window* Handle() const { return window_; }
+    SDL_Renderer* Target() const { return target_; }
+
+  private:
+    void UpdateSizes();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* target_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    EventMapper events_;
+    bool synced_ = false;
+    bool startedVideo_ = false;
+};
+
+// Frame pacing: the seconds a frame lasts at a refresh rate, and a measured
+// frame time made safe to step the game by (never negative, at most 0.1 s so
+// a stall does not jump the game ahead).
+float FramePeriod(int refreshRate);
+float ClampFrameTime(double seconds);
+
+// Opens a window and runs the engine in it until the window is closed, or
+// until `beforeFrame` (called with each frame's time before the frame)
+// returns false. Returns 0, or 1 when no window could be opened.
+int RunWindow(Engine& engine, const WindowOptions& options = {},
+              const std::function<bool(float dt)>& beforeFrame = {});
+
+}  // namespace engine

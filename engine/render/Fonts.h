@@ -1,0 +1,48 @@
+#pragma once
+// The game's fonts: DejaVu Sans (regular and bold) at any pixel size, and the
+// Noto colour emoji font, which only has bitmaps for size 109 and is scaled
+// when drawn. Fonts open on first use; a font that cannot open is logged once
+// and its text is left out.
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Fonts {
+  public:
+    struct Paths {
+        std::string regular;
+        std::string bold;
+        std::string emoji;
+    };
+    static constexpr int kEmojiSize = 109;
+    // The Debian font packages' places.
+    static Paths DefaultPaths();
+    // The fonts every renderer of the process shares.
+    static Fonts& Shared();
+
+    explicit Fonts(Paths paths = DefaultPaths());
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // Null when the font cannot be opened.
+    TTF_Font* Text(bool bold, int pixelSize);
+    TTF_Font* Emoji();
+    // Height of an emoji in a line of text, as a multiple of the text's pixel size.
+    static constexpr float kEmojiHeight = 1.15f;
+
+  private:
+    TTF_Font* Open(const std::string& path, int size);
+
+    Paths paths_;
+    std::map<std::pair<bool, int>, TTF_Font*> text_;
+    TTF_Font* emoji_ = nullptr;
+    bool emojiTried_ = false;
+    bool warned_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/render/PictureTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/pictures/Palette.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/pictures/PictureRecipes.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/SdlBitmaps.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMinLevel = -4;
+constexpr int kMaxRecipeLevel = 2;
+
+// A grey box with the picture's name on it: something is missing, and it
+// shows what.
+Bitmap DrawPlaceholder(const Picture& picture, float scale, Fonts& fonts) {
+    int w = std::max(8, static_cast<int>(std::lround(std::max(picture.width, 64) * scale)));
+    int h = std::max(8, static_cast<int>(std::lround(std::max(picture.height, 64) * scale)));
+    Bitmap bitmap(w, h);
+    Painter p(bitmap);
+    float e = std::max(2.0f, std::min(w, h) * 0.04f);
+    p.FillRect(0, 0, static_cast<float>(w), static_cast<float>(h), Hex("#6C7480"));
+    p.FillRect(e, e, w - 2 * e, h - 2 * e, Hex("#9AA1AB"));
+    p.Line({e, e}, {w - e, h - e}, e / 2, WithAlpha(Hex("#6C7480"), 0.5f));
+    p.Line({w - e, e}, {e, h - e}, e / 2, WithAlpha(Hex("#6C7480"), 0.5f));
+    float pad = 2 * e;
+    WriteMark(bitmap,
+              {picture.name,
+               {pad, h * 0.38f, w - 2 * pad, h * 0.24f},
+               Color::White(),
+               true,
+               {0, 0, 0, 0.5f}},
+              fonts);
+    return bitmap;
+}
+
+bool LoadBase(const Picture& picture, Fonts& fonts, Bitmap& out) {
+    if (picture.source == PictureSource::Png) {
+        SDL_Surface* surface = IMG_Load(picture.data.c_str());
+        bool ok = SurfaceToBitmap(surface, out);
+        if (surface) SDL_FreeSurface(surface);
+        if (!ok)
+            Log::Warning("Picture \"" + picture.name + "\": cannot read " + picture.data + ": " +
+                         IMG_GetError());
+        return ok;
+    }
+    if (picture.source == PictureSource::Emoji) {
+        bool ok = RenderText(fonts.Emoji(), picture.data, Color::White(), out);
+        if (!ok) Log::Warning("Picture \"" + picture.name + "\": the emoji font cannot draw it");
+        return ok;
+    }
+    return false;
+}
+
+}  // namespace
+
+Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
+    float scale = std::ldexp(1.0f, level);
+    if (picture.source == PictureSource::Recipe) {
+        RecipeImage image;
+        if (PictureRecipes::Draw(picture.data, scale, image)) {
+            for (const TextMark& mark : image.texts)
+                WriteMark(image.bitmap, mark, fonts);
+            image.bitmap.BleedEdges();
+            return std::move(image.bitmap);
+        }
+    } else if (picture.source == PictureSource::Png || picture.source == PictureSource::Emoji) {
+        Bitmap base;
+        if (LoadBase(picture, fonts, base)) {
+            for (int l = 0; l > level; --l)
+                base = base.Halved();
+            base.BleedEdges();
+            return base;
+        }
+    }
+    Bitmap placeholder = DrawPlaceholder(picture, scale, fonts);
+    placeholder.BleedEdges();
+    return placeholder;
+}
+
+PictureTextures::PictureTextures(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+PictureTextures::~PictureTextures() {
+    Clear();
+}
+
+void PictureTextures::Clear() {
+    for (auto& [name, entry] : entries_)
+        for (auto& [level, made] : entry.levels)
+            if (made.texture) SDL_DestroyTexture(made.texture);
+    entries_.clear();
+}
+
+PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pixelWidth,
+                                            float pixelHeight) {
+    if (!picture) return {};
+    Entry& entry = entries_[picture->name];
+    // The library can replace a picture under the same name; start again then.
+    if (entry.picture.lock() != picture) {
+        for (auto& [level, made] : entry.levels)
+            if (made.texture) SDL_DestroyTexture(made.texture);
+        entry = Entry{};
+        entry.picture = picture;
+    }
+    bool fixedPixels =
+        picture->source == PictureSource::Png || picture->source == PictureSource::Emoji;
+    float naturalW = std::max(1, picture->width), naturalH = std::max(1, picture->height);
+    if (fixedPixels && !entry.baseMade) {
+        entry.baseMade = true;
+        LoadBase(*picture, fonts_, entry.base);
+    }
+    if (fixedPixels && !entry.base.Empty()) {
+        naturalW = static_cast<float>(entry.base.Width());
+        naturalH = static_cast<float>(entry.base.Height());
+    }
+    float need = std::max(pixelWidth / naturalW, pixelHeight / naturalH);
+    int level = need > 0 ? static_cast<int>(std::ceil(std::log2(need) - 0.01f)) : kMinLevel;
+    int top = fixedPixels ? 0 : kMaxRecipeLevel;
+    level = std::clamp(level, kMinLevel, top);
+    // Keep within what the renderer can hold.
+    while (maxTextureSize_ > 0 && level > kMinLevel &&
+           std::max(naturalW, naturalH) * std::ldexp(1.0f, level) > maxTextureSize_)
+        --level;
+    auto it = entry.levels.find(level);
+    if (it == entry.levels.end())
+        it = entry.levels.emplace(level, Make(entry, *picture, level)).first;
+    return {it->second.texture, it->second.width, it->second.height};
+}
+
+PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& picture, int level) {
+    Bitmap bitmap;
+    bool fixedPixels =
+        picture.source == PictureSource::Png || picture.source == PictureSource::Emoji;
+    if (!entry.base.Empty()) {
+        bitmap = entry.base;
+        for (int l = 0; l > level; --l)
+            bitmap = bitmap.Halved();
+        bitmap.BleedEdges();
+    } else if (fixedPixels) {
+        // Its file could not be read (already logged): show what is missing.
+        Picture missing = picture;
+        missing.source = PictureSource::Placeholder;
+        bitmap = DrawPictureBitmap(missing, level, fonts_);
+    } else {
+        bitmap = DrawPictureBitmap(picture, level, fonts_);
+    }
+    Level made;
+    made.texture = UploadBitmap(renderer_, bitmap);
+    made.width = bitmap.Width();
+    made.height = bitmap.Height();
+    if (!made.texture)
+        Log::Warning("Picture \"" + picture.name + "\": cannot make a texture: " + SDL_GetError());
+    return made;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Textures of named pictures for one SDL renderer, made on first use and
+// kept by picture name. A picture comes in sizes a power of two apart, and a
+// draw gets the smallest one at least as large as it is drawn: recipes are
+// drawn afresh at that size (up to 4x their natural size), PNGs and emoji are
+// halved from their file's pixels, never enlarged.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/pictures/Bitmap.h"
+#include "engine/pictures/Picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Fonts;
+
+// A picture's pixels at a given level: 0 is the natural size (or the file's
+// pixels), each level up doubles it, each level down halves it.
+Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts);
+
+class PictureTextures {
+  public:
+    PictureTextures(SDL_Renderer* renderer, Fonts& fonts);
+    ~PictureTextures();
+    PictureTextures(const PictureTextures&) = delete;
+    PictureTextures& operator=(const PictureTextures&) = delete;
+
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // the texture's pixels
+        int height = 0;
+    };
+    // The texture for drawing the picture about that many pixels wide and high.
+    Found Get(const PictureRef& picture, float pixelWidth, float pixelHeight);
+    std::size_t Count() const { return entries_.size(); }
+    void Clear();
+
+  private:
+    struct Level {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const Picture> picture;
+        // Pixels of a PNG or an emoji at level 0, kept to halve from.
+        Bitmap base;
+        bool baseMade = false;
+        std::map<int, Level> levels;
+    };
+    Level Make(Entry& entry, const Picture& picture, int level);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    int maxTextureSize_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,311 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/PictureTextures.h"
+#include "engine/render/TextTextures.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Canvas units to pixels along each local axis of the transform.
+Vec2 AxisScale(const Affine& world, float viewportScale) {
+    return {std::hypot(world.a, world.b) * viewportScale,
+            std::hypot(world.c, world.d) * viewportScale};
+}
+
+}  // namespace
+
+struct Renderer::Pass {
+    Viewport viewport;
+    std::unordered_set<const Image*> dimmed;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipping = false;
+};
+
+Renderer::Renderer(SDL_Renderer* target, Fonts* fonts)
+    : target_(target),
+      fonts_(fonts ? *fonts : Fonts::Shared()),
+      pictures_(std::make_unique<PictureTextures>(target, fonts_)),
+      texts_(std::make_unique<TextTextures>(target, fonts_)) {}
+
+Renderer::~Renderer() = default;
+
+std::size_t Renderer::CachedTextures() const {
+    return pictures_->Count() + texts_->Count();
+}
+
+void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
+    Draw(engine.Roots(), viewport);
+}
+
+void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const {
+    stats_ = {};
+    if (!target_) return;
+    Pass pass;
+    pass.viewport = viewport;
+    // A button that cannot be pressed dims its graphic, wherever that is.
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        root->Visit(
+            [&](GameObject& o) {
+                auto* button = o.GetComponent<Button>();
+                if (!button || button->interactable || !o.Shown()) return;
+                const Image* target =
+                    button->targetGraphic ? button->targetGraphic : o.GetComponent<Image>();
+                if (target) pass.dimmed.insert(target);
+            },
+            false);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    // Opaque fills need no blending (much cheaper in software).
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_Color bars = ToSdl(letterbox);
+    SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(target_);
+    Rect canvas = viewport.CanvasPixels();
+    SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
+    SDL_Color back = ToSdl(background);
+    SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
+    SDL_RenderFillRectF(target_, &canvasRect);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+
+    for (GameObject* root : roots)
+        if (root) DrawObject(*root, Affine{}, pass);
+    SDL_RenderSetClipRect(target_, nullptr);
+    texts_->EndFrame();
+}
+
+void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const {
+    if (!object.ActiveSelf() || object.Destroyed() || object.localScale.x == 0 ||
+        object.localScale.y == 0)
+        return;
+    Affine world = parent * object.LocalTransform();
+    // A transform gone bad (a tween divided by zero) hides the object rather
+    // than handing SDL coordinates that are not numbers.
+    for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
+        if (!std::isfinite(v)) return;
+    for (const auto& component : object.Components()) {
+        if (auto* image = dynamic_cast<const Image*>(component.get()))
+            DrawImage(*image, object, world, pass);
+        else if (auto* label = dynamic_cast<const Label*>(component.get()))
+            DrawLabel(*label, object, world, pass);
+    }
+    if (object.Children().empty()) return;
+    if (!object.clipsChildren) {
+        for (const auto& child : object.Children())
+            DrawObject(*child, world, pass);
+        return;
+    }
+    // The clip is the object's bounds on the target, within any outer clip.
+    Rect local = object.LocalRect();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
+                        Vec2{local.x, local.y + local.height},
+                        Vec2{local.x + local.width, local.y + local.height}}) {
+        Vec2 p = pass.viewport.CanvasToPixel(world.Apply(corner));
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    SDL_Rect clip{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
+    clip.w = static_cast<int>(std::ceil(maxX)) - clip.x;
+    clip.h = static_cast<int>(std::ceil(maxY)) - clip.y;
+    if (pass.clipping && !SDL_IntersectRect(&clip, &pass.clip, &clip)) return;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_Rect outer = pass.clip;
+    bool outerClipping = pass.clipping;
+    pass.clip = clip;
+    pass.clipping = true;
+    SDL_RenderSetClipRect(target_, &pass.clip);
+    for (const auto& child : object.Children())
+        DrawObject(*child, world, pass);
+    pass.clip = outer;
+    pass.clipping = outerClipping;
+    SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
+}
+
+void Renderer::DrawImage(const Image& image, const GameObject& object, const Affine& world,
+                         Pass& pass) const {
+    Rect r = object.LocalRect();
+    if (!(r.width > 0 && r.height > 0)) return;
+    Color color = image.color;
+    if (pass.dimmed.count(&image)) color = Times(color, kDisabledTint);
+    if (color.a <= 0.002f) return;
+    const PictureRef& picture = image.picture;
+    if (picture && image.preserveAspect && picture->width > 0 && picture->height > 0) {
+        float aspect = static_cast<float>(picture->width) / picture->height;
+        if (r.width / r.height > aspect) {
+            float w = r.height * aspect;
+            r.x += (r.width - w) / 2;
+            r.width = w;
+        } else {
+            float h = r.width / aspect;
+            r.y += (r.height - h) / 2;
+            r.height = h;
+        }
+    }
+    Vec2 axis = AxisScale(world, pass.viewport.scale);
+    PictureTextures::Found texture;
+    if (picture) {
+        texture = pictures_->Get(picture, r.width * axis.x, r.height * axis.y);
+        if (!texture.texture) return;
+    }
+    // Texture v runs down the picture, local y runs up the canvas.
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (image.filled) {
+        float fill = image.FillAmount();
+        if (fill <= 0) return;
+        if (image.fillMethod == FillMethod::Horizontal) {
+            r.width *= fill;
+            u1 = fill;
+        } else {
+            r.height *= fill;
+            v0 = 1 - fill;
+        }
+    }
+    std::vector<float> xs = {r.x, r.x + r.width}, us = {u0, u1};
+    std::vector<float> ys = {r.y, r.y + r.height}, vs = {v1, v0};
+    if (picture && picture->border > 0 && !image.filled) {
+        float bx = std::min<float>(picture->border, r.width / 2),
+              by = std::min<float>(picture->border, r.height / 2);
+        float bu = static_cast<float>(picture->border) / std::max(1, picture->width);
+        float bv = static_cast<float>(picture->border) / std::max(1, picture->height);
+        xs = {r.x, r.x + bx, r.x + r.width - bx, r.x + r.width};
+        us = {0, bu, 1 - bu, 1};
+        ys = {r.y, r.y + by, r.y + r.height - by, r.y + r.height};
+        vs = {1, 1 - bv, bv, 0};
+    }
+    SDL_Color c = ToSdl(color);
+    // Unrotated and unmirrored: plain copies of texture rectangles, which
+    // software rendering does far faster than triangles.
+    if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
+        if (texture.texture) {
+            SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture.texture, c.a);
+        } else {
+            SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        }
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
+                Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({xs[i + 1], ys[j]}));
+                SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                              bottomRight.y - topLeft.y};
+                if (dst.w <= 0 || dst.h <= 0) continue;
+                if (!texture.texture) {
+                    SDL_RenderFillRectF(target_, &dst);
+                    continue;
+                }
+                SDL_Rect src{static_cast<int>(std::lround(us[i] * texture.width)),
+                             static_cast<int>(std::lround(vs[j + 1] * texture.height)), 0, 0};
+                src.w = static_cast<int>(std::lround(us[i + 1] * texture.width)) - src.x;
+                src.h = static_cast<int>(std::lround(vs[j] * texture.height)) - src.y;
+                // A sliced middle with no texels of its own stretches the seam's texel.
+                if (src.w <= 0) src = {std::clamp(src.x, 0, texture.width - 1), src.y, 1, src.h};
+                if (src.h <= 0) src = {src.x, std::clamp(src.y, 0, texture.height - 1), src.w, 1};
+                SDL_RenderCopyF(target_, texture.texture, &src, &dst);
+            }
+        ++stats_.images;
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int columns = static_cast<int>(xs.size());
+    for (std::size_t j = 0; j < ys.size(); ++j)
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            Vec2 p = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j]}));
+            vertices.push_back({{p.x, p.y}, c, {us[i], vs[j]}});
+        }
+    for (int j = 0; j + 1 < static_cast<int>(ys.size()); ++j)
+        for (int i = 0; i + 1 < columns; ++i) {
+            int a = j * columns + i, b = a + 1, d = a + columns, e = d + 1;
+            indices.insert(indices.end(), {a, b, e, a, e, d});
+        }
+    SDL_RenderGeometry(target_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    ++stats_.images;
+}
+
+void Renderer::DrawLabel(const Label& label, const GameObject& object, const Affine& world,
+                         Pass& pass) const {
+    if (label.text.empty() || label.color.a <= 0.002f || label.fontSize <= 0) return;
+    Rect r = object.LocalRect();
+    if (!(r.width > 0 && r.height > 0)) return;
+    // Text is laid out at the object's scale rounded to a power of two, so a
+    // label that pulses does not lay itself out again every frame.
+    float worldScale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
+    float step = worldScale > 0 ? std::exp2(std::round(std::log2(worldScale))) : 1.0f;
+    step = std::clamp(step, 0.125f, 8.0f);
+    float s = pass.viewport.scale * step;
+    TextRequest request;
+    request.text = label.text;
+    request.bold = label.bold;
+    request.wrap = label.wrap;
+    request.align = label.align;
+    request.pixelSize =
+        static_cast<int>(std::lround(std::clamp(label.fontSize * s, 1.0f, 1024.0f)));
+    request.boxWidth = static_cast<int>(std::lround(r.width * s));
+    request.boxHeight = static_cast<int>(std::lround(r.height * s));
+    const TextBlock& block = texts_->Get(request);
+    if (block.pieces.empty()) return;
+
+    // Unrotated and drawn at the size it was laid out for: pixel-exact.
+    bool exact = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0 &&
+                 std::fabs(world.a * pass.viewport.scale - s) < 1e-3f &&
+                 std::fabs(world.d * pass.viewport.scale - s) < 1e-3f;
+    SDL_Color ink = ToSdl(label.color);
+    SDL_Color emojiInk = ToSdl({1, 1, 1, label.color.a});
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (const TextPiece& piece : block.pieces) {
+        float x0 = r.x + piece.x / s, x1 = x0 + piece.w / s;
+        float yTop = r.y + r.height - piece.y / s, yBottom = yTop - piece.h / s;
+        Vec2 tl = pass.viewport.CanvasToPixel(world.Apply({x0, yTop}));
+        Vec2 tr = pass.viewport.CanvasToPixel(world.Apply({x1, yTop}));
+        Vec2 br = pass.viewport.CanvasToPixel(world.Apply({x1, yBottom}));
+        Vec2 bl = pass.viewport.CanvasToPixel(world.Apply({x0, yBottom}));
+        if (exact && !piece.emoji) {
+            float x = std::round(tl.x), y = std::round(tl.y);
+            tl = {x, y};
+            tr = {x + piece.w, y};
+            br = {x + piece.w, y + piece.h};
+            bl = {x, y + piece.h};
+        }
+        SDL_Color c = piece.emoji ? emojiInk : ink;
+        if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
+            SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(piece.texture, c.a);
+            SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+            SDL_RenderCopyF(target_, piece.texture, nullptr, &dst);
+            continue;
+        }
+        SDL_Vertex v[4] = {{{tl.x, tl.y}, c, {0, 0}},
+                           {{tr.x, tr.y}, c, {1, 0}},
+                           {{br.x, br.y}, c, {1, 1}},
+                           {{bl.x, bl.y}, c, {0, 1}}};
+        SDL_RenderGeometry(target_, piece.texture, v, 4, quad, 6);
+    }
+    ++stats_.labels;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Draws a scene onto an SDL renderer of any size: the roots in order (the
+// screen, then the long-lived objects on top), each object before its
+// children, mapped from the 1080 x 1920 canvas through a viewport. Only shown
+// objects are drawn (active, not destroyed, no zero scale on the way down).
+// Images: picture, colour and opacity, rotation and scale, partial fill,
+// kept proportions, sliced edges for pictures that have them; the target
+// graphic of a button that is not interactable is dimmed. Labels: DejaVu
+// Sans with colour emoji, nine alignments, wrapped and shrunk to fit. An
+// object that clips its children shows them only inside its bounds.
+//
+// Drawing never changes the scene; the renderer keeps its own caches of
+// textures, which is all that a draw changes.
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/GameObject.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace engine {
+
+class Engine;
+class Fonts;
+class Image;
+class Label;
+class PictureTextures;
+class TextTextures;
+
+class Renderer {
+  public:
+    // The dimming of a button's graphic while it is not interactable.
+    static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+    // The target is not owned and must outlive the renderer.
+    explicit Renderer(SDL_Renderer* target, Fonts* fonts = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the target (bars and canvas), then draws the roots.
+    void Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
+    void Draw(const Engine& engine, const Viewport& viewport) const;
+
+    // The bars' colour around the canvas, and the canvas's own behind all.
+    Color letterbox = {0.02f, 0.03f, 0.05f, 1};
+    Color background = {0.07f, 0.16f, 0.12f, 1};
+
+    // What the last draw drew, for tests and benchmarks.
+    struct Stats {
+        int images = 0;
+        int labels = 0;
+    };
+    Stats LastStats() const { return stats_; }
+    std::size_t CachedTextures() const;
+
+  private:
+    struct Pass;
+    void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
+    void DrawImage(const Image& image, const GameObject& object, const Affine& world,
+                   Pass& pass) const;
+    void DrawLabel(const Label& label, const GameObject& object, const Affine& world,
+                   Pass& pass) const;
+
+    SDL_Renderer* target_;
+    Fonts& fonts_;
+    // Caches only: a draw fills them, the scene never sees them.
+    mutable std::unique_ptr<PictureTextures> pictures_;
+    mutable std::unique_ptr<TextTextures> texts_;
+    mutable Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/SdlBitmaps.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Fonts.h"
+
+namespace engine {
+
+bool SurfaceToBitmap(SDL_Surface* surface, Bitmap& out) {
+    out = Bitmap();
+    if (!surface) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    Bitmap bitmap(rgba->w, rgba->h);
+    bool locked = SDL_MUSTLOCK(rgba) ? SDL_LockSurface(rgba) == 0 : true;
+    if (locked) {
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&bitmap.Bytes()[static_cast<std::size_t>(y) * rgba->w * 4],
+                        static_cast<const std::uint8_t*>(rgba->pixels) +
+                            static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(rgba->w) * 4);
+        if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+    }
+    SDL_FreeSurface(rgba);
+    if (!locked) return false;
+    out = std::move(bitmap);
+    return true;
+}
+
+bool RenderText(TTF_Font* font, const std::string& utf8, Color color, Bitmap& out) {
+    out = Bitmap();
+    if (!font || utf8.empty()) return false;
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    SDL_Color c{byte(color.r), byte(color.g), byte(color.b), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
+    if (!surface) return false;
+    bool ok = SurfaceToBitmap(surface, out);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts) {
+    if (mark.text.empty() || mark.box.width <= 1 || mark.box.height <= 1) return;
+    // DejaVu's capitals are about 0.73 of the pixel size; the line is 1.17.
+    int size = std::max(4, static_cast<int>(mark.box.height / 1.0f));
+    TTF_Font* font = fonts.Text(mark.bold, size);
+    if (!font) return;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, mark.text.c_str(), &w, &h) != 0 || w <= 0) return;
+    if (w > mark.box.width) {
+        size = std::max(4, static_cast<int>(size * mark.box.width / w));
+        font = fonts.Text(mark.bold, size);
+        if (!font) return;
+    }
+    Bitmap glyphs;
+    if (!RenderText(font, mark.text, mark.color, glyphs)) return;
+    int x = static_cast<int>(std::lround(mark.box.x + (mark.box.width - glyphs.Width()) / 2));
+    int y = static_cast<int>(std::lround(mark.box.y + (mark.box.height - glyphs.Height()) / 2));
+    if (mark.shadow.a > 0) {
+        Bitmap shadow;
+        if (RenderText(font, mark.text, mark.shadow, shadow)) {
+            int d = std::max(1, size / 18);
+            target.Draw(shadow, x + d, y + d, mark.shadow.a);
+        }
+    }
+    target.Draw(glyphs, x, y, mark.color.a);
+}
+
+SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap) {
+    if (!renderer || bitmap.Empty()) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          bitmap.Width(), bitmap.Height());
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, bitmap.Bytes().data(), bitmap.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!renderer || !surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Bitmaps to and from SDL: surfaces read into bitmaps, text written with
+// SDL_ttf, and bitmaps uploaded as textures.
+#include <string>
+
+#include "engine/pictures/Bitmap.h"
+#include "engine/pictures/PictureRecipes.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Fonts;
+
+// Copies any surface into a bitmap; false (bitmap empty) on failure.
+bool SurfaceToBitmap(SDL_Surface* surface, Bitmap& out);
+// The text in white (colour it when drawing) or in a colour, as a bitmap.
+bool RenderText(TTF_Font* font, const std::string& utf8, Color color, Bitmap& out);
+// Writes a recipe's text mark onto its bitmap, centred in the mark's box and
+// shrunk to fit it.
+void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts);
+// A static texture with alpha blending and linear filtering; null on failure.
+SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap);
+// A texture of a surface (text glyphs), blending and filtering like the rest.
+SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/render/TextTextures.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/EmojiRuns.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/SdlBitmaps.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+namespace {
+
+// Labels shrink to fit down to this fraction of their size and no further:
+// smaller text would not be read anyway.
+constexpr float kMinShrink = 0.2f;
+
+int Advance(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// Emoji are drawn from the 109-pixel bitmaps, scaled to the line.
+float EmojiFactor(TTF_Font* emoji, int pixelSize) {
+    if (!emoji) return 0;
+    return Fonts::kEmojiHeight * pixelSize / std::max(1, TTF_FontHeight(emoji));
+}
+
+class FontMeasure : public TextMeasure {
+  public:
+    FontMeasure(TTF_Font* font, TTF_Font* emoji, int pixelSize)
+        : font_(font), emoji_(emoji), emojiFactor_(EmojiFactor(emoji, pixelSize)) {}
+    float Width(std::string_view utf8) const override {
+        float w = 0;
+        for (const TextRun& run : SplitEmojiRuns(utf8))
+            w += run.emoji ? Advance(emoji_, run.text) * emojiFactor_ : Advance(font_, run.text);
+        return w;
+    }
+    float LineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_)); }
+
+  private:
+    TTF_Font* font_;
+    TTF_Font* emoji_;
+    float emojiFactor_;
+};
+
+// Emoji bitmaps are large; halved down towards the drawn width first, they
+// filter cleanly and draw quickly.
+SDL_Texture* UploadReduced(SDL_Renderer* renderer, SDL_Surface* surface, float width) {
+    Bitmap bitmap;
+    if (!SurfaceToBitmap(surface, bitmap)) return nullptr;
+    while (bitmap.Width() / 2 >= width && bitmap.Width() > 1)
+        bitmap = bitmap.Halved();
+    bitmap.BleedEdges();
+    return UploadBitmap(renderer, bitmap);
+}
+
+std::string Key(const TextRequest& r) {
+    std::string key = r.text;
+    key += '\x1f';
+    key += std::to_string(r.pixelSize) + ',' + std::to_string(r.boxWidth) + ',' +
+           std::to_string(r.boxHeight) + ',' + std::to_string(static_cast<int>(r.align)) +
+           (r.bold ? "b" : "r") + (r.wrap ? "w" : "n");
+    return key;
+}
+
+}  // namespace
+
+TextTextures::TextTextures(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+TextTextures::~TextTextures() {
+    Clear();
+}
+
+void TextTextures::Release(TextBlock& block) {
+    for (TextPiece& piece : block.pieces)
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
+    block.pieces.clear();
+}
+
+void TextTextures::Clear() {
+    for (auto& [key, entry] : blocks_)
+        Release(entry.block);
+    blocks_.clear();
+}
+
+const TextBlock& TextTextures::Get(const TextRequest& request) {
+    std::string key = Key(request);
+    auto it = blocks_.find(key);
+    if (it == blocks_.end()) it = blocks_.emplace(key, Entry{Build(request), frame_}).first;
+    it->second.lastUsed = frame_;
+    return it->second.block;
+}
+
+void TextTextures::EndFrame() {
+    ++frame_;
+    if (blocks_.size() <= kSoftLimit) return;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            Release(it->second.block);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextBlock TextTextures::Build(const TextRequest& r) {
+    TextBlock block;
+    if (r.text.empty() || r.pixelSize <= 0 || r.boxWidth <= 0 || r.boxHeight <= 0) return block;
+    TTF_Font* reference = fonts_.Text(r.bold, r.pixelSize);
+    if (!reference) return block;
+    TTF_Font* emoji = fonts_.Emoji();
+    TextLines laid;
+    {
+        FontMeasure measure(reference, emoji, r.pixelSize);
+        laid = LayOutText(r.text, measure, static_cast<float>(r.boxWidth),
+                          static_cast<float>(r.boxHeight), r.wrap, kMinShrink);
+    }
+    int size = std::max(1, static_cast<int>(std::floor(r.pixelSize * laid.scale)));
+    block.pixelSize = size;
+    TTF_Font* font = fonts_.Text(r.bold, size);
+    if (!font) return block;
+    float emojiFactor = EmojiFactor(emoji, size);
+    float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    float textHeight = static_cast<float>(TTF_FontHeight(font));
+    float blockHeight = lineHeight * (laid.lines.size() - 1) + textHeight;
+
+    int column = static_cast<int>(r.align) % 3;  // left, centre, right
+    int row = static_cast<int>(r.align) / 3;     // top, middle, bottom
+    float top = row == 0   ? 0
+                : row == 1 ? (r.boxHeight - blockHeight) / 2
+                           : r.boxHeight - blockHeight;
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        std::vector<TextRun> runs = SplitEmojiRuns(laid.lines[i]);
+        std::vector<float> advances;
+        float lineWidth = 0;
+        for (const TextRun& run : runs) {
+            advances.push_back(run.emoji ? Advance(emoji, run.text) * emojiFactor
+                                         : Advance(font, run.text));
+            lineWidth += advances.back();
+        }
+        float x = column == 0   ? 0
+                  : column == 1 ? (r.boxWidth - lineWidth) / 2
+                                : r.boxWidth - lineWidth;
+        float y = top + lineHeight * i;
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            TTF_Font* runFont = runs[k].emoji ? emoji : font;
+            SDL_Surface* surface = runFont ? TTF_RenderUTF8_Blended(runFont, runs[k].text.c_str(),
+                                                                    SDL_Color{255, 255, 255, 255})
+                                           : nullptr;
+            if (surface) {
+                TextPiece piece;
+                piece.emoji = runs[k].emoji;
+                float factor = runs[k].emoji ? emojiFactor : 1.0f;
+                piece.w = surface->w * factor;
+                piece.h = surface->h * factor;
+                piece.texture = piece.emoji ? UploadReduced(renderer_, surface, piece.w)
+                                            : UploadSurface(renderer_, surface);
+                piece.x = x;
+                piece.y = runs[k].emoji ? y + (textHeight - piece.h) / 2 : y;
+                SDL_FreeSurface(surface);
+                if (piece.texture) block.pieces.push_back(piece);
+            }
+            x += advances[k];
+        }
+    }
+    return block;
+}
+
+}  // namespace engine

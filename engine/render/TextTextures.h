@@ -1,0 +1,73 @@
+#pragma once
+// Laid-out label texts as textures, for one SDL renderer. A block is the
+// text of one label laid out in its box at one pixel size: pieces of text
+// drawn white (the label's colour is applied when drawing, so a colour change
+// costs nothing) and pieces of colour emoji. Blocks are kept by what shapes
+// them, and dropped when they have not been drawn for a while.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/Label.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Fonts;
+
+struct TextPiece {
+    SDL_Texture* texture = nullptr;
+    // Pixels, from the box's top-left corner, y down.
+    float x = 0, y = 0, w = 0, h = 0;
+    bool emoji = false;
+};
+
+struct TextBlock {
+    std::vector<TextPiece> pieces;
+    int pixelSize = 0;  // the size it was drawn at, after shrinking
+};
+
+struct TextRequest {
+    std::string text;
+    bool bold = false;
+    bool wrap = true;
+    TextAlign align = TextAlign::Center;
+    int pixelSize = 0;  // before shrinking to fit
+    int boxWidth = 0;   // pixels
+    int boxHeight = 0;
+};
+
+class TextTextures {
+  public:
+    // Blocks not drawn for this many frames may be dropped.
+    static constexpr long kKeepFrames = 120;
+    static constexpr std::size_t kSoftLimit = 256;
+
+    TextTextures(SDL_Renderer* renderer, Fonts& fonts);
+    ~TextTextures();
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    const TextBlock& Get(const TextRequest& request);
+    // Call once per drawn frame.
+    void EndFrame();
+    std::size_t Count() const { return blocks_.size(); }
+    void Clear();
+
+  private:
+    struct Entry {
+        TextBlock block;
+        long lastUsed = 0;
+    };
+    TextBlock Build(const TextRequest& request);
+    static void Release(TextBlock& block);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    long frame_ = 0;
+    std::unordered_map<std::string, Entry> blocks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "game/localization/LocalizedText.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "game/localization/LocalizationManager.h"
+
+namespace crossbar {
+
+void LocalizedText::Start() {
+    auto* label = gameObject().GetComponent<engine::Label>();
+    if (!label) {
+        engine::Log::Error("LocalizedText on " + gameObject().name + " has no label to fill");
+        return;
+    }
+    label->text = LocalizationManager::Lookup(key);
+}
+
+}  // namespace crossbar

@@ -1,0 +1,24 @@
+#pragma once
+// A localized label: when its screen starts, the label on the same object
+// shows the text of `key` in the registered language table. It is set once; a
+// later change of language shows on the next screen that starts.
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace crossbar {
+
+class LocalizedText : public engine::Behaviour {
+public:
+    LocalizedText() = default;
+    explicit LocalizedText(std::string k) : key(std::move(k)) {}
+
+    std::string key;
+
+    void Start() override;
+
+    std::string ClassName() const override { return "LocalizedText"; }
+    void Fields(engine::FieldList& f) override { f("key", key); }
+};
+
+}  // namespace crossbar

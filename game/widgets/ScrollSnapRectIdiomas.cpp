@@ -1,0 +1,56 @@
+#include "game/widgets/ScrollSnapRectIdiomas.h"
+
+#include <array>
+
+#include "engine/scene/GameObject.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "game/storage/PrefKeys.h"
+
+namespace crossbar {
+namespace {
+
+constexpr std::array<const char*, 6> kIdiomas{"localizedText_en.json", "localizedText_it.json",
+                                              "localizedText_po.json", "localizedText_es.json",
+                                              "localizedText_fr.json", "localizedText_de.json"};
+
+void Mostrar(engine::GameObject* boton, bool shown) {
+    if (!boton) return;
+    if (!shown) boton->localScale = {1, 1, 0};
+    boton->SetActive(shown);
+}
+
+}  // namespace
+
+std::int32_t ScrollSnapRectIdiomas::PaginaDeIdioma(const std::string& fileName) {
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+        if (fileName == kIdiomas[i]) return static_cast<std::int32_t>(i);
+    return 0;
+}
+
+std::int32_t ScrollSnapRectIdiomas::StartPage() {
+    startingPage = PaginaDeIdioma(engine::Services::Prefs().GetString(PrefKeys::idioma));
+    return startingPage;
+}
+
+void ScrollSnapRectIdiomas::LerpToPage(std::int32_t aPageIndex) {
+    GlideTo(aPageIndex, _pageCount);
+}
+
+void ScrollSnapRectIdiomas::NextScreen() {
+    ScrollSnapRectBase::NextScreen();
+    PlayPageSound();
+}
+
+void ScrollSnapRectIdiomas::PreviousScreen() {
+    ScrollSnapRectBase::PreviousScreen();
+    PlayPageSound();
+}
+
+void ScrollSnapRectIdiomas::Update() {
+    ScrollSnapRectBase::Update();
+    Mostrar(prevButton, _currentPage != 0);
+    Mostrar(nextButton, _currentPage != kUltimaPagina);
+}
+
+}  // namespace crossbar

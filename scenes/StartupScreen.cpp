@@ -1,0 +1,255 @@
+#include "scenes/StartupScreen.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/content/Data.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/Funciones.h"
+#include "game/screens/InicioController.h"
+#include "game/screens/StartupManager.h"
+#include "game/widgets/ScrollSnapRectIdiomas.h"
+
+namespace crossbar::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// A child whose centre sits at `centre`, relative to the parent's centre.
+engine::GameObject* Place(engine::GameObject& parent, const std::string& name, engine::Vec2 centre,
+                          engine::Vec2 size) {
+    engine::GameObject* o = parent.AddChild(name);
+    o->anchoredPosition = centre;
+    o->sizeDelta = size;
+    return o;
+}
+
+// A child covering its whole parent.
+engine::GameObject* Fill(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* o = parent.AddChild(name);
+    o->anchorMin = {0, 0};
+    o->anchorMax = {1, 1};
+    o->sizeDelta = {0, 0};
+    return o;
+}
+
+engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       engine::Vec2 centre, engine::Vec2 size, int fontSize,
+                       engine::Color color = engine::Color::White()) {
+    auto* label = Place(parent, name, centre, size)->AddComponent<engine::Label>(text, fontSize);
+    label->color = color;
+    return label;
+}
+
+// A coloured plate with a button and a caption.
+engine::Button* AddPlateButton(engine::GameObject& parent, const std::string& name,
+                               const std::string& caption, engine::Vec2 centre, engine::Vec2 size,
+                               engine::Color plate, int fontSize = 52) {
+    engine::GameObject* o = Place(parent, name, centre, size);
+    o->AddComponent<engine::Image>()->color = plate;
+    auto* button = o->AddComponent<engine::Button>();
+    auto* label = AddText(*o, "Text", caption, {0, 0}, size, fontSize);
+    label->bold = true;
+    return button;
+}
+
+// A click that calls `call` on the Funciones of the shown screen (or of the
+// long-lived objects). The consent panel outlives its screen, so its controls
+// must never hold on to a screen's component that has gone.
+std::function<void()> OnFunciones(std::function<void(Funciones&)> call) {
+    return [call = std::move(call)] {
+        if (auto* f = engine::Engine::Current().Find<Funciones>())
+            call(*f);
+        else
+            engine::Log::Warning("A control wants Funciones, but no screen carries one");
+    };
+}
+
+// Canvas centre: builders place children relative to it.
+constexpr float kCx = 540, kCy = 960;
+Vec2 At(float x, float y) {
+    return {x - kCx, y - kCy};
+}
+
+constexpr Color kGrass{0.05f, 0.33f, 0.17f, 1};
+constexpr Color kGrassLight{0.07f, 0.38f, 0.20f, 1};
+constexpr Color kGold{1.0f, 0.82f, 0.0f, 1};
+constexpr Color kInk{0.06f, 0.09f, 0.16f, 0.96f};
+constexpr Color kPale{0.85f, 0.93f, 0.87f, 1};
+
+struct Idioma {
+    const char* file;
+    const char* flag;
+    const char* name;
+};
+// The pages of the language pager, in its page order.
+constexpr std::array<Idioma, 6> kIdiomas{{
+    {"localizedText_en.json", "flag-gb-eng", "English"},
+    {"localizedText_it.json", "flag-it", "Italiano"},
+    {"localizedText_po.json", "flag-pt", "Português"},
+    {"localizedText_es.json", "flag-es", "Español"},
+    {"localizedText_fr.json", "flag-fr", "Français"},
+    {"localizedText_de.json", "flag-de", "Deutsch"},
+}};
+
+// A mown pitch: bands of two greens.
+void AddPitch(GameObject& canvas) {
+    Fill(canvas, "Background")->AddComponent<engine::Image>()->color = kGrass;
+    for (int i = 0; i < 8; i += 2) {
+        auto* band =
+            Place(canvas, "Band" + std::to_string(i), At(kCx, 120 + i * 240.0f), {1080, 240});
+        auto* image = band->AddComponent<engine::Image>();
+        image->color = kGrassLight;
+        image->raycastTarget = false;
+    }
+}
+
+GameObject* AddSound(GameObject& canvas, const std::string& name, const std::string& clip) {
+    GameObject* o = canvas.AddChild(name);
+    o->AddComponent<engine::AudioSource>(clip);
+    return o;
+}
+
+// The consent panel, a banner along the bottom so that the screens stay usable
+// under it. It belongs to the start object, and goes long-lived with it.
+GameObject* AddConsentPanel(GameObject& inicio) {
+    GameObject* panel = Place(inicio, "panelGDPR", At(kCx, 180), {1080, 360});
+    panel->AddComponent<engine::Image>()->color = kInk;
+    auto* title = AddText(*panel, "Title", "Your privacy", {-170, 115}, {700, 70}, 48, kGold);
+    title->bold = true;
+    title->align = engine::TextAlign::Left;
+    auto* text = AddText(*panel, "Text",
+                         "Crossbar keeps your progress on this device and shows adverts. "
+                         "Accept to go on playing.",
+                         {-170, 10}, {700, 130}, 34, kPale);
+    text->align = engine::TextAlign::Left;
+
+    engine::Button* accept =
+        AddPlateButton(*panel, "Accept", "Accept", {360, 40}, {300, 120}, kGold);
+    accept->gameObject().GetComponentInChildren<engine::Label>(true)->color = kInk;
+    accept->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
+                        {"Funciones", "SetGDPR", ""});
+
+    GameObject* link = Place(*panel, "Privacy", {-370, -115}, {300, 70});
+    auto* linkText = link->AddComponent<engine::Label>("Privacy policy", 36);
+    linkText->color = {0.55f, 0.78f, 1.0f, 1};
+    linkText->raycastTarget = true;
+    link->AddComponent<engine::Button>()->AddListener(
+        OnFunciones([](Funciones& f) { f.Privacidad(); }), {"Funciones", "Privacidad", ""});
+
+    panel->SetActive(false);
+    return panel;
+}
+
+// One page of the language pager: the language's flag and name on a plate;
+// a tap on it chooses the language.
+void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
+    // Laid out as a column already, so that the pages can be used before the
+    // pager's set-up places them.
+    GameObject* page =
+        Place(content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
+    auto* plate = Place(*page, "Plate", {0, 0}, {840, 134})->AddComponent<engine::Image>();
+    plate->color = {1, 1, 1, 0.14f};
+    auto* flag = Place(*page, "Flag", {-320, 0}, {150, 100})->AddComponent<engine::Image>();
+    flag->picture = engine::PictureLibrary::Get(idioma.flag);
+    flag->preserveAspect = true;
+    auto* name = AddText(*page, "Name", idioma.name, {40, 0}, {520, 100}, 62);
+    name->align = engine::TextAlign::Left;
+    name->bold = true;
+    AddText(*page, "Go", "›", {370, 0}, {60, 100}, 80, kGold);
+
+    std::string file = idioma.file;
+    page->AddComponent<engine::Button>()->AddListener(
+        [file] {
+            if (LocalizationManager* m = LocalizationManager::instance)
+                m->LoadLocalizedText(file);
+            else
+                engine::Log::Warning("No language manager to load " + file);
+        },
+        {"LocalizationManager", "LoadLocalizedText", file});
+}
+
+// The language pager: a column of languages scrolling under a highlighted
+// window at its top; the window's page is the one chosen last time.
+void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
+    GameObject* list = Place(canvas, "Lista", At(kCx, 1010), {900, 900});
+    list->clipsChildren = true;
+
+    GameObject* pagerObject = Place(*list, "Idiomas", {0, 375}, {860, 150});
+    auto* frame = pagerObject->AddComponent<engine::Image>();
+    frame->color = {kGold.r, kGold.g, kGold.b, 0.45f};
+    auto* scroll = pagerObject->AddComponent<engine::ScrollView>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = engine::MovementType::Unrestricted;
+    // The pager does the settling; the content must not drift on its own.
+    scroll->inertia = false;
+    scroll->content = Place(*pagerObject, "Contenido", {0, 0}, {860, 150});
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+        AddLanguagePage(*scroll->content, kIdiomas[i], static_cast<int>(i));
+
+    auto* pager = pagerObject->AddComponent<ScrollSnapRectIdiomas>();
+    pager->sonido = pageSound;
+
+    pager->prevButton =
+        &AddPlateButton(canvas, "Anterior", "▲", At(kCx, 1530), {160, 90}, kGold, 48)->gameObject();
+    pager->nextButton =
+        &AddPlateButton(canvas, "Siguiente", "▼", At(kCx, 410), {160, 90}, kGold, 48)->gameObject();
+
+    GameObject* dots = Place(canvas, "Marcadores", At(kCx, 505), {660, 60});
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i) {
+        auto* dot = Place(*dots, "Dot" + std::to_string(i), {-275.0f + 110.0f * i, 0}, {28, 28})
+                        ->AddComponent<engine::Image>();
+        dot->picture = engine::PictureLibrary::Get("ui-dot");
+        dot->raycastTarget = false;
+    }
+    pager->unselectedPage = engine::PictureLibrary::Get("ui-dot");
+    pager->selectedPage = engine::PictureLibrary::Get("ui-dot-selected");
+    pager->pageSelectionIcons = dots;
+}
+
+}  // namespace
+
+void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
+    AddPitch(canvas);
+    auto* title = AddText(canvas, "Title", "Crossbar", At(kCx, 1790), {1000, 170}, 130);
+    title->bold = true;
+    AddText(canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", At(kCx, 1680),
+            {1000, 70}, 40, kPale);
+
+    GameObject* camera = AddSound(canvas, "Main Camera", "click");
+    GameObject* pageSound = AddSound(canvas, "Page Sound", "page");
+
+    // The language manager registers itself when created; `loading` is shown
+    // once its table is ready.
+    auto* loading = AddText(canvas, "Loading", "Loading…", At(kCx, 1610), {600, 60}, 40, kGold);
+    loading->gameObject().SetActive(false);
+    GameObject* managerObject = canvas.AddChild("LocalizationManager");
+    managerObject->AddComponent<LocalizationManager>()->loading = &loading->gameObject();
+
+    canvas.AddChild("Funciones")->AddComponent<Funciones>()->sonido = camera;
+    canvas.AddChild("StartupManager")->AddComponent<StartupManager>();
+
+    AddLanguagePager(canvas, pageSound);
+
+    // Last, so that it is drawn and hit above the screen even before it goes
+    // long-lived.
+    GameObject* inicioObject = Fill(canvas, "Inicio");
+    auto* inicio = inicioObject->AddComponent<InicioController>();
+    inicio->datos = std::move(datos);
+    inicio->panelGDPR = AddConsentPanel(*inicioObject);
+}
+
+}  // namespace crossbar::scenes

@@ -1,0 +1,327 @@
+#include "scenes/panels/CluePanels.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/clues/ClueLoaders.h"
+
+namespace crossbar::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Label;
+using engine::Vec2;
+
+constexpr engine::Vec3 kHidden{0, 0, 0};
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kInk{0.09f, 0.13f, 0.24f, 1};
+constexpr Color kCard{0.13f, 0.19f, 0.33f, 0.94f};
+constexpr Color kTurf{0.06f, 0.30f, 0.16f, 1};
+constexpr Color kGold{1, 213 / 255.f, 69 / 255.f, 1};
+constexpr Color kSilver{0.80f, 0.82f, 0.86f, 1};
+constexpr Color kBronze{0.80f, 0.50f, 0.25f, 1};
+constexpr Color kRed{0.83f, 0.12f, 0.16f, 1};
+constexpr Color kLine{1, 1, 1, 0.75f};
+
+// An object centred on a point of its parent's rectangle (fractions from the
+// bottom-left corner), of a size in layout units.
+GameObject* Place(GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+    GameObject* o = parent.AddChild(name);
+    o->anchorMin = o->anchorMax = at;
+    o->pivot = {0.5f, 0.5f};
+    o->anchoredPosition = {0, 0};
+    o->sizeDelta = size;
+    return o;
+}
+
+// An image of a named picture (none for an empty name) in a colour.
+Image* Paint(GameObject& o, const std::string& picture, Color color = kWhite) {
+    auto* image = o.AddComponent<Image>();
+    image->picture = engine::PictureLibrary::Get(picture);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+// Pictures from the catalog (crests, flags, players, emojis) keep their shape.
+Image* Holder(GameObject& o) {
+    Image* image = Paint(o, "");
+    image->preserveAspect = true;
+    return image;
+}
+
+Label* Write(GameObject& o, const std::string& text, float height, Color color = kWhite) {
+    auto* label = o.AddComponent<Label>(text, std::max(12, static_cast<int>(std::lround(height))));
+    label->color = color;
+    label->bold = true;
+    label->wrap = false;
+    return label;
+}
+
+GameObject* NewPanel(GameObject& parent, const std::string& name, const PanelOptions& options) {
+    Vec2 size = options.size;
+    if (size.x <= 0 || size.y <= 0) size = DefaultPanelSize(options.variant);
+    GameObject* panel = Place(parent, name, {0.5f, 0.5f}, size);
+    panel->tag = options.tag;
+    panel->localScale = kHidden;
+    return panel;
+}
+
+// ---- Line-up ---------------------------------------------------------------
+
+// Where each position stands on the pitch (fractions, own goal at the bottom),
+// in the order of PosicionesEquipo().
+constexpr std::array<Vec2, 24> kPosicionesCampo{{
+    {0.50f, 0.08f},                                                  // por
+    {0.84f, 0.25f}, {0.90f, 0.40f}, {0.67f, 0.20f}, {0.50f, 0.19f},  // ld cad dfd dfc
+    {0.33f, 0.20f}, {0.16f, 0.25f}, {0.10f, 0.40f},                  // dfi li cai
+    {0.50f, 0.35f}, {0.67f, 0.37f}, {0.33f, 0.37f},                  // mdc mdd mdi
+    {0.50f, 0.52f}, {0.69f, 0.52f}, {0.31f, 0.52f},                  // mc mcd mci
+    {0.88f, 0.58f}, {0.12f, 0.58f},                                  // md mi
+    {0.50f, 0.68f}, {0.69f, 0.70f}, {0.31f, 0.70f},                  // mpc mpd mpi
+    {0.85f, 0.80f}, {0.15f, 0.80f},                                  // ed ei
+    {0.50f, 0.89f}, {0.67f, 0.87f}, {0.33f, 0.87f},                  // dc dd di
+}};
+
+// ---- Four pictures: the decoration badges -----------------------------------
+
+// One piece of a badge, in fractions of the badge's square.
+struct Piece {
+    const char* name;
+    const char* picture;  // empty for a plain shape
+    Vec2 at;
+    Vec2 size;
+    Color color;
+    float rotation = 0;
+    const char* text = nullptr;
+    Color ink = kInk;  // the text's colour
+};
+
+// A badge: a disc (its root image) with pieces drawn on it. The pieces are the
+// images beneath the root, so their count fixes where the next root falls.
+struct Decoration {
+    const char* name;
+    Color disc;
+    std::vector<Piece> pieces;
+};
+
+std::vector<Piece> TenStars() {
+    std::vector<Piece> stars;
+    for (int i = 0; i < 10; ++i) {
+        const float pi = std::numbers::pi_v<float>;
+        float angle = pi / 2 - i * pi / 5;
+        stars.push_back({"Estrella",
+                         "ui-star",
+                         {0.5f + 0.34f * std::cos(angle), 0.5f + 0.34f * std::sin(angle)},
+                         {0.2f, 0.2f},
+                         kWhite});
+    }
+    return stars;
+}
+
+std::vector<Decoration> Decorations() {
+    return {
+        {"Trofeo",
+         kInk,
+         {
+             {"AsaIzquierda", "ui-circle", {0.30f, 0.62f}, {0.18f, 0.22f}, kGold},
+             {"AsaDerecha", "ui-circle", {0.70f, 0.62f}, {0.18f, 0.22f}, kGold},
+             {"Copa", "ui-circle", {0.50f, 0.60f}, {0.42f, 0.38f}, kGold},
+             {"Pie", "", {0.50f, 0.38f}, {0.08f, 0.14f}, kGold},
+             {"Base", "ui-panel", {0.50f, 0.27f}, {0.34f, 0.09f}, kGold},
+             {"Brillo", "ui-circle", {0.42f, 0.66f}, {0.09f, 0.09f}, {1, 1, 1, 0.6f}},
+         }},
+        {"DiezTitulos", kRed, TenStars()},
+        {"BotaDeOro",
+         {0.05f, 0.35f, 0.20f, 1},
+         {
+             {"Cania", "ui-panel", {0.42f, 0.58f}, {0.22f, 0.34f}, kGold},
+             {"Pala", "ui-panel", {0.54f, 0.43f}, {0.48f, 0.18f}, kGold},
+             {"Suela", "", {0.54f, 0.33f}, {0.50f, 0.05f}, kInk},
+             {"Cordones", "", {0.50f, 0.50f}, {0.16f, 0.03f}, kWhite},
+         }},
+        {"Brazalete", kInk, {{"Banda", "ui-panel", {0.5f, 0.5f}, {0.82f, 0.34f}, kGold, 20, "C"}}},
+        {"Estrella", kInk, {{"Estrella", "ui-star", {0.5f, 0.52f}, {0.7f, 0.7f}, kWhite}}},
+        {"Medalla", kRed, {{"Disco", "ui-circle", {0.5f, 0.5f}, {0.64f, 0.64f}, kGold, 0, "1"}}},
+        {"Balon", kTurf, {{"Balon", "ui-ball", {0.5f, 0.5f}, {0.7f, 0.7f}, kWhite}}},
+        {"TarjetaRoja", kInk, {{"Tarjeta", "ui-panel", {0.5f, 0.5f}, {0.38f, 0.54f}, kRed, -12}}},
+        {"Guantes", kTurf, {{"Guantes", "emoji-1f9e4", {0.5f, 0.5f}, {0.62f, 0.62f}, kWhite}}},
+        {"Podio",
+         kInk,
+         {
+             {"Segundo", "ui-panel", {0.29f, 0.36f}, {0.22f, 0.24f}, kSilver, 0, "2"},
+             {"Primero", "ui-panel", {0.50f, 0.41f}, {0.22f, 0.34f}, kGold, 0, "1"},
+             {"Tercero", "ui-panel", {0.71f, 0.32f}, {0.22f, 0.16f}, kBronze, 0, "3"},
+             {"Suelo", "", {0.50f, 0.23f}, {0.66f, 0.03f}, kWhite},
+             {"EstrellaCampeon", "ui-star", {0.50f, 0.70f}, {0.20f, 0.20f}, kGold},
+         }},
+        {"Centenario",
+         kGold,
+         {{"Cinta", "ui-panel", {0.5f, 0.5f}, {0.86f, 0.36f}, kInk, 0, "100", kWhite}}},
+        {"Leyenda",
+         {0.40f, 0.16f, 0.55f, 1},
+         {{"Corona", "emoji-1f451", {0.5f, 0.52f}, {0.64f, 0.64f}, kWhite}}},
+    };
+}
+
+int CountImages(const Decoration& decoration) {
+    return 1 + static_cast<int>(decoration.pieces.size());
+}
+
+void BuildDecoration(GameObject& parent, const Decoration& decoration, float side) {
+    GameObject* root = Place(parent, decoration.name, {0.86f, 0.86f}, {side, side});
+    Paint(*root, "ui-circle", decoration.disc);
+    root->localScale = kHidden;
+    for (const Piece& piece : decoration.pieces) {
+        GameObject* o =
+            Place(*root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
+        o->rotation = piece.rotation;
+        Paint(*o, piece.picture, piece.color);
+        if (piece.text) Write(*o, piece.text, side * piece.size.y * 0.6f, piece.ink);
+    }
+}
+
+}  // namespace
+
+Vec2 DefaultPanelSize(PanelVariant variant) {
+    return variant == PanelVariant::Large ? Vec2{1000, 800} : Vec2{300, 300};
+}
+
+GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
+    GameObject* panel = NewPanel(parent, "panelEquipo", options);
+    Paint(*panel, "ui-panel", kTurf);
+    Vec2 size = panel->sizeDelta;
+    // The pitch keeps its 2:3 portrait shape, as large as the panel allows.
+    float height = std::min(size.y * 0.94f, size.x * 0.94f * 1.5f);
+    GameObject* campo = Place(*panel, "Campo", {0.5f, 0.5f}, {height / 1.5f, height});
+    Paint(*campo, "ui-pitch");
+    float slot = campo->sizeDelta.x * 0.15f;
+    auto posiciones = PosicionesEquipo();
+    for (std::size_t i = 0; i < posiciones.size(); ++i) {
+        GameObject* o =
+            Place(*campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], {slot, slot});
+        Holder(*o);
+        o->localScale = kHidden;
+    }
+    return panel;
+}
+
+GameObject* BuildCareerPanel(GameObject& parent, const PanelOptions& options) {
+    GameObject* panel = NewPanel(parent, "panelTransfers", options);
+    Paint(*panel, "ui-panel", kCard);
+    Vec2 size = panel->sizeDelta;
+    // Clubs 1 to 5 run left to right on the upper row, 6 to 10 back right to
+    // left on the lower one, so each connector joins two neighbours.
+    auto centre = [](int n) -> Vec2 {
+        int column = n <= 5 ? n - 1 : 10 - n;
+        return {0.1f + 0.2f * column, n <= 5 ? 0.70f : 0.30f};
+    };
+    float club = std::min(size.x * 0.2f * 0.72f, size.y * 0.32f);
+    float thickness = std::max(2.f, size.y * 0.014f);
+    for (int n = 1; n <= 10; ++n) {
+        if (n >= 2 && n <= 9) {
+            Vec2 a = centre(n - 1), b = centre(n);
+            Vec2 mid = Vec2::Lerp(a, b, 0.5f);
+            Vec2 bar = a.y == b.y ? Vec2{std::abs(b.x - a.x) * size.x - club * 1.1f, thickness}
+                                  : Vec2{thickness, std::abs(b.y - a.y) * size.y - club * 1.1f};
+            GameObject* conector = Place(*panel, "Conector" + std::to_string(n), mid, bar);
+            Paint(*conector, "", kLine);
+            conector->localScale = kHidden;
+        }
+        GameObject* o = Place(*panel, "Club" + std::to_string(n), centre(n), {club, club});
+        Holder(*o);
+        o->localScale = kHidden;
+    }
+    return panel;
+}
+
+GameObject* BuildTransferPanel(GameObject& parent, const PanelOptions& options) {
+    GameObject* panel = NewPanel(parent, "panelFichajes", options);
+    Paint(*panel, "ui-panel", kCard);
+    Vec2 size = panel->sizeDelta;
+    float crest = std::min(size.x * 0.32f, size.y * 0.5f);
+    Holder(*Place(*panel, "EquipoViejo", {0.21f, 0.5f}, {crest, crest}));
+    Holder(*Place(*panel, "EquipoNuevo", {0.79f, 0.5f}, {crest, crest}));
+
+    // A plain arrow from the club left to the club joined.
+    Vec2 arrow{size.x * 0.2f, size.y * 0.2f};
+    GameObject* flecha = Place(*panel, "Flecha", {0.5f, 0.5f}, arrow);
+    float t = std::max(2.f, size.y * 0.025f);
+    Paint(*Place(*flecha, "Asta", {0.48f, 0.5f}, {arrow.x * 0.9f, t}), "", kGold);
+    float stroke = arrow.x * 0.4f;
+    float dx = 0.7071f * stroke / 2 / arrow.x, dy = 0.7071f * stroke / 2 / arrow.y;
+    GameObject* arriba = Place(*flecha, "PuntaArriba", {0.93f - dx, 0.5f + dy}, {stroke, t});
+    arriba->rotation = -45;
+    Paint(*arriba, "", kGold);
+    GameObject* abajo = Place(*flecha, "PuntaAbajo", {0.93f - dx, 0.5f - dy}, {stroke, t});
+    abajo->rotation = 45;
+    Paint(*abajo, "", kGold);
+
+    Vec2 line{size.x * 0.9f, size.y * 0.16f};
+    Write(*Place(*panel, "Temporada", {0.5f, 0.87f}, line), "", line.y * 0.7f);
+    Write(*Place(*panel, "Precio", {0.5f, 0.13f}, line), "", line.y * 0.7f, kGold);
+    return panel;
+}
+
+GameObject* BuildFourPicturesPanel(GameObject& parent, const PanelOptions& options) {
+    GameObject* panel = NewPanel(parent, "panel4Fotos", options);
+    Vec2 size = panel->sizeDelta;
+    float cell = std::min(size.x, size.y) / 2 * 0.86f;
+    const Vec2 upperLeft{0.25f, 0.74f}, upperRight{0.75f, 0.74f};
+    const Vec2 lowerLeft{0.25f, 0.26f}, lowerRight{0.75f, 0.26f};
+    Holder(*Place(*panel, "PrimerEquipo", upperLeft, {cell, cell}));
+    Holder(*Place(*panel, "Nacionalidad", upperRight, {cell, cell}));
+    Holder(*Place(*panel, "EquipoActual", lowerLeft, {cell, cell}));
+    GameObject* camiseta = Place(*panel, "Camiseta", lowerRight, {cell, cell});
+    Paint(*camiseta, "shirt");
+    Write(*Place(*camiseta, "Numero", {0.5f, 0.5f}, {cell * 0.6f, cell * 0.4f}), "", cell * 0.3f);
+
+    // The badges share the shirt's upper-right corner; the loader shows one.
+    GameObject* especiales = Place(*panel, "Especiales", lowerRight, {cell, cell});
+    [[maybe_unused]] int image = 4;
+    const std::vector<Decoration> decorations = Decorations();
+    for (std::size_t i = 0; i < decorations.size(); ++i) {
+        // The loader finds each badge by its root's place in the image list.
+        assert(image == kImagenesEspeciales[i]);
+        BuildDecoration(*especiales, decorations[i], cell * 0.42f);
+        image += CountImages(decorations[i]);
+    }
+    return panel;
+}
+
+GameObject* BuildNationalKitPanel(GameObject& parent, const PanelOptions& options) {
+    GameObject* panel = NewPanel(parent, "panelJugSele", options);
+    Paint(*panel, "ui-panel", kCard);
+    Vec2 size = panel->sizeDelta;
+    float kit = std::min(size.x * 0.5f, size.y * 0.55f);
+    GameObject* camiseta = Place(*panel, "Camiseta", {0.5f, 0.62f}, {kit, kit});
+    Paint(*camiseta, "shirt");
+    Write(*Place(*camiseta, "Numero", {0.5f, 0.52f}, {kit * 0.6f, kit * 0.4f}), "", kit * 0.3f);
+    Paint(*Place(*panel, "Pantalon", {0.5f, 0.2f}, {kit * 0.56f, kit * 0.4f}), "shorts");
+    return panel;
+}
+
+GameObject* BuildEmojiPanel(GameObject& parent, const PanelOptions& options) {
+    GameObject* panel = NewPanel(parent, "panelEmojis", options);
+    Vec2 size = panel->sizeDelta;
+    float slot = std::min(size.x / 3, size.y / 2) * 0.8f;
+    for (int i = 0; i < 6; ++i) {
+        Vec2 at{(1 + 2 * (i % 3)) / 6.f, i < 3 ? 0.74f : 0.26f};
+        GameObject* o = Place(*panel, "Emoji" + std::to_string(i + 1), at, {slot, slot});
+        Holder(*o);
+        o->localScale = kHidden;
+    }
+    return panel;
+}
+
+}  // namespace crossbar::scenes

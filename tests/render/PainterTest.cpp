@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/pictures/Bitmap.h"
+#include "engine/pictures/Painter.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kRed{1, 0, 0, 1};
+
+TEST(Painter, CircleIsSolidInsideClearOutsideAndSoftAtItsEdge) {
+    Bitmap b(64, 64);
+    Painter(b).FillCircle({32, 32}, 20.5f, kRed);
+    EXPECT_EQ(b.At(32, 32), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(b.At(2, 2).a, 0);
+    EXPECT_EQ(b.At(32, 60).a, 0);
+    // The pixel straddling the rim is partly covered.
+    std::uint8_t edge = b.At(52, 32).a;
+    EXPECT_GT(edge, 40);
+    EXPECT_LT(edge, 215);
+}
+
+TEST(Painter, EvenOddLeavesTheInnerContourAsAHole) {
+    Bitmap b(64, 64);
+    Painter(b).FillRing({32, 32}, 28, 14, kRed);
+    EXPECT_EQ(b.At(32, 32).a, 0);
+    EXPECT_EQ(b.At(32, 11).a, 255);
+}
+
+TEST(Painter, ShapesFilledTogetherMakeTheirUnion) {
+    Bitmap together(40, 20), apart(40, 20);
+    Color half{0, 0, 1, 0.5f};
+    Painter(together).Fill({Painter::Rect(0, 0, 30, 20), Painter::Rect(10, 0, 30, 20)}, half);
+    Painter p(apart);
+    p.FillRect(0, 0, 30, 20, half);
+    p.FillRect(10, 0, 30, 20, half);
+    // Where they overlap, one fill blends once, two fills blend twice.
+    EXPECT_EQ(together.At(20, 10).a, together.At(5, 10).a);
+    EXPECT_GT(apart.At(20, 10).a, apart.At(5, 10).a);
+}
+
+TEST(Painter, ShapesPartlyOutsideTheBitmapAreCut) {
+    Bitmap b(16, 16);
+    Painter p(b);
+    p.FillRect(-100, -100, 108, 300, kRed);
+    p.Line({-50, 30}, {50, -30}, 4, kRed);
+    EXPECT_EQ(b.At(0, 15).a, 255);
+    EXPECT_EQ(b.At(15, 15).a, 0);
+}
+
+TEST(Bitmap, BlendOverTransparentKeepsTheColour) {
+    Bitmap b(1, 1);
+    b.Blend(0, 0, {0.2f, 0.4f, 0.6f, 1}, 0.5f);
+    Rgba8 p = b.At(0, 0);
+    EXPECT_EQ(p.r, 51);
+    EXPECT_EQ(p.g, 102);
+    EXPECT_EQ(p.b, 153);
+    EXPECT_EQ(p.a, 128);
+}
+
+TEST(Bitmap, HalvingWeighsByAlphaSoEdgesDoNotDarken) {
+    Bitmap b(2, 2);
+    b.Set(0, 0, {255, 255, 255, 255});
+    Bitmap half = b.Halved();
+    ASSERT_EQ(half.Width(), 1);
+    EXPECT_EQ(half.At(0, 0), (Rgba8{255, 255, 255, 64}));
+    Bitmap odd(3, 3);
+    EXPECT_EQ(odd.Halved().Width(), 2);
+}
+
+TEST(Bitmap, BleedingColoursOnlyInvisiblePixels) {
+    Bitmap b(3, 1);
+    b.Set(0, 0, {200, 10, 10, 255});
+    b.BleedEdges();
+    EXPECT_EQ(b.At(1, 0), (Rgba8{200, 10, 10, 0}));
+    EXPECT_EQ(b.At(2, 0), (Rgba8{0, 0, 0, 0}));
+    EXPECT_EQ(b.At(0, 0), (Rgba8{200, 10, 10, 255}));
+}
+
+TEST(Bitmap, ReadsAndWritesOutsideAreIgnored) {
+    Bitmap b(2, 2);
+    b.Set(-1, 0, {1, 2, 3, 4});
+    b.Set(0, 2, {1, 2, 3, 4});
+    b.Blend(5, 5, kRed, 1);
+    EXPECT_EQ(b.At(-1, 0), Rgba8{});
+    for (auto byte : b.Bytes())
+        EXPECT_EQ(byte, 0);
+}
+
+}  // namespace

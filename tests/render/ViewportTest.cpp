@@ -1,0 +1,182 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/EventMapper.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+struct FitCase {
+    int w, h;
+    float scale, offsetX, offsetY;
+};
+
+TEST(Viewport, FitsTheCanvasWithBarsOnTheLongSide) {
+    const FitCase cases[] = {
+        {1080, 1920, 1, 0, 0},
+        {540, 960, 0.5f, 0, 0},
+        {1920, 1080, 0.5625f, 656.25f, 0},  // landscape: bars left and right
+        {1080, 2400, 1, 0, 240},            // a tall phone: bars above and below
+        {0, 0, 0, 0, 0},
+    };
+    for (const FitCase& c : cases) {
+        Viewport v = Viewport::Fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(v.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.offsetX, c.offsetX) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.offsetY, c.offsetY) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Viewport, MapsBothWaysWithYFlipped) {
+    Viewport v = Viewport::Fit(1920, 1080);
+    const Vec2 points[] = {{0, 0}, {1080, 1920}, {540, 960}, {12.5f, 1700}};
+    for (Vec2 canvas : points) {
+        Vec2 pixel = v.CanvasToPixel(canvas);
+        Vec2 back = v.PixelToCanvas(pixel);
+        EXPECT_NEAR(back.x, canvas.x, 1e-3f);
+        EXPECT_NEAR(back.y, canvas.y, 1e-3f);
+    }
+    // The canvas's bottom-left corner is the bottom-left of the picture area.
+    EXPECT_NEAR(v.CanvasToPixel({0, 0}).x, 656.25f, 1e-3f);
+    EXPECT_NEAR(v.CanvasToPixel({0, 0}).y, 1080, 1e-3f);
+    EXPECT_NEAR(v.CanvasToPixel({0, 1920}).y, 0, 1e-3f);
+    EXPECT_EQ(Viewport::Fit(0, 0).PixelToCanvas({5, 5}), (Vec2{0, 0}));
+}
+
+TEST(Viewport, WindowPointsAndFingersMapToTheCanvas) {
+    // A high-DPI window: 540 x 960 points drawn with 1080 x 1920 pixels.
+    Vec2 centre = WindowToCanvas({270, 480}, 540, 960, 1080, 1920);
+    EXPECT_NEAR(centre.x, 540, 1e-3f);
+    EXPECT_NEAR(centre.y, 960, 1e-3f);
+    Vec2 top = WindowToCanvas({0, 0}, 540, 960, 540, 960);
+    EXPECT_NEAR(top.y, 1920, 1e-3f);
+    Vec2 finger = FingerToCanvas(0.5f, 1.0f, 1080, 1920);
+    EXPECT_NEAR(finger.x, 540, 1e-3f);
+    EXPECT_NEAR(finger.y, 0, 1e-3f);
+    // A finger on the bar beside a landscape canvas is off the canvas.
+    EXPECT_LT(FingerToCanvas(0.05f, 0.5f, 1920, 1080).x, 0);
+}
+
+TEST(FrameTime, IsClampedAndPacedToTheDisplay) {
+    EXPECT_FLOAT_EQ(ClampFrameTime(0.016), 0.016f);
+    EXPECT_FLOAT_EQ(ClampFrameTime(2.5), 0.1f);
+    EXPECT_FLOAT_EQ(ClampFrameTime(-1), 0);
+    EXPECT_FLOAT_EQ(FramePeriod(60), 1.0f / 60);
+    EXPECT_FLOAT_EQ(FramePeriod(0), 1.0f / 24);
+}
+
+// A window-sized scene with one button in the middle of the canvas.
+class Events : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.RegisterScreen(0, [this](GameObject& canvas) {
+            GameObject* o = canvas.AddChild("button");
+            o->sizeDelta = {300, 200};
+            o->AddComponent<Image>();
+            o->AddComponent<Button>()->AddListener([this] { ++clicks; });
+        });
+        engine.Start(0);
+        mapper.SetSizes(540, 960, 540, 960);
+    }
+    void Send(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = which;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.which = which;
+        }
+        mapper.Handle(e, engine.GetInput());
+    }
+    void Finger(Uint32 type, float x, float y, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        e.tfinger.fingerId = id;
+        mapper.Handle(e, engine.GetInput());
+    }
+    void Key(Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        mapper.Handle(e, engine.GetInput());
+    }
+    void Frame() {
+        engine.Frame(1 / 60.0f);
+        mapper.EndFrame(engine.GetInput());
+    }
+    Engine engine;
+    EventMapper mapper;
+    int clicks = 0;
+};
+
+TEST_F(Events, AMouseClickInTheWindowClicksTheButtonUnderIt) {
+    Send(SDL_MOUSEBUTTONDOWN, 270, 480);
+    Send(SDL_MOUSEBUTTONUP, 270, 480);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    Send(SDL_MOUSEBUTTONDOWN, 10, 10);
+    Send(SDL_MOUSEBUTTONUP, 10, 10);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Events, ATouchClicksOnceThoughSdlAlsoSendsItAsAMouse) {
+    Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 7);
+    Send(SDL_MOUSEBUTTONDOWN, 270, 480, SDL_TOUCH_MOUSEID);
+    Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 8);  // a second finger is not a pointer
+    Finger(SDL_FINGERUP, 0.1f, 0.1f, 8);
+    Finger(SDL_FINGERUP, 0.5f, 0.5f, 7);
+    Send(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(engine.GetInput().PointerIsDown());
+}
+
+TEST_F(Events, BackIsHeldWhileDownAndAQuickTapStillLastsAFrame) {
+    Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    Frame();
+    EXPECT_TRUE(engine.GetInput().BackHeld());
+    Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(engine.GetInput().BackHeld());
+
+    Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+    Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
+    EXPECT_TRUE(engine.GetInput().BackHeld());
+    Frame();
+    EXPECT_FALSE(engine.GetInput().BackHeld());
+
+    Key(SDL_KEYDOWN, SDL_SCANCODE_A);
+    EXPECT_FALSE(engine.GetInput().BackHeld());
+}
+
+TEST_F(Events, LosingFocusEndsAPress) {
+    Send(SDL_MOUSEBUTTONDOWN, 270, 480);
+    Frame();
+    EXPECT_TRUE(engine.GetInput().PointerIsDown());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    mapper.Handle(e, engine.GetInput());
+    Frame();
+    EXPECT_FALSE(engine.GetInput().PointerIsDown());
+    // The release that comes later belongs to no press.
+    int before = clicks;
+    Send(SDL_MOUSEBUTTONUP, 270, 480);
+    Frame();
+    EXPECT_EQ(clicks, before);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScriptDriver.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/MemoryFiles.h"
+#include "engine/services/MemoryPreferences.h"
+#include "engine/services/RecordingBrowser.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/Label.h"
+#include "game/content/Data.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/InicioController.h"
+#include "scenes/Screens.h"
+#include "tests/services/TempFolder.h"
+
+using crossbar::InicioController;
+using crossbar::LocalizationManager;
+using crossbar::app::ScriptDriver;
+using nlohmann::json;
+
+namespace {
+
+std::string LanguageFile(const std::string& language) {
+    json items = json::array({{{"key", "LANGUAGE"}, {"value", language}}});
+    return json{{"items", items}}.dump();
+}
+
+// The real screens in process, driven as a script would drive them.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Audio::ClearHistory();
+        LocalizationManager::ResetStatics();
+        files.Contents()["/assets/localizedText_en.json"] = LanguageFile("Language");
+        files.Contents()["/assets/localizedText_es.json"] = LanguageFile("Idioma");
+        files.Contents()["/assets/localizedText_de.json"] = LanguageFile("Sprache");
+        files.Contents()["/assets/localizedText_fr.json"] = R"({"items": []})";
+        settings.privacyPolicyUrl = "https://crossbar.example/privacy";
+        engine::Services::Install(&files);
+        engine::Services::Install(&prefs);
+        engine::Services::Install(&browser);
+        engine::Services::Install(&settings);
+    }
+    void TearDown() override {
+        Quit();
+        engine::Services::Clear();
+    }
+
+    void Launch() {
+        Quit();
+        game = std::make_unique<engine::Engine>();
+        catalog = std::make_shared<crossbar::Data>();
+        crossbar::scenes::RegisterScreens(*game, catalog);
+        game->Start(0);
+        driver = std::make_unique<ScriptDriver>(*game, ScriptDriver::Hooks{});
+    }
+    void Quit() {
+        driver.reset();
+        game.reset();
+    }
+    std::string Run(const std::string& line) { return driver->Execute(line); }
+    // The value of an `ok VALUE` line.
+    json Get(const std::string& ref) {
+        std::string out = Run("get " + ref);
+        EXPECT_EQ(out.rfind("ok ", 0), 0u) << ref << ": " << out;
+        return out.size() > 3 ? json::parse(out.substr(3)) : json();
+    }
+    bool Shown(const std::string& ref) { return Get(ref).value("shown", false); }
+    // The caption of the menu's language control, a localized label.
+    std::string LanguageCaption() {
+        engine::GameObject* control = game->ScreenRoot().FindDescendant("Idioma");
+        return control ? control->GetComponentInChildren<engine::Label>()->text : "";
+    }
+
+    engine::MemoryFiles files;
+    engine::MemoryPreferences prefs;
+    engine::RecordingBrowser browser;
+    engine::Settings settings;
+    engine::LogCapture log;
+    std::shared_ptr<crossbar::Data> catalog;
+    std::unique_ptr<engine::Engine> game;
+    std::unique_ptr<ScriptDriver> driver;
+};
+
+TEST_F(StartupTest, FirstLaunchOpensOnEnglishWithNoWayBack) {
+    Launch();
+    EXPECT_EQ(Run("frames 1"), "ok");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 0);
+    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.prevButton"));
+    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.nextButton"));
+    EXPECT_EQ(Run("screen"), "ok 0");
+}
+
+TEST_F(StartupTest, StoredLanguageOpensItsPage) {
+    prefs.SetString("idioma", "localizedText_de.json");
+    Launch();
+    Run("frames 1");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 5);
+    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.prevButton"));
+    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.nextButton"));
+}
+
+TEST_F(StartupTest, NextButtonGoesAwayOnTheLastLanguage) {
+    prefs.SetString("idioma", "localizedText_es.json");
+    Launch();
+    Run("frames 1");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 3);
+    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.prevButton"));
+    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.nextButton"));
+    engine::Audio::ClearHistory();
+    EXPECT_EQ(Run("press ScrollSnapRectIdiomas.NextScreen"), "ok");
+    EXPECT_EQ(Run("press ScrollSnapRectIdiomas.NextScreen"), "ok");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 5);
+    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.nextButton"));
+    EXPECT_EQ(engine::Audio::PlayCount("page"), 4);
+    EXPECT_EQ(Run("press ScrollSnapRectIdiomas.PreviousScreen"), "ok");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 4);
+}
+
+TEST_F(StartupTest, ChoosingALanguageLoadsItAndOpensTheMenu) {
+    Launch();
+    Run("frames 1");
+    EXPECT_EQ(Run("press LocalizationManager.LoadLocalizedText localizedText_es.json"), "ok");
+    EXPECT_EQ(prefs.GetString("idioma"), "localizedText_es.json");
+    EXPECT_EQ(Get("LocalizationManager.isReady"), true);
+    // The wait checks after the frame's input, so the menu opens in the same
+    // frame as the choice.
+    EXPECT_EQ(Run("screen"), "ok 1");
+    Run("frames 1");
+    EXPECT_EQ(LanguageCaption(), "Idioma");
+}
+
+TEST_F(StartupTest, TheScreenWaitsForALanguage) {
+    Launch();
+    EXPECT_EQ(Run("wait-screen 1 2"), "error timeout");
+    EXPECT_EQ(Run("screen"), "ok 0");
+}
+
+TEST_F(StartupTest, AMissingKeyShowsTheMissingText) {
+    Launch();
+    Run("press LocalizationManager.LoadLocalizedText localizedText_fr.json");
+    EXPECT_EQ(Run("wait-screen 1"), "ok");
+    EXPECT_EQ(LanguageCaption(), "Localized text not found");
+}
+
+TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
+    Launch();
+    Run("press LocalizationManager.LoadLocalizedText localizedText_es.json");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
+    EXPECT_EQ(Run("press Funciones.CambiarIdioma"), "ok");
+    EXPECT_EQ(Run("screen"), "ok 0");
+    ASSERT_NE(LocalizationManager::instance, nullptr);
+    EXPECT_FALSE(LocalizationManager::instance->GetIsReady());
+    Run("frames 1");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 3);
+    EXPECT_EQ(Run("press LocalizationManager.LoadLocalizedText localizedText_de.json"), "ok");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
+    EXPECT_EQ(LanguageCaption(), "Sprache");
+}
+
+TEST_F(StartupTest, ConsentIsAskedUntilAcceptedAndNeverAgain) {
+    Launch();
+    Run("frames 1");
+    EXPECT_TRUE(Shown("InicioController.panelGDPR"));
+    EXPECT_EQ(Run("press Funciones.Privacidad"), "ok");
+    EXPECT_EQ(browser.Opened(), std::vector<std::string>{"https://crossbar.example/privacy"});
+
+    // The panel stays over the next screen, and its accept still works there.
+    Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
+    EXPECT_TRUE(Shown("InicioController.panelGDPR"));
+    EXPECT_EQ(Run("press Funciones.SetGDPR"), "ok");
+    EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+    EXPECT_EQ(prefs.GetInt("gdpr"), 1);
+
+    Launch();
+    Run("frames 2");
+    EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+}
+
+TEST_F(StartupTest, TheStartObjectHoldsTheCatalogForTheRun) {
+    Launch();
+    Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
+    ASSERT_NE(InicioController::Instance, nullptr);
+    EXPECT_EQ(&InicioController::Instance->GetDatos(), catalog.get());
+}
+
+TEST(AppCatalogTest, AnUnreadableCatalogStopsTheGame) {
+    TempFolder folder;
+    std::string script = folder.Path() + "/script.txt";
+    std::ofstream(script) << "screen\nquit\n";
+    std::string command = std::string(CROSSBAR_BINARY) + " --headless --script " + script +
+                          " --data-dir " + folder.Path() + "/files --catalog " + folder.Path() +
+                          "/missing.json >" + folder.Path() + "/out.txt 2>" + folder.Path() +
+                          "/err.txt";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream err(folder.Path() + "/err.txt");
+    std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("cannot read catalog"), std::string::npos) << message;
+}
+
+}  // namespace
