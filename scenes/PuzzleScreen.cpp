@@ -116,6 +116,8 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     Text(&gm->botonMas->gameObject(), "+", 72, kBlanco, true);
     Bind(
         gm->botonMas, [gm] { gm->PedirPistas(); }, "GameManager", "PedirPistas");
+    // Authored in the waiting arrangement; the offer display enables it.
+    gm->botonMas->interactable = false;
 }
 
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
@@ -143,7 +145,8 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     GameObject* pista = Box(&canvas, "Pista", {0, 405}, {1000, 640});
 
     GameObject* imagen = Box(pista, "ImagenAcertar", {0, 50}, {460, 460});
-    gm->imgParaAcertar = Picture(imagen, "ui-panel");
+    // Kinds shown by a panel keep this authored picture behind their panel.
+    gm->imgParaAcertar = Picture(imagen, "emoji-26bd");
     gm->imgParaAcertar->preserveAspect = true;
 
     GameObject* pregunta = Box(pista, "PanelPregunta", {0, -250}, {1000, 140});
@@ -181,7 +184,7 @@ engine::GridLayout* BuildRow(GameObject* filas, const std::string& name, float y
     grid->spacing = {3, 3};
     for (int k = 0; k < kSlotsPerRow; ++k) {
         engine::Button* slot = MakeButton(row, name + "Hueco" + std::to_string(k), {0, 0}, {53, 53},
-                                          "ui-slot", kHueco);
+                                          "ui-button", kHueco);
         slot->interactable = false;
         Text(&slot->gameObject(), "", 40, kBlanco, true);
         GameObject* obj = &slot->gameObject();
@@ -226,7 +229,7 @@ engine::Button* BuildHint(GameObject* bar, const std::string& name, float x,
     auto coin = [&] { Picture(Box(o, "Moneda", {60, 30}, {50, 50}), "ui-coin"); };
     if (solve) coin();
     engine::Image* lock =
-        Picture(Box(o, "Candado", {0, 0}, {230, 140}), "ui-lock", {0.2f, 0.2f, 0.25f, 0});
+        Picture(Box(o, "Candado", {-40, 5}, {110, 110}), "ui-lock", {0.2f, 0.2f, 0.25f, 0});
     lock->preserveAspect = true;
     lock->raycastTarget = false;
     if (!solve) coin();
@@ -238,8 +241,7 @@ engine::Button* BuildHint(GameObject* bar, const std::string& name, float x,
 void BuildHintBar(GameObject& canvas, GameManager* gm) {
     GameObject* bar = Box(&canvas, "Pistas", {0, -862}, {1080, 150});
     gm->borrarLetras = MakeButton(bar, "Borrar", {-390, 0}, {230, 140}, "ui-button", kTarjeta);
-    Picture(Box(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "ui-arrow-left",
-            kTinta);
+    Picture(Box(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "emoji-1f9f9");
     Bind(
         gm->borrarLetras, [gm] { gm->Borrar(); }, "GameManager", "Borrar");
 

@@ -122,7 +122,7 @@ TEST_F(PuzzleTest, PlainQuizLeavesTheQuestionPanelHidden) {
 TEST_F(PuzzleTest, PanelKindsKeepTheAuthoredPicture) {
     level = {MakeQuiz(".MESSI", "Transfers", "Q_IGNORED")};
     OpenLevel(0);
-    EXPECT_EQ(Get("GameManager.imgParaAcertar")["picture"], "ui-panel");
+    EXPECT_EQ(Get("GameManager.imgParaAcertar")["picture"], "emoji-26bd");
     EXPECT_FALSE(Get("GameManager.txtPregunta^")["shown"]);
 }
 
