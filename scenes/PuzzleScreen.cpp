@@ -35,7 +35,7 @@ constexpr Color kBlanco{1, 1, 1, 1};
 constexpr float kOfertasFuera = -2200;
 // The answer rows are laid out in small units and drawn larger, so that the
 // slot sides of the board rules fill the width of the screen.
-constexpr float kEscalaFilas = 1.45f;
+constexpr float kEscalaFilas = 1.42f;
 
 GameObject* Box(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
     GameObject* o = parent->AddChild(name);
@@ -178,10 +178,12 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
 
 engine::GridLayout* BuildRow(GameObject* filas, const std::string& name, float y,
                              std::vector<engine::Button*>& out, GameManager* gm) {
-    GameObject* row = Box(filas, name, {0, y}, {740, 100});
+    GameObject* row = Box(filas, name, {0, y}, {750, 100});
     auto* grid = row->AddComponent<engine::GridLayout>();
     grid->cellSize = {53, 53};
     grid->spacing = {3, 3};
+    // One line whatever the slot side: 8 slots of 91 are the widest row.
+    grid->columns = kSlotsPerRow;
     for (int k = 0; k < kSlotsPerRow; ++k) {
         engine::Button* slot = MakeButton(row, name + "Hueco" + std::to_string(k), {0, 0}, {53, 53},
                                           "ui-button", kHueco);
@@ -196,7 +198,7 @@ engine::GridLayout* BuildRow(GameObject* filas, const std::string& name, float y
 }
 
 void BuildBoard(GameObject& canvas, GameManager* gm) {
-    GameObject* filas = Box(&canvas, "Respuestas", {0, -60}, {740, 200});
+    GameObject* filas = Box(&canvas, "Respuestas", {0, -60}, {750, 200});
     filas->localScale = {kEscalaFilas, kEscalaFilas, 1};
     std::vector<engine::Button*> ignored;
     // The controller collects the slots itself when it is created.

@@ -144,18 +144,19 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // Every control of the board fits the canvas and none covers another, on the
-// largest board (two full rows and the whole pool).
-TEST_F(PuzzleTest, TheLargestBoardFitsTheScreen) {
-    Open({".ABCDEFGHIJKLM_NOPQRSTUVWXYZ"});
+// widest rows and on the largest board (two full rows and the whole pool).
+class FitTest : public PuzzleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FitTest, TheBoardFitsTheScreen) {
+    Open({GetParam()});
     engine.Layout();
     GameManager& gm = Gm();
     std::vector<engine::Button*> controls = Slots();
     for (auto* b : gm.btnAleatorias)
-        controls.push_back(b);
+        if (b->gameObject().ActiveSelf()) controls.push_back(b);
     for (auto* b : {gm.borrarLetras, gm.pistaMostrarLetra, gm.pistaQuitarLetra, gm.pistaResolver,
                     gm.btnPistas, gm.botonMas})
         controls.push_back(b);
-    ASSERT_EQ(controls.size(), 26u + 28u + 6u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         engine::Rect r = controls[i]->gameObject().WorldBounds();
         const std::string& name = controls[i]->gameObject().name;
@@ -168,5 +169,9 @@ TEST_F(PuzzleTest, TheLargestBoardFitsTheScreen) {
                 << name << " and " << controls[j]->gameObject().name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, FitTest,
+                         ::testing::Values(".ABCDEFGHIJKLM_NOPQRSTUVWXYZ", ".ABCDEFGH_IJKL",
+                                           ".BARCELONA_MMXI", ".ABCDEFGHIJ", ".ABC"));
 
 }  // namespace
