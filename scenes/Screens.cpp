@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
+#include "scenes/PuzzleScreen.h"
 #include "scenes/StartupScreen.h"
 
 namespace crossbar::scenes {
@@ -59,6 +60,7 @@ void RegisterScreens(engine::Engine& engine, std::shared_ptr<const Data> catalog
     engine.RegisterScreen(
         0, [catalog](engine::GameObject& canvas) { BuildStartupScreen(canvas, catalog); });
     engine.RegisterScreen(1, BuildSectionMenuPlaceholder);
+    engine.RegisterScreen(3, BuildPuzzleScreen);
 }
 
 }  // namespace crossbar::scenes
