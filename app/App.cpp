@@ -7,6 +7,11 @@
 
 #include "app/Platform.h"
 #include "app/ScriptDriver.h"
+#include "app/ServiceOverlays.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,6 +31,7 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
               const Options& o) {
     ScriptDriver::Hooks hooks;
     platform.AddDriverHooks(hooks);
+    hooks.screenshot = [&engine](const std::string& path) { return engine::SaveScreenshot(engine, path); };
     ScriptDriver driver(engine, hooks, &log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);
     std::ifstream file(*o.script);
@@ -48,6 +54,17 @@ std::shared_ptr<const Data> LoadCatalog(const Options& o) {
     std::string path =
         o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
     return std::make_shared<const Data>(Catalog::Load(path).data);
+}
+
+int RunInWindow(engine::Engine& engine, Platform& platform) {
+    engine.LongLivedRoot()
+        .AddChild("ServiceOverlays")
+        ->AddComponent<ServiceOverlays>(platform.houseAds(), platform.dialogReview());
+    engine::SdlAudioOutput audio;
+    if (audio.Open()) engine::Audio::SetOutput(&audio);
+    int status = engine::RunWindow(engine);
+    engine::Audio::SetOutput(nullptr);
+    return status;
 }
 
 }  // namespace
@@ -76,11 +93,10 @@ int Run(const Options& o) {
 
     if (o.script) return RunScript(engine, platform, log, o);
     if (o.headless) {
-        // Headless without a script: nothing advances time; run until asked.
+        // Headless without a script: nothing advances time, so nothing to do.
         return 0;
     }
-    std::cerr << "crossbar: the window is not available in this build yet\n";
-    return 1;
+    return RunInWindow(engine, platform);
 }
 
 }  // namespace crossbar::app

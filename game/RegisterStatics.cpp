@@ -4,6 +4,7 @@
 #include "game/ads/Banner.h"
 #include "game/ads/Bonificado.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/puzzle/GameManager.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
 
@@ -17,6 +18,7 @@ void RegisterStatics() {
     engine::StaticFields::Register("SeccionesManager", &SeccionesManager::StaticFields);
     engine::StaticFields::Register("NivelController", &NivelController::StaticFields);
     engine::StaticFields::Register("Bonificado", &Bonificado::StaticFields);
+    engine::StaticFields::Register("GameManager", &GameManager::StaticFields);
     engine::StaticFields::Register("Banner", &Banner::StaticFields);
 }
 

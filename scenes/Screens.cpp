@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "scenes/LevelScreen.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/PuzzleScreen.h"
 #include "scenes/StartupScreen.h"
 
 namespace crossbar::scenes {
@@ -12,6 +13,7 @@ void RegisterScreens(engine::Engine& engine, std::shared_ptr<const Data> catalog
         0, [catalog](engine::GameObject& canvas) { BuildStartupScreen(canvas, catalog); });
     engine.RegisterScreen(1, BuildMenuScreen);
     engine.RegisterScreen(2, BuildLevelScreen);
+    engine.RegisterScreen(3, BuildPuzzleScreen);
 }
 
 }  // namespace crossbar::scenes

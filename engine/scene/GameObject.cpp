@@ -69,6 +69,15 @@ void GameObject::SetParent(GameObject* newParent) {
     newParent->children_.push_back(std::move(self));
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& c) { return c.get() == this; });
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+}
+
 int GameObject::SiblingIndex() const {
     if (!parent_) return 0;
     for (std::size_t i = 0; i < parent_->children_.size(); ++i)

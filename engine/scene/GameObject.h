@@ -61,6 +61,8 @@ public:
     // Moves this object under another parent (kept last among its siblings).
     void SetParent(GameObject* newParent);
     int SiblingIndex() const;
+    // Moves this object after its siblings (drawn on top of them).
+    void SetAsLastSibling();
     // The object itself, then its descendants depth first.
     template <class F>
     void Visit(F&& f, bool includeInactive = true);

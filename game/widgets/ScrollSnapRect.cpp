@@ -8,12 +8,7 @@
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
 
-// The fill bar and the section menu's score tables are written alongside this
-// pager; until both are in the tree the pager shows a level without them.
-#if __has_include("game/widgets/ProgressBar.h")
 #include "game/widgets/ProgressBar.h"
-#define CROSSBAR_PAGER_HAS_BAR 1
-#endif
 
 namespace crossbar {
 namespace {
@@ -50,9 +45,7 @@ void ScrollSnapRect::MostrarNivel(std::int32_t pagina) {
                 resueltos == total ? Funciones::HexColor("#FFD200") : engine::Color::White();
         txtPuntos->text = std::to_string(resueltos) + "/" + std::to_string(total);
     }
-#ifdef CROSSBAR_PAGER_HAS_BAR
     if (barraDeProgreso) barraDeProgreso->GetCurrentFillMax(resueltos, total);
-#endif
 }
 
 std::string ScrollSnapRect::TituloConPagina(const std::string& titulo, std::int32_t numero) {
@@ -82,16 +75,7 @@ void ScrollSnapRect::Fields(engine::FieldList& f) {
     ScrollSnapRectBase::Fields(f);
     f("txtPuntos", txtPuntos);
     f("txtTitulo", txtTitulo);
-#ifdef CROSSBAR_PAGER_HAS_BAR
     f("barraDeProgreso", barraDeProgreso);
-#else
-    f.Computed("barraDeProgreso", [] {
-        engine::FieldValue v;
-        v.kind = engine::FieldValue::Kind::Object;
-        v.objects.push_back(nullptr);
-        return v;
-    });
-#endif
 }
 
 }  // namespace crossbar

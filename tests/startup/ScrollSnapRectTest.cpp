@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/widgets/ProgressBar.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/widgets/ScrollSnapRect.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
@@ -359,6 +360,19 @@ TEST_F(SectionPagerTest, ReturnToTheFirstPageMakesASmallerSectionUsable) {
     EXPECT_EQ(pager->txtTitulo->text, "Crests 5");
     pager->NextScreen();
     EXPECT_EQ(pager->CurrentPage(), 1);
+}
+
+TEST_F(SectionPagerTest, AMoveFillsTheLevelsBar) {
+    auto* pager = BuildSection(9);
+    GameObject* bar = engine.ScreenRoot().AddChild("Bar");
+    bar->anchoredPosition = {0, -800};
+    auto* mask = bar->AddComponent<Image>();
+    mask->SetFillAmount(1);
+    pager->barraDeProgreso = bar->AddComponent<crossbar::ProgressBar>();
+    pager->barraDeProgreso->mask = mask;
+    SeccionesManager::nPaginasSeccion = 9;
+    pager->NextScreen();
+    EXPECT_EQ(mask->FillAmount(), 0);  // 0 of 28 solved
 }
 
 }  // namespace

@@ -140,6 +140,11 @@ TEST_F(StartupTest, ChoosingALanguageLoadsItAndOpensTheMenu) {
     EXPECT_EQ(Run("screen"), "ok 1");
     Run("frames 1");
     EXPECT_EQ(LanguageCaption(), "Idioma");
+    // Labels keep the text they started with.
+    LocalizationManager::instance->LoadLocalizedText("localizedText_de.json");
+    Run("frames 2");
+    EXPECT_EQ(LanguageCaption(), "Idioma");
+    EXPECT_EQ(Run("screen"), "ok 1");
 }
 
 TEST_F(StartupTest, TheScreenWaitsForALanguage) {

@@ -1,0 +1,714 @@
+#include "game/puzzle/GameManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/content/Quiz.h"
+#include "game/content/Utf8.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/Funciones.h"
+#include "game/screens/NivelController.h"
+#include "game/screens/SeccionesManager.h"
+#include "game/storage/Player.h"
+#include "game/storage/PrefKeys.h"
+#include "game/storage/SaveSystem.h"
+
+namespace crossbar {
+
+bool GameManager::acertado = false;
+std::int32_t GameManager::nBotonNivel = 0;
+std::string GameManager::extension;
+
+namespace {
+
+// Slots per answer row.
+constexpr int kHuecosPorFila = 13;
+constexpr float kEsperaAcierto = 1.25f;
+constexpr const char* kLetrasRelleno = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+engine::Label* LabelOf(const engine::Button* b) {
+    return b ? b->gameObject().GetComponentInChildren<engine::Label>(true) : nullptr;
+}
+
+std::string TextOf(const engine::Button* b) {
+    engine::Label* l = LabelOf(b);
+    return l ? l->text : std::string();
+}
+
+bool Locked(const engine::Button* b) {
+    engine::Label* l = LabelOf(b);
+    return l && GameManager::EsAmarillo(l->color);
+}
+
+void PlaySourceOf(const engine::GameObject* o) {
+    if (!o) return;
+    if (auto* src = o->GetComponent<engine::AudioSource>()) src->Play();
+}
+
+engine::Color ColorFromHex(const char* hex) {
+    return Funciones::HexColor(hex);
+}
+
+// The solved count before the first "/" of a points text such as 12/30.
+std::optional<int> SolvedOf(const std::string& puntos) {
+    std::size_t slash = puntos.find('/');
+    std::string head = puntos.substr(0, slash);
+    int value = 0;
+    auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), value);
+    if (head.empty() || ec != std::errc() || end != head.data() + head.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool GameManager::EsAmarillo(const engine::Color& c) {
+    float dr = c.r - kAmarillo.r, dg = c.g - kAmarillo.g, db = c.b - kAmarillo.b,
+          da = c.a - kAmarillo.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+void GameManager::PlayClick() const {
+    PlaySourceOf(sonido);
+}
+
+// ---- Lifecycle --------------------------------------------------------------
+
+void GameManager::Awake() {
+    if (gridResultado)
+        botonesGrid1 = gridResultado->gameObject().GetComponentsInChildren<engine::Button>();
+    if (gridResultado2)
+        botonesGrid2 = gridResultado2->gameObject().GetComponentsInChildren<engine::Button>();
+    jugador = SeccionesManager::jugador;
+    if (!jugador) engine::Log::Error("GameManager: no current player; hints and rewards are off");
+    if (jugador && jugador->coins == 15 && btnPistas) btnPistas->interactable = false;
+}
+
+void GameManager::Start() {
+    auto& prefs = engine::Services::Prefs();
+    if (prefs.GetInt(PrefKeys::tutPistas) == 0) {
+        if (ptutorial) ptutorial->SetActive(true);
+        prefs.SetInt(PrefKeys::tutPistas, 1);
+    }
+
+    nivel = NivelController::gameElegido;
+    const auto* lista = NivelController::elemento;
+    if (!nivel) {
+        engine::Log::Error("GameManager: no quiz chosen; the board stays empty");
+    } else if (!lista || nBotonNivel < 0 ||
+               static_cast<std::size_t>(nBotonNivel) >= lista->size()) {
+        engine::Log::Error("GameManager: quiz position " + std::to_string(nBotonNivel) +
+                           " is outside the level; a correct answer will not be recorded");
+    } else {
+        seleccionValida_ = true;
+    }
+
+    const std::string& puntos = SeccionesManager::puntosSeccionElegida;
+    std::size_t slash = puntos.find('/');
+    if (slash == std::string::npos) {
+        engine::Log::Warning("GameManager: points text \"" + puntos + "\" is not solved/total");
+    } else {
+        std::size_t next = puntos.find('/', slash + 1);
+        if (puntos.substr(0, slash) == puntos.substr(slash + 1, next - slash - 1) && estrella)
+            estrella->color = ColorFromHex("#FFD545");
+    }
+    Funciones::CargarPanelSuperior(txtPuntosTop, puntos, txtPistasTop, true);
+
+    if (nivel) CargarImagen();
+    GenerarBotonesAcierto();
+    AdaptarTamanoGrid();
+    LetrasAleatorias();
+
+    if (acertado) {
+        Resolver();
+        if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
+    } else {
+        ComprobarPistasDisponibles();
+        PistaDos();
+    }
+
+    if (LocalizationManager::botonMas && jugador && jugador->coins <= 14 && botonMas) {
+        engine::GameObject* mas = &botonMas->gameObject();
+        engine::TweenScale(mas, {1.5f, 1.5f, 0}, 2.0f);
+        engine::TweenScale(mas, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
+        engine::TweenScale(mas, {1, 1, 0}, 1.0f).Delay(2.0f);
+    }
+}
+
+void GameManager::Update() {
+    if (engine::Input::Back()) {
+        engine::Engine::Current().LoadScreen(2);
+        return;
+    }
+    if (borrarLetras) borrarLetras->interactable = botonesCompletos > 0;
+    if (!f) return;
+    std::int32_t coins = jugador ? jugador->coins : 0;
+    if (LocalizationManager::botonMas)
+        f->AdsListo(botonMas, coins, pAnuncio, pTemporizador, btnPistas);
+    else
+        f->AdsEspera(botonMas, coins, pAnuncio, pTemporizador, btnPistas, txtContador);
+}
+
+// ---- Board setup ------------------------------------------------------------
+
+void GameManager::CargarImagen() {
+    if (!nivel) return;
+    const Quiz& q = *nivel;
+    using Loader = void (Funciones::*)(engine::GameObject*, const Quiz&);
+    Loader load = nullptr;
+    engine::GameObject* panel = nullptr;
+    bool showImg = true;
+    switch (KindOf(q)) {
+        case QuizKind::FourPictures:
+            load = &Funciones::Cargar4Fotos, panel = p4Fotos;
+            break;
+        case QuizKind::Transfer:
+            load = &Funciones::CargarFichajes, panel = pFichajes, showImg = false;
+            break;
+        case QuizKind::Career:
+            load = &Funciones::CargarTransferencias, panel = pTranferencias, showImg = false;
+            break;
+        case QuizKind::LineUp:
+            load = &Funciones::CargarEquipos, panel = pEquipos, showImg = false;
+            break;
+        case QuizKind::NationalKit:
+            load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
+            break;
+        case QuizKind::Emoji:
+            load = &Funciones::CargarEmojis, panel = pEmojis;
+            break;
+        case QuizKind::Question:
+            if (txtPregunta) {
+                txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
+                if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
+                    pregunta->SetActive(true);
+            }
+            break;
+        case QuizKind::Plain:
+            break;
+    }
+    if (showImg && imgParaAcertar) imgParaAcertar->picture = q.img;
+    if (load && f && panel) (f->*load)(panel, q);
+}
+
+void GameManager::GetNombreElemento() {
+    acierto = nivel ? AnswerOf(*nivel, LocalizationManager::Lookup) : std::string();
+}
+
+void GameManager::GenerarBotonesAcierto() {
+    GetNombreElemento();
+    std::u32string letras = DecodeUtf8(acierto);
+    std::size_t sep = letras.find(U'_');
+    int l1 = static_cast<int>(letras.size()), l2 = 0;
+    bool dosFilas = sep != std::u32string::npos && sep >= 1;
+    if (dosFilas) {
+        l1 = static_cast<int>(sep);
+        l2 = static_cast<int>(letras.size()) - l1 - 1;
+        letras.erase(sep, 1);
+        acierto.clear();
+        for (char32_t c : letras)
+            acierto += EncodeUtf8(c);
+    }
+    letrasFila1_ = l1;
+    elementoComprobar = acierto;
+    elementoProvisional = acierto;
+    if (l1 > kHuecosPorFila || l2 > kHuecosPorFila)
+        engine::Log::Error("GameManager: the answer \"" + acierto +
+                           "\" has more than 13 letters in a row");
+
+    auto prepararFila = [](std::vector<engine::Button*>& fila, int letrasFila,
+                           std::int32_t& mostrados) {
+        for (int k = 0; k < letrasFila && k < static_cast<int>(fila.size()); ++k)
+            fila[k]->interactable = true;
+        for (engine::Button* b : fila) {
+            if (b->interactable) continue;
+            b->gameObject().SetActive(false);
+            --mostrados;
+        }
+    };
+    prepararFila(botonesGrid1, l1, nBotonesFinalesGrid1);
+    if (!dosFilas) {
+        if (gridResultado2) gridResultado2->gameObject().SetActive(false);
+        nBotonesFinalesGrid2 = 0;
+    } else {
+        prepararFila(botonesGrid2, l2, nBotonesFinalesGrid2);
+    }
+}
+
+void GameManager::AdaptarTamanoGrid() {
+    int m = std::max(nBotonesFinalesGrid1, nBotonesFinalesGrid2);
+    if (m == 13) return;
+    float lado = 100;
+    switch (m) {
+        case 8:
+            lado = 91;
+            break;
+        case 9:
+            lado = 80;
+            break;
+        case 10:
+            lado = 71;
+            break;
+        case 11:
+            lado = 63;
+            break;
+        case 12:
+            lado = 57;
+            break;
+        default:
+            lado = 100;
+            break;
+    }
+    if (gridResultado) gridResultado->cellSize = {lado, lado};
+    if (gridResultado2) gridResultado2->cellSize = {lado, lado};
+}
+
+std::int32_t GameManager::TamanoGridAleatorio() {
+    int a = nBotonesFinalesGrid1 + nBotonesFinalesGrid2;
+    int total = static_cast<int>(btnAleatorias.size());
+    int c = a < 7 ? 10 : a <= 11 ? 15 : a <= 17 ? 21 : total;
+    if (c > total) {
+        engine::Log::Error("GameManager: the pool has " + std::to_string(total) +
+                           " buttons, fewer than " + std::to_string(c));
+        c = total;
+    }
+    for (int k = c; k < total; ++k)
+        btnAleatorias[k]->gameObject().SetActive(false);
+    if (c <= 15 && !btnAleatorias.empty()) {
+        if (engine::GameObject* grid = btnAleatorias[0]->gameObject().Parent())
+            if (auto* layout = grid->GetComponent<engine::GridLayout>())
+                layout->cellSize = {125, 125};
+    }
+    return c;
+}
+
+void GameManager::LetrasAleatorias() {
+    int c = TamanoGridAleatorio();
+    numDinamicoLetrasAleatorias = c;
+    std::u32string letras = DecodeUtf8(elementoProvisional);
+    if (static_cast<int>(letras.size()) > c) {
+        // Drawing a free place for every letter would never end.
+        engine::Log::Error("GameManager: the answer \"" + elementoProvisional +
+                           "\" has more letters than the pool");
+        letras.resize(static_cast<std::size_t>(c));
+    }
+    std::vector<bool> ocupado(static_cast<std::size_t>(c), false);
+    for (char32_t letra : letras) {
+        int pos;
+        do {
+            pos = engine::Random::Range(0, c);
+        } while (ocupado[static_cast<std::size_t>(pos)]);
+        ocupado[static_cast<std::size_t>(pos)] = true;
+        if (engine::Label* l = LabelOf(btnAleatorias[pos])) l->text = EncodeUtf8(letra);
+    }
+    for (int k = 0; k < c; ++k)
+        if (!ocupado[static_cast<std::size_t>(k)])
+            if (engine::Label* l = LabelOf(btnAleatorias[k])) l->text = EncodeUtf8(GetLetter());
+}
+
+char32_t GameManager::GetLetter() {
+    return static_cast<char32_t>(kLetrasRelleno[engine::Random::Range(0, 26)]);
+}
+
+// ---- Letter entry and the check ---------------------------------------------
+
+bool GameManager::Fila2Mostrada() const {
+    return gridResultado2 && gridResultado2->gameObject().ActiveSelf();
+}
+
+std::vector<engine::Button*> GameManager::SlotsMostrados() const {
+    std::vector<engine::Button*> out;
+    for (engine::Button* b : botonesGrid1)
+        if (b->gameObject().ActiveSelf()) out.push_back(b);
+    if (Fila2Mostrada())
+        for (engine::Button* b : botonesGrid2)
+            if (b->gameObject().ActiveSelf()) out.push_back(b);
+    return out;
+}
+
+engine::Button* GameManager::PrimerHuecoVacio() const {
+    for (engine::Button* b : SlotsMostrados())
+        if (TextOf(b).empty()) return b;
+    return nullptr;
+}
+
+std::string GameManager::LetraDeHueco(int fila, int k) const {
+    std::u32string letras = DecodeUtf8(elementoComprobar);
+    std::size_t i = static_cast<std::size_t>(fila == 1 ? k : nBotonesFinalesGrid1 + k);
+    return i < letras.size() ? EncodeUtf8(letras[i]) : std::string();
+}
+
+void GameManager::LetraElegida(engine::GameObject* buttonObj) {
+    if (!buttonObj) return;
+    engine::Button* pool = buttonObj->GetComponent<engine::Button>();
+    engine::Label* letra = LabelOf(pool);
+    if (!letra || letra->text.empty() || EsAmarillo(letra->color)) return;
+    engine::Button* hueco = PrimerHuecoVacio();
+    if (!hueco) return;
+    LabelOf(hueco)->text = letra->text;
+    PlayClick();
+    letra->text.clear();
+    ++botonesCompletos;
+    if (botonesCompletos == static_cast<std::int32_t>(DecodeUtf8(elementoComprobar).size()))
+        ComprobarNombre();
+}
+
+void GameManager::LetraDevuelta(engine::GameObject* buttonObj) {
+    if (!buttonObj) return;
+    engine::Label* letra = LabelOf(buttonObj->GetComponent<engine::Button>());
+    if (!letra || letra->text.empty() || EsAmarillo(letra->color)) return;
+    PlayClick();
+    int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
+    for (int k = 0; k < c; ++k) {
+        engine::Label* destino = LabelOf(btnAleatorias[k]);
+        if (destino && destino->text.empty()) {
+            destino->text = letra->text;
+            letra->text.clear();
+            --botonesCompletos;
+            return;
+        }
+    }
+    engine::Log::Error("GameManager: no empty pool button takes back \"" + letra->text + "\"");
+}
+
+void GameManager::Borrar() {
+    PlayClick();
+    for (engine::Button* b : SlotsMostrados())
+        if (!TextOf(b).empty()) LetraDevuelta(&b->gameObject());
+}
+
+void GameManager::IrEscena(std::int32_t sceneIndex) {
+    if (f) StartSequence(f->LoadLevel(sceneIndex, fadeImage, slider));
+}
+
+void GameManager::ComprobarNombre() {
+    if (resuelto_) return;
+    std::string escrito;
+    for (engine::Button* b : SlotsMostrados())
+        escrito += TextOf(b);
+    if (escrito == elementoComprobar) {
+        engine::Log::Info("Correcto");
+        resuelto_ = true;
+        BloquearBotonesEnAcierto();
+        if (panelResultado)
+            if (auto* img = panelResultado->GetComponent<engine::Image>())
+                engine::TweenOpacity(img, 0.55f, 1.75f);
+        if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
+        StartSequence(EsperarAcierto());
+        PlaySourceOf(sonidoAcierto);
+        return;
+    }
+    engine::Log::Info("Incorrecto");
+    engine::Image* fallo = panelFallo ? panelFallo->GetComponent<engine::Image>() : nullptr;
+    if (panelFallo) engine::TweenScale(panelFallo, {1, 1, 0}, 0.1f);
+    PlaySourceOf(sonidoFallo);
+    if (fallo) engine::TweenOpacity(fallo, 0.0f, 1.5f);
+    if (f) {
+        if (gridResultado) f->RotaryEscalar(&gridResultado->gameObject());
+        if (Fila2Mostrada()) f->RotaryEscalar(&gridResultado2->gameObject());
+    }
+    // The fade above begins from this value on its first frame.
+    if (fallo) fallo->SetOpacity(0.45f);
+}
+
+void GameManager::BloquearBotonesEnAcierto() {
+    for (engine::Button* b : botonesGrid1)
+        if (engine::Label* l = LabelOf(b)) l->color = kAmarillo;
+    if (Fila2Mostrada() && nBotonesFinalesGrid2 > 0)
+        for (engine::Button* b : botonesGrid2)
+            if (engine::Label* l = LabelOf(b)) l->color = kAmarillo;
+}
+
+engine::Sequence GameManager::EsperarAcierto() {
+    // Frame times from the check's frame on; the small margin keeps a sum of
+    // 1/60 steps from missing 1.25 by a rounding error.
+    double suma = engine::Time::DeltaTime();
+    while (suma < kEsperaAcierto - 1e-6) {
+        co_await engine::WaitFrame();
+        suma += engine::Time::DeltaTime();
+    }
+    if (jugador) {
+        ++jugador->aciertos;
+        ++jugador->coins;
+        SaveSystem::SavePlayer(*jugador);
+    }
+    NuevoAcierto();
+    std::int32_t proxima = DeterminarProximoAcierto();
+    IrEscena(proxima);
+}
+
+void GameManager::NuevoAcierto() {
+    const auto* lista = NivelController::elemento;
+    if (!seleccionValida_ || !lista) {
+        engine::Log::Error(
+            "GameManager: the answer cannot be recorded without a quiz of the level");
+        return;
+    }
+    std::size_t p = static_cast<std::size_t>(nBotonNivel);
+    auto datos = NivelController::nomCargarDatos;
+    if (!datos) {
+        datos = std::make_shared<std::vector<std::string>>();
+        for (const Quiz& q : *lista)
+            datos->push_back(q.acierto);
+    }
+    for (std::size_t k = datos->size(); k <= p; ++k)
+        datos->push_back((*lista)[k].acierto);
+    (*datos)[p] += "*";
+    NivelController::nomCargarDatos = datos;
+
+    std::string& puntos = SeccionesManager::puntosSeccionElegida;
+    if (std::optional<int> solved = SolvedOf(puntos))
+        puntos = std::to_string(*solved + 1) + "/" + std::to_string(datos->size());
+    else
+        engine::Log::Warning("GameManager: points text \"" + puntos +
+                             "\" is not solved/total; left as it is");
+
+    if (extension.empty())
+        engine::Log::Error(
+            "GameManager: the level has no progress file name; the answer is not saved");
+    else
+        SaveSystem::SaveAciertos(*datos, extension);
+}
+
+std::int32_t GameManager::DeterminarProximoAcierto() {
+    const auto* lista = NivelController::elemento;
+    const auto& datos = NivelController::nomCargarDatos;
+    if (!lista || !datos || lista->empty()) return 2;
+    int n = static_cast<int>(std::min(lista->size(), datos->size()));
+    int i = -1;
+    for (int k = 0; k < static_cast<int>(lista->size()); ++k)
+        if (&(*lista)[k] == NivelController::gameElegido) i = k;
+    if (i < 0) i = std::clamp<int>(nBotonNivel, 0, static_cast<int>(lista->size()) - 1);
+    auto libre = [&](int k) { return (*datos)[k].find('*') == std::string::npos; };
+    int elegido = -1;
+    for (int k = i; k < n && elegido < 0; ++k)
+        if (libre(k)) elegido = k;
+    for (int k = std::min(i, n - 1); k >= 0 && elegido < 0; --k)
+        if (libre(k)) elegido = k;
+    if (elegido < 0) return 2;
+    NivelController::gameElegido = &(*lista)[elegido];
+    nBotonNivel = elegido;
+    return 3;
+}
+
+// ---- Hints ------------------------------------------------------------------
+
+void GameManager::SetHintAvailable(engine::Button* hint, int lockIndex, bool available) {
+    if (!hint) return;
+    hint->interactable = available;
+    auto images = hint->gameObject().GetComponentsInChildren<engine::Image>();
+    if (lockIndex >= static_cast<int>(images.size())) {
+        engine::Log::Error("GameManager: hint button " + hint->gameObject().name +
+                           " has no lock image at " + std::to_string(lockIndex));
+        return;
+    }
+    engine::Image* lock = images[static_cast<std::size_t>(lockIndex)];
+    lock->raycastTarget = !available;
+    // The lock is seen only while the hint cannot be bought.
+    lock->SetOpacity(available ? 0.0f : 1.0f);
+}
+
+void GameManager::ComprobarPistasDisponibles() {
+    std::int32_t coins = jugador ? jugador->coins : 0;
+    SetHintAvailable(pistaMostrarLetra, 2, coins >= 2);
+    SetHintAvailable(pistaQuitarLetra, 2, coins >= 1);
+    SetHintAvailable(pistaResolver, 3, coins >= 5);
+}
+
+void GameManager::PistaDos() {
+    std::map<std::string, std::int32_t> enRespuesta;
+    for (char32_t c : DecodeUtf8(elementoComprobar))
+        ++enRespuesta[EncodeUtf8(c)];
+    std::map<std::string, std::int32_t> enPool;
+    int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
+    for (int k = 0; k < c; ++k)
+        if (std::string t = TextOf(btnAleatorias[k]); !t.empty()) ++enPool[t];
+    botonesBorrar.clear();
+    for (const auto& [letra, n] : enPool) {
+        auto it = enRespuesta.find(letra);
+        std::int32_t sobran = n - (it == enRespuesta.end() ? 0 : it->second);
+        if (sobran > 0) botonesBorrar[letra] = sobran;
+    }
+}
+
+void GameManager::PagarPista(int coste) {
+    jugador->coins -= coste;
+    if (txtPistasTop) txtPistasTop->text = std::to_string(jugador->coins) + "/15";
+}
+
+void GameManager::MostrarLetra() {
+    if (!jugador || jugador->coins < 2 || !PrimerHuecoVacio()) return;
+    std::vector<engine::Button*> fila1, fila2;
+    for (engine::Button* b : botonesGrid1)
+        if (b->gameObject().ActiveSelf()) fila1.push_back(b);
+    if (Fila2Mostrada())
+        for (engine::Button* b : botonesGrid2)
+            if (b->gameObject().ActiveSelf()) fila2.push_back(b);
+    int fila = 1, k = 0;
+    for (;;) {
+        // A row without slots is never drawn, so the draw always ends.
+        fila = !fila2.empty() && (fila1.empty() || engine::Random::Range(1, 3) == 2) ? 2 : 1;
+        const auto& huecos = fila == 1 ? fila1 : fila2;
+        k = engine::Random::Range(0, static_cast<int>(huecos.size()));
+        if (TextOf(huecos[k]).empty()) break;
+    }
+    engine::Label* hueco = LabelOf((fila == 1 ? fila1 : fila2)[k]);
+    std::string letra = LetraDeHueco(fila, k);
+    std::u32string decoded = DecodeUtf8(letra);
+    letraDef = decoded.empty() ? 0 : decoded[0];
+    hueco->text = letra;
+    hueco->color = kAmarillo;
+
+    int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
+    for (int j = 0; j < c; ++j) {
+        engine::Button* b = btnAleatorias[j];
+        if (TextOf(b) == letra && !Locked(b)) {
+            LabelOf(b)->color = kAmarillo;
+            b->interactable = false;
+            break;
+        }
+    }
+    PlayClick();
+    PagarPista(2);
+    ++botonesCompletos;
+    SaveSystem::SavePlayer(*jugador);
+    ComprobarPistasDisponibles();
+    if (botonesCompletos == static_cast<std::int32_t>(DecodeUtf8(elementoComprobar).size()))
+        ComprobarNombre();
+}
+
+void GameManager::QuitarLetra() {
+    if (!jugador || jugador->coins < 1 || !PrimerHuecoVacio()) return;
+    if (!botonesBorrar.empty()) {
+        auto it = botonesBorrar.begin();
+        std::advance(it, engine::Random::Range(0, static_cast<int>(botonesBorrar.size())));
+        const std::string letra = it->first;
+        int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
+        for (int j = 0; j < c; ++j) {
+            engine::Button* b = btnAleatorias[j];
+            if (TextOf(b) != letra || Locked(b)) continue;
+            LabelOf(b)->text.clear();
+            if (auto* img = b->gameObject().GetComponent<engine::Image>()) img->color = kAmarillo;
+            StartSequence(EsperarColor(&b->gameObject()));
+            if (--it->second <= 0) botonesBorrar.erase(it);
+            PlayClick();
+            PagarPista(1);
+            SaveSystem::SavePlayer(*jugador);
+            ComprobarPistasDisponibles();
+            break;
+        }
+    }
+    if (botonesBorrar.empty()) SetHintAvailable(pistaQuitarLetra, 2, false);
+}
+
+void GameManager::Resolver() {
+    if (resuelto_) return;
+    std::int32_t coins = jugador ? jugador->coins : 0;
+    if (coins <= 4 && !acertado) return;
+    if (!acertado && !jugador) return;
+    if (SlotsMostrados().empty()) return;  // no quiz on the board
+    auto escribir = [this](const std::vector<engine::Button*>& fila, int numero) {
+        int k = 0;
+        for (engine::Button* b : fila) {
+            if (!b->gameObject().ActiveSelf()) continue;
+            if (engine::Label* l = LabelOf(b)) {
+                l->text = LetraDeHueco(numero, k);
+                l->color = kAmarillo;
+            }
+            ++k;
+            ++botonesCompletos;
+        }
+    };
+    escribir(botonesGrid1, 1);
+    if (Fila2Mostrada()) escribir(botonesGrid2, 2);
+    if (acertado) return;
+    PagarPista(5);
+    SaveSystem::SavePlayer(*jugador);
+    ComprobarPistasDisponibles();
+    ComprobarNombre();
+}
+
+void GameManager::PedirPistas() {
+    if (pAnuncio && pAnuncio->Shown() && pAnuncios) engine::TweenMoveLocalY(pAnuncios, 0, 1.5f);
+}
+
+engine::Sequence GameManager::EsperarColor(engine::GameObject* boton) {
+    co_await engine::WaitSeconds(5.5f * engine::Time::DeltaTime());
+    if (auto* img = boton->GetComponent<engine::Image>()) img->color = ColorFromHex("#525252");
+}
+
+// ---- Fields -----------------------------------------------------------------
+
+void GameManager::StaticFields(engine::FieldList& list) {
+    list("acertado", acertado);
+    list("nBotonNivel", nBotonNivel);
+    list("extension", extension);
+}
+
+void GameManager::Fields(engine::FieldList& list) {
+    list("f", f);
+    list("nivel", nivel);
+    list("jugador", jugador);
+    list("elementoComprobar", elementoComprobar);
+    list("elementoProvisional", elementoProvisional);
+    list("estrella", estrella);
+    list.Computed("letraDef", [this] {
+        return engine::ToFieldValue(letraDef ? EncodeUtf8(letraDef) : std::string());
+    });
+    list("imgParaAcertar", imgParaAcertar);
+    list("pFichajes", pFichajes);
+    list("p4Fotos", p4Fotos);
+    list("pTranferencias", pTranferencias);
+    list("pEquipos", pEquipos);
+    list("pJugSele", pJugSele);
+    list("pEmojis", pEmojis);
+    list("ptutorial", ptutorial);
+    list("txtPregunta", txtPregunta);
+    list("btnPistas", btnPistas);
+    StaticFields(list);
+    list("checkAcierto", checkAcierto);
+    list("acierto", acierto);
+    list("fadeImage", fadeImage);
+    list("slider", slider);
+    list("sonidoAcierto", sonidoAcierto);
+    list("sonidoFallo", sonidoFallo);
+    list("sonido", sonido);
+    list("numDinamicoLetrasAleatorias", numDinamicoLetrasAleatorias);
+    list("botonesCompletos", botonesCompletos);
+    list("txtPuntosTop", txtPuntosTop);
+    list("txtPistasTop", txtPistasTop);
+    list("botonesGrid1", botonesGrid1);
+    list("botonesGrid2", botonesGrid2);
+    list("gridResultado", gridResultado);
+    list("gridResultado2", gridResultado2);
+    list("panelResultado", panelResultado);
+    list("panelFallo", panelFallo);
+    list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);
+    list("nBotonesFinalesGrid2", nBotonesFinalesGrid2);
+    list("btnAleatorias", btnAleatorias);
+    list("botonesBorrar", botonesBorrar);
+    list("pistaMostrarLetra", pistaMostrarLetra);
+    list("pistaQuitarLetra", pistaQuitarLetra);
+    list("pistaResolver", pistaResolver);
+    list("borrarLetras", borrarLetras);
+    list("botonMas", botonMas);
+    list("pTemporizador", pTemporizador);
+    list("pAnuncio", pAnuncio);
+    list("txtContador", txtContador);
+    list("pAnuncios", pAnuncios);
+}
+
+}  // namespace crossbar

@@ -1,0 +1,152 @@
+#pragma once
+// The puzzle screen's controller: builds the board for the chosen quiz (clue,
+// answer rows, letter pool), moves letters between pool and slots, checks the
+// answer, records a correct one and moves on, sells the three hints and keeps
+// the advert offer controls in line with the offer timer.
+//
+// Letters are code points: every slot and pool button holds one, as UTF-8.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class GridLayout;
+class Image;
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace crossbar {
+
+class Funciones;
+class Player;
+struct Quiz;
+
+class GameManager : public engine::Behaviour {
+public:
+    // Current selection: the chosen quiz was solved when chosen, its position
+    // in the level, and the level's progress file name.
+    static bool acertado;
+    static std::int32_t nBotonNivel;
+    static std::string extension;
+
+    // The colour of a locked letter (placed by a hint or by the right answer).
+    static constexpr engine::Color kAmarillo{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    static bool EsAmarillo(const engine::Color& c);
+
+    Funciones* f = nullptr;
+    engine::Image* estrella = nullptr;
+    engine::Image* imgParaAcertar = nullptr;
+    engine::GameObject* pFichajes = nullptr;
+    engine::GameObject* p4Fotos = nullptr;
+    engine::GameObject* pTranferencias = nullptr;
+    engine::GameObject* pEquipos = nullptr;
+    engine::GameObject* pJugSele = nullptr;
+    engine::GameObject* pEmojis = nullptr;
+    engine::GameObject* ptutorial = nullptr;
+    // Its parent object is the question panel.
+    engine::Label* txtPregunta = nullptr;
+    engine::Button* btnPistas = nullptr;
+    engine::Image* checkAcierto = nullptr;
+    engine::Image* fadeImage = nullptr;
+    engine::Slider* slider = nullptr;
+    engine::GameObject* sonidoAcierto = nullptr;
+    engine::GameObject* sonidoFallo = nullptr;
+    // The camera; its audio source plays the click.
+    engine::GameObject* sonido = nullptr;
+    engine::Label* txtPuntosTop = nullptr;
+    engine::Label* txtPistasTop = nullptr;
+    engine::GridLayout* gridResultado = nullptr;
+    engine::GridLayout* gridResultado2 = nullptr;
+    engine::GameObject* panelResultado = nullptr;
+    engine::GameObject* panelFallo = nullptr;
+    // The pool, in pool order; their parent holds the pool's grid layout.
+    std::vector<engine::Button*> btnAleatorias;
+    engine::Button* pistaMostrarLetra = nullptr;
+    engine::Button* pistaQuitarLetra = nullptr;
+    engine::Button* pistaResolver = nullptr;
+    engine::Button* borrarLetras = nullptr;
+    engine::Button* botonMas = nullptr;
+    engine::GameObject* pTemporizador = nullptr;
+    engine::GameObject* pAnuncio = nullptr;
+    engine::Label* txtContador = nullptr;
+    engine::GameObject* pAnuncios = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Board setup, in the order the screen's start runs it.
+    void CargarImagen();
+    void GetNombreElemento();
+    void GenerarBotonesAcierto();
+    void AdaptarTamanoGrid();
+    std::int32_t TamanoGridAleatorio();
+    void LetrasAleatorias();
+    static char32_t GetLetter();
+
+    // Letter entry and the check.
+    void LetraElegida(engine::GameObject* buttonObj);
+    void LetraDevuelta(engine::GameObject* buttonObj);
+    void Borrar();
+    void IrEscena(std::int32_t sceneIndex);
+    void ComprobarNombre();
+    void BloquearBotonesEnAcierto();
+    engine::Sequence EsperarAcierto();
+    void NuevoAcierto();
+    std::int32_t DeterminarProximoAcierto();
+
+    // Hints and the offers panel.
+    void ComprobarPistasDisponibles();
+    void PistaDos();
+    void MostrarLetra();
+    void QuitarLetra();
+    void Resolver();
+    void PedirPistas();
+    engine::Sequence EsperarColor(engine::GameObject* boton);
+
+    std::string ClassName() const override { return "GameManager"; }
+    void Fields(engine::FieldList& list) override;
+    static void StaticFields(engine::FieldList& list);
+
+private:
+    // The shown slots of row 1, then of row 2 when it is shown.
+    std::vector<engine::Button*> SlotsMostrados() const;
+    bool Fila2Mostrada() const;
+    engine::Button* PrimerHuecoVacio() const;
+    // The answer's letter for a slot, by reading order over both rows.
+    std::string LetraDeHueco(int fila, int k) const;
+    void PagarPista(int coste);
+    static void SetHintAvailable(engine::Button* hint, int lockIndex, bool available);
+    void PlayClick() const;
+
+    const Quiz* nivel = nullptr;
+    Player* jugador = nullptr;
+    std::string elementoComprobar;
+    std::string elementoProvisional;
+    char32_t letraDef = 0;
+    std::string acierto;
+    std::int32_t numDinamicoLetrasAleatorias = 0;
+    std::int32_t botonesCompletos = 0;
+    std::vector<engine::Button*> botonesGrid1;
+    std::vector<engine::Button*> botonesGrid2;
+    std::int32_t nBotonesFinalesGrid1 = 13;
+    std::int32_t nBotonesFinalesGrid2 = 13;
+    std::map<std::string, std::int32_t> botonesBorrar;
+
+    // Letters of row 1 (the rest belong to row 2).
+    int letrasFila1_ = 0;
+    // The answer was found correct: nothing may check or reward it again.
+    bool resuelto_ = false;
+    // The chosen quiz sits at nBotonNivel of the level, so a correct answer
+    // can be recorded there.
+    bool seleccionValida_ = false;
+};
+
+}  // namespace crossbar
