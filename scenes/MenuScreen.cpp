@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
 #include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
@@ -375,6 +376,13 @@ void BuildMenuScreen(GameObject& canvas) {
     cerrarAnuncio->AddListener([f, anuncio] { f->Disabled(anuncio); },
                                {"Funciones", "Disabled", ""});
     sm->pAnuncio = anuncio;
+    // Watching the advert from the menu grants its coins like anywhere else.
+    auto* bonificado = manager->AddComponent<Bonificado>();
+    engine::Button* ver = BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90});
+    ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
+                     {"Bonificado", "UserChoseToWatchAd", ""});
+    bonificado->btnAd = ver;
+    bonificado->textoBalones = sm->txtPistas;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
 
     // Prompts, over everything else.

@@ -138,3 +138,19 @@ TEST_F(MenuTest, TheNewsControlRecordsTheDismissal) {
     EXPECT_EQ(Pref(PrefKeys::novedad), 1);
     EXPECT_EQ(Value("get SeccionesManager.novedad[0]")["active"], false);
 }
+
+TEST_F(MenuTest, AnAdvertWatchedFromTheMenuGrantsItsCoins) {
+    prefs.SetInt(PrefKeys::jugador2020, 2);
+    SavePlayer(0, 5);
+    OpenMenu();
+    ASSERT_TRUE(ads.FireLoaded());
+    ASSERT_EQ(Run("frames 1"), "ok");
+    ASSERT_EQ(Run("tap SeccionesManager.botonMas"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.pAnuncio")["shown"], true);
+    ASSERT_EQ(Run("press Bonificado.UserChoseToWatchAd"), "ok");
+    ASSERT_TRUE(ads.FireReward());
+    ASSERT_TRUE(ads.FireClosed());
+    ASSERT_EQ(Run("frames 2"), "ok");
+    EXPECT_EQ(Value("get SeccionesManager.jugador")["coins"], 8);
+    EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"], "8/15");
+}
