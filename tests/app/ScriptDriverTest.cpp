@@ -22,7 +22,6 @@ namespace {
 // A behaviour of the tests' own with a few kinds of fields.
 class Board : public Behaviour {
 public:
-    static int taps;
     int count = 3;
     std::string word = "ABBA";
     Label* title = nullptr;
@@ -36,7 +35,6 @@ public:
         f("keys", keys);
     }
 };
-int Board::taps = 0;
 
 class DriverTest : public ::testing::Test {
 protected:
