@@ -10,12 +10,12 @@
 #include "app/ServiceOverlays.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudioOutput.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Screenshot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Files.h"
 #include "engine/services/Services.h"
@@ -31,7 +31,9 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
               const Options& o) {
     ScriptDriver::Hooks hooks;
     platform.AddDriverHooks(hooks);
-    hooks.screenshot = [&engine](const std::string& path) { return engine::SaveScreenshot(engine, path); };
+    hooks.screenshot = [&engine](const std::string& path) {
+        return engine::SaveScreenshot(engine, path);
+    };
     ScriptDriver driver(engine, hooks, &log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);
     std::ifstream file(*o.script);

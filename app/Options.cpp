@@ -18,7 +18,8 @@ std::optional<engine::Date> ParseDate(const std::string& text) {
         return ec == std::errc() && p == last;
     };
     engine::Date d;
-    if (!number(0, 4, d.year) || !number(5, 2, d.month) || !number(8, 2, d.day)) return std::nullopt;
+    if (!number(0, 4, d.year) || !number(5, 2, d.month) || !number(8, 2, d.day))
+        return std::nullopt;
     static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > kDays[d.month - 1]) return std::nullopt;
     bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
@@ -50,7 +51,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.script = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
-            while (v.size() > 1 && v.back() == '/') v.pop_back();
+            while (v.size() > 1 && v.back() == '/')
+                v.pop_back();
             o.dataDir = v;
         } else if (a == "--assets") {
             if (!value(v)) return std::nullopt;

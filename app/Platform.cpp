@@ -1,7 +1,7 @@
 #include "app/Platform.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/pictures/PictureLibrary.h"
@@ -73,17 +73,21 @@ Platform::Platform(const Options& o) {
     engine::Services::Install(settings_.get());
 }
 
-Platform::~Platform() { engine::Services::Clear(); }
+Platform::~Platform() {
+    engine::Services::Clear();
+}
 
 void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
     if (headlessAds_) {
         hooks.ads = [ads = headlessAds_](const std::vector<std::string>& a) -> std::string {
             auto rest = [&] {
                 std::string msg;
-                for (std::size_t i = 1; i < a.size(); ++i) msg += (i > 1 ? " " : "") + a[i];
+                for (std::size_t i = 1; i < a.size(); ++i)
+                    msg += (i > 1 ? " " : "") + a[i];
                 return msg;
             };
-            if (a.empty()) return "error usage: ads load|fail-load MSG|reward|close|fail-show MSG|status";
+            if (a.empty())
+                return "error usage: ads load|fail-load MSG|reward|close|fail-show MSG|status";
             const std::string& c = a[0];
             if (c == "status") {
                 auto s = ads->Status();
@@ -109,14 +113,16 @@ void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
         };
     }
     if (scriptedReview_) {
-        hooks.review = [review = scriptedReview_](const std::vector<std::string>& a) -> std::string {
+        hooks.review = [review =
+                            scriptedReview_](const std::vector<std::string>& a) -> std::string {
             engine::ReviewErrorCode code;
             if (a.size() == 1 && a[0] == "ok") {
                 review->ScriptOk();
                 return "ok";
             }
             if (a.size() == 2 && (a[0] == "request-error" || a[0] == "launch-error")) {
-                if (!engine::ParseReviewErrorCode(a[1], code)) return "error unknown review error " + a[1];
+                if (!engine::ParseReviewErrorCode(a[1], code))
+                    return "error unknown review error " + a[1];
                 if (a[0] == "request-error")
                     review->ScriptRequestError(code);
                 else
@@ -127,7 +133,8 @@ void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
         };
     }
     if (recordingBrowser_) {
-        hooks.browser = [browser = recordingBrowser_](const std::vector<std::string>& a) -> std::string {
+        hooks.browser = [browser =
+                             recordingBrowser_](const std::vector<std::string>& a) -> std::string {
             if (!a.empty()) return "error usage: browser";
             return OkValue(browser->Opened());
         };

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/Options.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
-#include "app/Options.h"
 
 namespace crossbar::app {
 namespace {
@@ -28,7 +28,8 @@ using nlohmann::json;
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -46,11 +47,14 @@ void TidyNumbers(json& j) {
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
         if (ec == std::errc()) j = std::strtod(std::string(buf, end).c_str(), nullptr);
     } else if (j.is_array() || j.is_object()) {
-        for (auto& e : j) TidyNumbers(e);
+        for (auto& e : j)
+            TidyNumbers(e);
     }
 }
 
-std::string Error(const std::string& message) { return "error " + message; }
+std::string Error(const std::string& message) {
+    return "error " + message;
+}
 
 bool ParseFloat(const std::string& s, float& out) {
     char* end = nullptr;
@@ -68,7 +72,9 @@ bool InsideCanvas(engine::Vec2 p) {
            p.y <= engine::Engine::kCanvasHeight;
 }
 
-engine::Vec2 Centre(const GameObject& o) { return o.WorldBounds().Center(); }
+engine::Vec2 Centre(const GameObject& o) {
+    return o.WorldBounds().Center();
+}
 
 }  // namespace
 
@@ -85,7 +91,8 @@ ScriptDriver::ScriptDriver(engine::Engine& engine, Hooks hooks, engine::LogCaptu
       log_(capture ? *capture : *ownLog_) {}
 
 void ScriptDriver::RunFrames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Frame(kStep);
+    for (int i = 0; i < n; ++i)
+        engine_.Frame(kStep);
 }
 
 json ScriptDriver::ObjectJson(const GameObject& o) {
@@ -120,7 +127,8 @@ std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const std::string& r
     static const std::regex kRef(R"(^([A-Za-z_]\w*)\.([A-Za-z_]\w*)(?:\[(\d+)\])?(\^*)$)");
     std::smatch m;
     if (!std::regex_match(ref, m, kRef)) {
-        error = "bad reference \"" + ref + "\" (expected Class.member, Class.member[i], with ^ for parents)";
+        error = "bad reference \"" + ref +
+                "\" (expected Class.member, Class.member[i], with ^ for parents)";
         return std::nullopt;
     }
     std::string cls = m[1], member = m[2];
@@ -142,7 +150,8 @@ std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const std::string& r
         std::size_t i = std::stoul(m[3]);
         if (v.kind == engine::FieldValue::Kind::ObjectList) {
             if (i >= v.objects.size()) {
-                error = "index " + std::to_string(i) + " past the end of " + ref.substr(0, ref.find('['));
+                error = "index " + std::to_string(i) + " past the end of " +
+                        ref.substr(0, ref.find('['));
                 return std::nullopt;
             }
             r.isObject = true;
@@ -162,7 +171,8 @@ std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const std::string& r
         r.object = v.objects.empty() ? nullptr : v.objects[0];
     } else if (v.kind == engine::FieldValue::Kind::ObjectList) {
         r.value = json::array();
-        for (GameObject* o : v.objects) r.value.push_back(o ? ObjectJson(*o) : json(nullptr));
+        for (GameObject* o : v.objects)
+            r.value.push_back(o ? ObjectJson(*o) : json(nullptr));
     } else {
         r.value = v.json;
     }
@@ -221,7 +231,8 @@ std::string ScriptDriver::Tap(const std::vector<std::string>& w) {
 std::string ScriptDriver::Drag(const std::vector<std::string>& w) {
     float dx, dy;
     int n;
-    if (w.size() != 5 || !ParseFloat(w[2], dx) || !ParseFloat(w[3], dy) || !ParseInt(w[4], n) || n < 1)
+    if (w.size() != 5 || !ParseFloat(w[2], dx) || !ParseFloat(w[3], dy) || !ParseInt(w[4], n) ||
+        n < 1)
         return Error("usage: drag REF DX DY N (N at least 1)");
     std::string err;
     auto r = Resolve(w[1], err);
@@ -257,9 +268,11 @@ std::string ScriptDriver::Elements(const std::vector<std::string>& w, bool label
     if (!r->isObject || !r->object) return Error(w[1] + " is not a scene object");
     json out = json::array();
     if (labels)
-        for (auto* l : r->object->GetComponentsInChildren<engine::Label>()) out.push_back(ObjectJson(l->gameObject()));
+        for (auto* l : r->object->GetComponentsInChildren<engine::Label>())
+            out.push_back(ObjectJson(l->gameObject()));
     else
-        for (auto* i : r->object->GetComponentsInChildren<engine::Image>()) out.push_back(ObjectJson(i->gameObject()));
+        for (auto* i : r->object->GetComponentsInChildren<engine::Image>())
+            out.push_back(ObjectJson(i->gameObject()));
     return OkValue(out);
 }
 
@@ -288,7 +301,8 @@ std::string ScriptDriver::Pref(const std::vector<std::string>& w, const std::str
 std::string ScriptDriver::WaitScreen(const std::vector<std::string>& w) {
     int n;
     float limit = 10;
-    if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], n) || (w.size() == 3 && !ParseFloat(w[2], limit)))
+    if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], n) ||
+        (w.size() == 3 && !ParseFloat(w[2], limit)))
         return Error("usage: wait-screen N [S]");
     double until = engine::Time::GameTime() + limit;
     while (!(engine_.ShownScreen() == n && engine_.ScreenStarted())) {
@@ -312,10 +326,12 @@ std::string ScriptDriver::Execute(const std::string& line) {
         float s;
         if (w.size() != 2 || !ParseFloat(w[1], s) || s < 0) return Error("usage: wait S");
         double until = engine::Time::GameTime() + s;
-        while (engine::Time::GameTime() < until - 1e-9) RunFrames(1);
+        while (engine::Time::GameTime() < until - 1e-9)
+            RunFrames(1);
         return "ok";
     }
-    if (c == "screen") return w.size() == 1 ? OkValue(engine_.ShownScreen()) : Error("usage: screen");
+    if (c == "screen")
+        return w.size() == 1 ? OkValue(engine_.ShownScreen()) : Error("usage: screen");
     if (c == "wait-screen") return WaitScreen(w);
     if (c == "press") return Press(w);
     if (c == "tap") return Tap(w);
@@ -345,7 +361,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (c == "log") {
         if (w.size() != 1) return Error("usage: log");
         json out = json::array();
-        for (auto& l : log_.Take()) out.push_back(engine::FormatLogLine(l));
+        for (auto& l : log_.Take())
+            out.push_back(engine::FormatLogLine(l));
         return OkValue(out);
     }
     if (c == "screenshot") {

@@ -23,7 +23,8 @@ void Place(GameObject* o, const engine::OverlayRect& r) {
     o->anchoredPosition = {r.x, 1920 - r.y - r.height};
 }
 
-GameObject* Panel(GameObject& parent, const std::string& name, const char* picture, engine::Color c) {
+GameObject* Panel(GameObject& parent, const std::string& name, const char* picture,
+                  engine::Color c) {
     GameObject* o = parent.AddChild(name);
     auto* img = o->AddComponent<engine::Image>();
     img->picture = engine::PictureLibrary::Get(picture);
@@ -42,7 +43,8 @@ engine::Label* Text(GameObject& parent, const std::string& name, int size, engin
 engine::Label* ButtonWithText(GameObject& parent, const std::string& name, engine::Color c,
                               std::function<void()> onClick, GameObject** out) {
     GameObject* o = Panel(parent, name, "ui-button", c);
-    o->AddComponent<engine::Button>()->AddListener(std::move(onClick), {"ServiceOverlays", name, ""});
+    o->AddComponent<engine::Button>()->AddListener(std::move(onClick),
+                                                   {"ServiceOverlays", name, ""});
     GameObject* t = o->AddChild("Text");
     t->anchorMin = {0, 0};
     t->anchorMax = {1, 1};
@@ -55,7 +57,9 @@ engine::Label* ButtonWithText(GameObject& parent, const std::string& name, engin
 
 }  // namespace
 
-void ServiceOverlays::Awake() { Build(); }
+void ServiceOverlays::Awake() {
+    Build();
+}
 
 void ServiceOverlays::Build() {
     GameObject& root = gameObject();
@@ -80,11 +84,12 @@ void ServiceOverlays::Build() {
     clipText_->bold = true;
     countdown_ = Text(*clip_, "Countdown", 160, {0, -200}, {600, 240});
     countdown_->color = {1, 0.84f, 0.2f, 1};
-    ButtonWithText(*clip_, "CloseAdvert", {0.9f, 0.25f, 0.25f, 1},
-                   [this] {
-                       if (ads_) ads_->Close();
-                   },
-                   &close_)
+    ButtonWithText(
+        *clip_, "CloseAdvert", {0.9f, 0.25f, 0.25f, 1},
+        [this] {
+            if (ads_) ads_->Close();
+        },
+        &close_)
         ->text = "Close";
     clip_->SetActive(false);
 
@@ -101,16 +106,18 @@ void ServiceOverlays::Build() {
     dialogMessage_->color = {0.2f, 0.22f, 0.3f, 1};
     GameObject* rate = nullptr;
     GameObject* later = nullptr;
-    rateLabel_ = ButtonWithText(*card, "Rate", {0.1f, 0.6f, 0.3f, 1},
-                                [this] {
-                                    if (review_) review_->Answer(true);
-                                },
-                                &rate);
-    laterLabel_ = ButtonWithText(*card, "Later", {0.45f, 0.47f, 0.55f, 1},
-                                 [this] {
-                                     if (review_) review_->Answer(false);
-                                 },
-                                 &later);
+    rateLabel_ = ButtonWithText(
+        *card, "Rate", {0.1f, 0.6f, 0.3f, 1},
+        [this] {
+            if (review_) review_->Answer(true);
+        },
+        &rate);
+    laterLabel_ = ButtonWithText(
+        *card, "Later", {0.45f, 0.47f, 0.55f, 1},
+        [this] {
+            if (review_) review_->Answer(false);
+        },
+        &later);
     rate->sizeDelta = later->sizeDelta = {340, 130};
     rate->anchoredPosition = {-190, -230};
     later->anchoredPosition = {190, -230};
@@ -130,7 +137,8 @@ void ServiceOverlays::Update() {
         clip_->SetActive(o.showing);
         if (o.showing) {
             clipText_->text = o.clipText;
-            countdown_->text = o.closeAvailable ? "" : std::to_string(static_cast<int>(std::ceil(o.secondsLeft)));
+            countdown_->text =
+                o.closeAvailable ? "" : std::to_string(static_cast<int>(std::ceil(o.secondsLeft)));
             close_->SetActive(o.closeAvailable);
             Place(close_, o.closeButton);
         }

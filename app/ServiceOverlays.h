@@ -19,7 +19,8 @@ namespace crossbar::app {
 class ServiceOverlays : public engine::Behaviour {
 public:
     // Either may be null (that service has nothing to show).
-    ServiceOverlays(engine::HouseAds* ads, engine::DialogReview* review) : ads_(ads), review_(review) {}
+    ServiceOverlays(engine::HouseAds* ads, engine::DialogReview* review)
+        : ads_(ads), review_(review) {}
 
     void Awake() override;
     void Update() override;

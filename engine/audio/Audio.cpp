@@ -23,13 +23,21 @@ void Audio::Play(const std::string& sound) {
     if (S().output) S().output->Play(sound);
 }
 
-void Audio::SetOutput(AudioOutput* output) { S().output = output; }
-const std::vector<std::string>& Audio::History() { return S().history; }
+void Audio::SetOutput(AudioOutput* output) {
+    S().output = output;
+}
+const std::vector<std::string>& Audio::History() {
+    return S().history;
+}
 int Audio::PlayCount(const std::string& sound) {
     return static_cast<int>(std::count(S().history.begin(), S().history.end(), sound));
 }
-void Audio::ClearHistory() { S().history.clear(); }
+void Audio::ClearHistory() {
+    S().history.clear();
+}
 
-void AudioSource::Play() const { Audio::Play(clip); }
+void AudioSource::Play() const {
+    Audio::Play(clip);
+}
 
 }  // namespace engine

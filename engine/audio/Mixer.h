@@ -10,7 +10,7 @@
 namespace engine {
 
 class Mixer {
-  public:
+public:
     // More voices than this drop the oldest: a burst of clicks stays a burst.
     static constexpr std::size_t kMaxVoices = 16;
 
@@ -22,7 +22,7 @@ class Mixer {
     void Mix(float* out, std::size_t count);
     std::size_t Voices() const { return voices_.size(); }
 
-  private:
+private:
     struct Voice {
         const std::vector<float>* samples;
         std::size_t position;

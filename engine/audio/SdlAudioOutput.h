@@ -11,7 +11,7 @@
 namespace engine {
 
 class SdlAudioOutput : public AudioOutput {
-  public:
+public:
     SdlAudioOutput() = default;
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
@@ -23,7 +23,7 @@ class SdlAudioOutput : public AudioOutput {
     bool IsOpen() const { return device_ != 0; }
     void Play(const std::string& sound) override;
 
-  private:
+private:
     static void Fill(void* self, unsigned char* stream, int length);
 
     unsigned int device_ = 0;

@@ -22,13 +22,13 @@ struct Tone {
 
 // A deterministic noise source, so sounds are the same on every run.
 class Noise {
-  public:
+public:
     float Next() {
         state_ = state_ * 1664525u + 1013904223u;
         return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24) * 2 - 1;
     }
 
-  private:
+private:
     std::uint32_t state_ = 12345;
 };
 

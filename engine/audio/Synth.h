@@ -10,7 +10,7 @@
 namespace engine {
 
 class Synth {
-  public:
+public:
     static constexpr int kSampleRate = 44100;
 
     // The names of every sound there is.

@@ -21,9 +21,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -34,9 +37,15 @@ std::string FormatLogLine(const LogLine& line) {
     return std::string(LevelName(line.level)) + ": " + line.text;
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
@@ -46,7 +55,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::string formatted = FormatLogLine(line);
         std::fprintf(stderr, "%s\n", formatted.c_str());
     }
-    for (auto& [id, sink] : s.sinks) sink(line);
+    for (auto& [id, sink] : s.sinks)
+        sink(line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -73,7 +83,9 @@ LogCapture::LogCapture() {
     id_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 std::vector<LogLine> LogCapture::Take() {
     std::vector<LogLine> out;

@@ -13,7 +13,8 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         work.swap(pending_);
     }
-    for (auto& w : work) w();
+    for (auto& w : work)
+        w();
 }
 
 bool MainThreadQueue::Empty() const {

@@ -12,7 +12,9 @@ struct Vec2 {
     friend Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
     friend bool operator==(const Vec2&, const Vec2&) = default;
     float SqrMagnitude() const { return x * x + y * y; }
-    static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
 };
 
 struct Vec3 {
@@ -23,7 +25,9 @@ struct Vec3 {
 // An axis-aligned rectangle: min corner and size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 

@@ -18,6 +18,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return dist(Generator());
 }
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 }  // namespace engine

@@ -30,8 +30,12 @@ Date SystemToday() {
 
 }  // namespace
 
-double Time::GameTime() { return S().gameTime; }
-float Time::DeltaTime() { return S().deltaTime; }
+double Time::GameTime() {
+    return S().gameTime;
+}
+float Time::DeltaTime() {
+    return S().deltaTime;
+}
 
 double Time::RealTime() {
     State& s = S();
@@ -56,8 +60,12 @@ void Time::Reset() {
     s.launch = SteadyClock::now();
 }
 
-void Time::SetRealClock(std::function<double()> clock) { S().realClock = std::move(clock); }
-void Time::SetDateSource(std::function<Date()> source) { S().dateSource = std::move(source); }
+void Time::SetRealClock(std::function<double()> clock) {
+    S().realClock = std::move(clock);
+}
+void Time::SetDateSource(std::function<Date()> source) {
+    S().dateSource = std::move(source);
+}
 void Time::SetFixedDate(Date date) {
     S().dateSource = [date] { return date; };
 }

@@ -31,7 +31,8 @@ void Collect(GameObject& o, Vec2 p, std::vector<GameObject*>& out) {
     if (CatchesPointer(o) && InsideLocalRect(o, p)) out.push_back(&o);
     // Clipped children can only be hit inside the clipping rectangle.
     if (o.clipsChildren && !InsideLocalRect(o, p)) return;
-    for (auto& c : o.Children()) Collect(*c, p, out);
+    for (auto& c : o.Children())
+        Collect(*c, p, out);
 }
 
 template <class T>
@@ -53,11 +54,19 @@ GameObject* FirstDragObject(GameObject* o) {
 
 }  // namespace
 
-bool Input::Back() { return Engine::Current().GetInput().BackHeld(); }
+bool Input::Back() {
+    return Engine::Current().GetInput().BackHeld();
+}
 
-void Input::QueuePointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
-void Input::QueuePointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
-void Input::QueuePointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
+void Input::QueuePointerDown(Vec2 p) {
+    queue_.push_back({Kind::Down, p});
+}
+void Input::QueuePointerMove(Vec2 p) {
+    queue_.push_back({Kind::Move, p});
+}
+void Input::QueuePointerUp(Vec2 p) {
+    queue_.push_back({Kind::Up, p});
+}
 
 void Input::Reset() {
     queue_.clear();
@@ -68,7 +77,8 @@ void Input::Reset() {
 
 GameObject* Input::HitTest(const std::vector<GameObject*>& roots, Vec2 p) {
     std::vector<GameObject*> hits;
-    for (GameObject* r : roots) Collect(*r, p, hits);
+    for (GameObject* r : roots)
+        Collect(*r, p, hits);
     return hits.empty() ? nullptr : hits.back();
 }
 
@@ -77,9 +87,15 @@ void Input::Process(const std::vector<GameObject*>& roots) {
     events.swap(queue_);
     for (auto& e : events) {
         switch (e.kind) {
-            case Kind::Down: Down(roots, e.p); break;
-            case Kind::Move: Move(e.p); break;
-            case Kind::Up: Up(roots, e.p); break;
+            case Kind::Down:
+                Down(roots, e.p);
+                break;
+            case Kind::Move:
+                Move(e.p);
+                break;
+            case Kind::Up:
+                Up(roots, e.p);
+                break;
         }
     }
 }
@@ -118,10 +134,12 @@ void Input::Move(Vec2 p) {
         // Once a drag has begun on something other than the pressed button,
         // the press is no longer a click.
         if (dragObject_.Get() != pressButtonObject_.Get()) eligibleForClick_ = false;
-        for (auto* h : Handlers()) h->OnBeginDrag(e);
+        for (auto* h : Handlers())
+            h->OnBeginDrag(e);
     }
     if (dragging_)
-        for (auto* h : Handlers()) h->OnDrag(e);
+        for (auto* h : Handlers())
+            h->OnDrag(e);
 }
 
 void Input::Up(const std::vector<GameObject*>& roots, Vec2 p) {
@@ -129,7 +147,8 @@ void Input::Up(const std::vector<GameObject*>& roots, Vec2 p) {
     if (!(p == lastPosition_)) Move(p);
     if (dragging_) {
         PointerEvent e{p, pressPosition_, {0, 0}};
-        for (auto* h : Handlers()) h->OnEndDrag(e);
+        for (auto* h : Handlers())
+            h->OnEndDrag(e);
     }
     if (GameObject* pressedOn = pressButtonObject_.Get(); eligibleForClick_ && pressedOn) {
         GameObject* releasedOn = nullptr;

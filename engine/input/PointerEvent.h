@@ -5,9 +5,9 @@
 namespace engine {
 
 struct PointerEvent {
-    Vec2 position;    // where the pointer is now
+    Vec2 position;       // where the pointer is now
     Vec2 pressPosition;  // where it went down
-    Vec2 delta;       // movement since the previous event
+    Vec2 delta;          // movement since the previous event
 };
 
 // Components that take drags: the first object under the pointer (or an

@@ -14,7 +14,7 @@ struct Rgba8 {
 };
 
 class Bitmap {
-  public:
+public:
     Bitmap() = default;
     Bitmap(int width, int height);
 
@@ -42,7 +42,7 @@ class Bitmap {
     // edge towards black.
     void BleedEdges();
 
-  private:
+private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> bytes_;

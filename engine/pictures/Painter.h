@@ -28,7 +28,7 @@ struct Paint {
 };
 
 class Painter {
-  public:
+public:
     using Contour = std::vector<Vec2>;
     enum class FillRule { NonZero, EvenOdd };
 
@@ -65,7 +65,7 @@ class Painter {
     static Contour Reversed(Contour contour);
     static float SignedArea(const Contour& contour);
 
-  private:
+private:
     Bitmap& target_;
 };
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class PictureLibrary {
-  public:
+public:
     // Natural size of emoji pictures.
     static constexpr int kEmojiSize = 128;
 

@@ -60,7 +60,7 @@ struct RecipeImage {
 };
 
 class PictureRecipes {
-  public:
+public:
     // Adds a recipe, replacing one with the same key and kind.
     static void Add(Recipe recipe);
     // The recipe for that name (an exact key first, else the longest prefix

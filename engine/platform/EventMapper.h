@@ -18,7 +18,7 @@ Vec2 WindowToCanvas(Vec2 point, int windowWidth, int windowHeight, int pixelWidt
 Vec2 FingerToCanvas(float x, float y, int pixelWidth, int pixelHeight);
 
 class EventMapper {
-  public:
+public:
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     void Handle(const SDL_Event& event, Input& input);
     // After each frame: a Back key let go before any frame saw it goes up now.
@@ -27,7 +27,7 @@ class EventMapper {
     // where the pointer was last seen, so a drag ends where it stood.
     void CancelPointer(Input& input);
 
-  private:
+private:
     Vec2 FromWindow(int x, int y) const;
     Vec2 Finger(float x, float y) const;
 

@@ -27,7 +27,7 @@ struct WindowOptions {
 };
 
 class Window {
-  public:
+public:
     Window();
     ~Window();
     Window(const Window&) = delete;
@@ -50,7 +50,7 @@ class Window {
     SDL_Window* Handle() const { return window_; }
     SDL_Renderer* Target() const { return target_; }
 
-  private:
+private:
     void UpdateSizes();
 
     SDL_Window* window_ = nullptr;

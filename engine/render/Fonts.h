@@ -12,7 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Fonts {
-  public:
+public:
     struct Paths {
         std::string regular;
         std::string bold;
@@ -35,7 +35,7 @@ class Fonts {
     // Height of an emoji in a line of text, as a multiple of the text's pixel size.
     static constexpr float kEmojiHeight = 1.15f;
 
-  private:
+private:
     TTF_Font* Open(const std::string& path, int size);
 
     Paths paths_;

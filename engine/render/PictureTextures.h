@@ -24,7 +24,7 @@ class Fonts;
 Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts);
 
 class PictureTextures {
-  public:
+public:
     PictureTextures(SDL_Renderer* renderer, Fonts& fonts);
     ~PictureTextures();
     PictureTextures(const PictureTextures&) = delete;
@@ -40,7 +40,7 @@ class PictureTextures {
     std::size_t Count() const { return entries_.size(); }
     void Clear();
 
-  private:
+private:
     struct Level {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

@@ -32,7 +32,7 @@ class PictureTextures;
 class TextTextures;
 
 class Renderer {
-  public:
+public:
     // The dimming of a button's graphic while it is not interactable.
     static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
@@ -58,7 +58,7 @@ class Renderer {
     Stats LastStats() const { return stats_; }
     std::size_t CachedTextures() const;
 
-  private:
+private:
     struct Pass;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,

@@ -19,7 +19,7 @@ class Renderer;
 
 // An offscreen target that keeps its textures between shots.
 class Offscreen {
-  public:
+public:
     explicit Offscreen(int width = 1080, int height = 1920);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
@@ -34,7 +34,7 @@ class Offscreen {
     bool SavePng(const std::string& path) const;
     Renderer* SceneRenderer() const { return scene_.get(); }
 
-  private:
+private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Renderer> scene_;

@@ -11,7 +11,7 @@ namespace engine {
 
 // Widths and line height of text at one reference size.
 class TextMeasure {
-  public:
+public:
     virtual ~TextMeasure() = default;
     virtual float Width(std::string_view utf8) const = 0;
     virtual float LineHeight() const = 0;

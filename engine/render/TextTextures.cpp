@@ -31,7 +31,7 @@ float EmojiFactor(TTF_Font* emoji, int pixelSize) {
 }
 
 class FontMeasure : public TextMeasure {
-  public:
+public:
     FontMeasure(TTF_Font* font, TTF_Font* emoji, int pixelSize)
         : font_(font), emoji_(emoji), emojiFactor_(EmojiFactor(emoji, pixelSize)) {}
     float Width(std::string_view utf8) const override {
@@ -42,7 +42,7 @@ class FontMeasure : public TextMeasure {
     }
     float LineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_)); }
 
-  private:
+private:
     TTF_Font* font_;
     TTF_Font* emoji_;
     float emojiFactor_;

@@ -40,7 +40,7 @@ struct TextRequest {
 };
 
 class TextTextures {
-  public:
+public:
     // Blocks not drawn for this many frames may be dropped.
     static constexpr long kKeepFrames = 120;
     static constexpr std::size_t kSoftLimit = 256;
@@ -56,7 +56,7 @@ class TextTextures {
     std::size_t Count() const { return blocks_.size(); }
     void Clear();
 
-  private:
+private:
     struct Entry {
         TextBlock block;
         long lastUsed = 0;

@@ -32,7 +32,8 @@ void Behaviour::StepSequences() {
     // Sequences started while stepping are kept, and first stepped next frame.
     stepping_ = true;
     std::size_t count = sequences_.size();
-    for (std::size_t i = 0; i < count && !stopRequested_; ++i) sequences_[i]->Step();
+    for (std::size_t i = 0; i < count && !stopRequested_; ++i)
+        sequences_[i]->Step();
     stepping_ = false;
     if (stopRequested_) {
         stopRequested_ = false;

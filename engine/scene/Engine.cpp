@@ -22,7 +22,8 @@ template <class F>
 void ForEachComponent(GameObject& root, bool includeInactive, F&& f) {
     root.Visit(
         [&](GameObject& o) {
-            for (auto& c : o.Components()) f(o, c.get());
+            for (auto& c : o.Components())
+                f(o, c.get());
         },
         includeInactive);
 }
@@ -49,8 +50,12 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
-long long Engine::FrameCount() { return g_frame; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
+long long Engine::FrameCount() {
+    return g_frame;
+}
 
 std::unique_ptr<GameObject> Engine::NewCanvas(const std::string& name) const {
     auto canvas = std::make_unique<GameObject>(name);
@@ -59,11 +64,17 @@ std::unique_ptr<GameObject> Engine::NewCanvas(const std::string& name) const {
     return canvas;
 }
 
-void Engine::RegisterScreen(int index, ScreenBuilder builder) { builders_[index] = std::move(builder); }
+void Engine::RegisterScreen(int index, ScreenBuilder builder) {
+    builders_[index] = std::move(builder);
+}
 
-void Engine::Start(int index) { BuildScreen(index); }
+void Engine::Start(int index) {
+    BuildScreen(index);
+}
 
-std::vector<GameObject*> Engine::Roots() const { return {screen_.get(), longLived_.get()}; }
+std::vector<GameObject*> Engine::Roots() const {
+    return {screen_.get(), longLived_.get()};
+}
 
 void Engine::MakeLongLived(GameObject* object) {
     if (!object || IsLongLived(object)) return;

@@ -17,7 +17,8 @@ std::string ColorToHex(const Color& c) {
 
 std::vector<std::string> FieldList::Names() const {
     std::vector<std::string> out;
-    for (auto& [k, v] : entries_) out.push_back(k);
+    for (auto& [k, v] : entries_)
+        out.push_back(k);
     return out;
 }
 
@@ -35,7 +36,8 @@ void StaticFields::Register(const std::string& className, std::function<void(Fie
 bool StaticFields::Describe(const std::string& className, FieldList& out) {
     auto it = StaticRegistry().find(className);
     if (it == StaticRegistry().end()) return false;
-    for (auto& f : it->second) f(out);
+    for (auto& f : it->second)
+        f(out);
     return true;
 }
 

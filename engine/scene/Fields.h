@@ -83,14 +83,20 @@ FieldValue ToFieldValue(const T& v) {
         out.objects.push_back(ObjectOfField(v));
     } else if constexpr (IsVector<T>::value) {
         using E = typename T::value_type;
-        if constexpr (std::is_pointer_v<E> && IsSceneRef<std::remove_cv_t<std::remove_pointer_t<E>>>) {
+        if constexpr (std::is_pointer_v<E> &&
+                      IsSceneRef<std::remove_cv_t<std::remove_pointer_t<E>>>) {
             out.kind = FieldValue::Kind::ObjectList;
-            for (auto* e : v) out.objects.push_back(ObjectOfField(e));
+            for (auto* e : v)
+                out.objects.push_back(ObjectOfField(e));
         } else {
             out.json = nlohmann::json::array();
-            for (const auto& e : v) out.json.push_back(ToJson(e));
+            for (const auto& e : v)
+                out.json.push_back(ToJson(e));
         }
-    } else if constexpr (requires { v.get(); typename T::element_type; } &&
+    } else if constexpr (requires {
+                             v.get();
+                             typename T::element_type;
+                         } &&
                          !std::is_same_v<T, PictureRef>) {
         // A shared list or record: null when absent.
         if (v)
@@ -103,7 +109,10 @@ FieldValue ToFieldValue(const T& v) {
             out = ToFieldValue(*v);
         else
             out.json = nullptr;
-    } else if constexpr (requires { v.has_value(); *v; }) {
+    } else if constexpr (requires {
+                             v.has_value();
+                             *v;
+                         }) {
         if (v)
             out = ToFieldValue(*v);
         else

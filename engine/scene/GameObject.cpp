@@ -7,7 +7,7 @@
 namespace engine {
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -111,7 +111,8 @@ std::vector<GameObject*> GameObject::FindAllWithTag(const std::string& wantedTag
 
 GameObject* GameObject::Root() {
     GameObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
@@ -183,7 +184,8 @@ Rect GameObject::WorldBounds() const {
 
 void GameObject::SetSize(Vec2 size) {
     Vec2 p = ParentSize();
-    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * p.x, size.y - (anchorMax.y - anchorMin.y) * p.y};
+    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * p.x,
+                 size.y - (anchorMax.y - anchorMin.y) * p.y};
 }
 
 void GameObject::MarkDestroyed() {

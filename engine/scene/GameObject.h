@@ -125,7 +125,9 @@ public:
         ptr_ = p;
         token_ = p ? ObjectOf(p).LifeToken() : std::weak_ptr<void>();
     }
-    T* Get() const { return (ptr_ && !token_.expired() && !ObjectOf(ptr_).Destroyed()) ? ptr_ : nullptr; }
+    T* Get() const {
+        return (ptr_ && !token_.expired() && !ObjectOf(ptr_).Destroyed()) ? ptr_ : nullptr;
+    }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
@@ -144,7 +146,8 @@ template <class F>
 void GameObject::Visit(F&& f, bool includeInactive) {
     if (!includeInactive && !active_) return;
     f(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(f, includeInactive);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->Visit(f, includeInactive);
 }
 
 template <class T, class... Args>

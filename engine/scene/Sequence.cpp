@@ -16,5 +16,4 @@ WaitCondition WaitSeconds(float seconds) {
     return WaitUntil([until] { return Time::GameTime() >= until - 1e-6; });
 }
 
-
 }  // namespace engine

@@ -78,7 +78,9 @@ private:
 struct WaitCondition {
     std::function<bool()>* ready;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) { h.promise().ready.reset(ready); }
+    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) {
+        h.promise().ready.reset(ready);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -72,24 +72,44 @@ void Tweens::Tick(float dt) {
         if (!t.begun) {
             t.begun = true;
             switch (t.property) {
-                case Property::Scale: t.from3 = o->localScale; break;
-                case Property::Rotation: t.from = o->rotation; break;
-                case Property::LocalX: t.from = o->anchoredPosition.x; break;
-                case Property::LocalY: t.from = o->anchoredPosition.y; break;
-                case Property::Opacity: t.from = t.image->Opacity(); break;
+                case Property::Scale:
+                    t.from3 = o->localScale;
+                    break;
+                case Property::Rotation:
+                    t.from = o->rotation;
+                    break;
+                case Property::LocalX:
+                    t.from = o->anchoredPosition.x;
+                    break;
+                case Property::LocalY:
+                    t.from = o->anchoredPosition.y;
+                    break;
+                case Property::Opacity:
+                    t.from = t.image->Opacity();
+                    break;
             }
         }
-        float k = t.duration <= 0 ? 1.0f : std::clamp((t.elapsed - t.delay) / t.duration, 0.0f, 1.0f);
+        float k =
+            t.duration <= 0 ? 1.0f : std::clamp((t.elapsed - t.delay) / t.duration, 0.0f, 1.0f);
         if (t.elapsed - t.delay + kEpsilon >= t.duration) k = 1.0f;
         auto lerp = [k](float a, float b) { return a + (b - a) * k; };
         switch (t.property) {
             case Property::Scale:
-                o->localScale = {lerp(t.from3.x, t.to3.x), lerp(t.from3.y, t.to3.y), lerp(t.from3.z, t.to3.z)};
+                o->localScale = {lerp(t.from3.x, t.to3.x), lerp(t.from3.y, t.to3.y),
+                                 lerp(t.from3.z, t.to3.z)};
                 break;
-            case Property::Rotation: o->rotation = lerp(t.from, t.to); break;
-            case Property::LocalX: o->anchoredPosition.x = lerp(t.from, t.to); break;
-            case Property::LocalY: o->anchoredPosition.y = lerp(t.from, t.to); break;
-            case Property::Opacity: t.image->SetOpacity(lerp(t.from, t.to)); break;
+            case Property::Rotation:
+                o->rotation = lerp(t.from, t.to);
+                break;
+            case Property::LocalX:
+                o->anchoredPosition.x = lerp(t.from, t.to);
+                break;
+            case Property::LocalY:
+                o->anchoredPosition.y = lerp(t.from, t.to);
+                break;
+            case Property::Opacity:
+                t.image->SetOpacity(lerp(t.from, t.to));
+                break;
         }
         if (k >= 1.0f)
             it = tweens_.erase(it);

@@ -19,7 +19,7 @@ enum class AdPosition { Bottom };
 // Destroy(), whether or not anybody still holds this handle, as a phone's
 // SDK does; the handle stays safe to use after the SDK is gone.
 class BannerView {
-  public:
+public:
     virtual ~BannerView() = default;
     // The banner shows once it has loaded; failures are not reported.
     virtual void LoadAd(const AdRequest& request) = 0;
@@ -27,7 +27,7 @@ class BannerView {
 };
 
 class AdsSdk {
-  public:
+public:
     virtual ~AdsSdk() = default;
     // `onComplete` runs on the main thread at a later drain.
     virtual void Initialize(std::function<void()> onComplete) = 0;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Browser {
-  public:
+public:
     virtual ~Browser() = default;
     // True when the address was handed over; false, with a warning, when it
     // was refused or could not be handed over.

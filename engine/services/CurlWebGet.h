@@ -28,7 +28,7 @@ struct CurlWebGetOptions {
 };
 
 class CurlWebGet : public WebGet {
-  public:
+public:
     explicit CurlWebGet(CurlWebGetOptions options = {},
                         MainThreadQueue& queue = MainThreadQueue::Main());
     ~CurlWebGet() override;
@@ -37,7 +37,7 @@ class CurlWebGet : public WebGet {
 
     std::shared_ptr<WebRequest> Get(const std::string& url) override;
 
-  private:
+private:
     struct Job {
         std::string url;
         std::weak_ptr<WebRequest> request;

@@ -13,14 +13,14 @@
 namespace engine {
 
 class DesktopBrowser : public Browser {
-  public:
+public:
     // `opener` is looked up on PATH unless it holds a '/'.
     explicit DesktopBrowser(std::string opener = "xdg-open");
     ~DesktopBrowser() override;
 
     bool Open(const std::string& url) override;
 
-  private:
+private:
     void ReapFinished();
 
     std::string opener_;

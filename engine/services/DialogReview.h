@@ -31,7 +31,7 @@ struct ReviewDialog {
 };
 
 class DialogReview : public ReviewService {
-  public:
+public:
     // `browser` may be null (nothing is opened); it must outlive this object.
     DialogReview(Browser* browser, std::string ratingUrl,
                  MainThreadQueue& queue = MainThreadQueue::Main());
@@ -45,7 +45,7 @@ class DialogReview : public ReviewService {
     // True when the dialog took the press (it takes every press while shown).
     bool Click(float x, float y);
 
-  private:
+private:
     Browser* browser_;
     std::string ratingUrl_;
     MainThreadQueue& queue_;

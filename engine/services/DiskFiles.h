@@ -9,7 +9,7 @@
 namespace engine {
 
 class DiskFiles : public Files {
-  public:
+public:
     // Trailing separators are dropped from both paths. The data folder (and
     // its parents) is created if missing; a failure is logged.
     DiskFiles(std::string dataPath, std::string assetsPath);
@@ -25,7 +25,7 @@ class DiskFiles : public Files {
     bool Write(const std::string& path, const std::string& bytes) override;
     void Delete(const std::string& path) override;
 
-  private:
+private:
     std::string dataPath_;
     std::string assetsPath_;
 };

@@ -16,7 +16,7 @@
 namespace engine {
 
 class FilePreferences : public Preferences {
-  public:
+public:
     // `dataPath` is the data folder, which must exist.
     explicit FilePreferences(std::string dataPath);
 
@@ -28,7 +28,7 @@ class FilePreferences : public Preferences {
 
     const std::string& StorePath() const { return path_; }
 
-  private:
+private:
     void Load();
     void MoveAside(const std::string& reason);
     void Save();

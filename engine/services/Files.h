@@ -8,7 +8,7 @@
 namespace engine {
 
 class Files {
-  public:
+public:
     virtual ~Files() = default;
     // The persistent data folder, without a trailing separator.
     virtual std::string DataPath() const = 0;

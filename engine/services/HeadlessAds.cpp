@@ -24,7 +24,7 @@ namespace {
 using State = HeadlessAds::State;
 
 class HeadlessRewarded : public RewardedAdNetwork {
-  public:
+public:
     HeadlessRewarded(std::weak_ptr<State> state, std::size_t index)
         : state_(std::move(state)), index_(index) {}
 
@@ -47,13 +47,13 @@ class HeadlessRewarded : public RewardedAdNetwork {
         events.Opening();
     }
 
-  private:
+private:
     std::weak_ptr<State> state_;
     std::size_t index_;
 };
 
 class HeadlessBanner : public BannerView {
-  public:
+public:
     HeadlessBanner(std::weak_ptr<State> state, std::size_t index)
         : state_(std::move(state)), index_(index) {}
 
@@ -71,7 +71,7 @@ class HeadlessBanner : public BannerView {
         }
     }
 
-  private:
+private:
     std::weak_ptr<State> state_;
     std::size_t index_;
 };

@@ -32,7 +32,7 @@ struct HeadlessBannerRecord {
 };
 
 class HeadlessAds : public AdsSdk {
-  public:
+public:
     explicit HeadlessAds(MainThreadQueue& queue = MainThreadQueue::Main());
     ~HeadlessAds() override;
 
@@ -59,7 +59,7 @@ class HeadlessAds : public AdsSdk {
     // Shared with the advert and banner handles; defined in the source.
     struct State;
 
-  private:
+private:
     MainThreadQueue& queue_;
     std::shared_ptr<State> state_;
 };

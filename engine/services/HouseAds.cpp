@@ -38,7 +38,7 @@ namespace {
 using State = HouseAds::State;
 
 class HouseRewarded : public RewardedAdNetwork {
-  public:
+public:
     HouseRewarded(std::shared_ptr<State> state, std::weak_ptr<TimerThread> timer,
                   RewardedAdEvents events)
         : state_(std::move(state)),
@@ -101,14 +101,14 @@ class HouseRewarded : public RewardedAdNetwork {
         });
     }
 
-  private:
+private:
     std::shared_ptr<State> state_;
     std::weak_ptr<TimerThread> timer_;
     std::shared_ptr<State::Advert> advert_;
 };
 
 class HouseBanner : public BannerView {
-  public:
+public:
     HouseBanner(std::weak_ptr<State> state, std::shared_ptr<State::Banner> banner)
         : state_(std::move(state)), banner_(std::move(banner)) {}
 
@@ -126,7 +126,7 @@ class HouseBanner : public BannerView {
         }
     }
 
-  private:
+private:
     std::weak_ptr<State> state_;
     std::shared_ptr<State::Banner> banner_;
 };

@@ -36,7 +36,7 @@ struct HouseAdsOverlay {
 };
 
 class HouseAds : public AdsSdk {
-  public:
+public:
     explicit HouseAds(HouseAdsOptions options = {},
                       MainThreadQueue& queue = MainThreadQueue::Main());
     ~HouseAds() override;
@@ -56,7 +56,7 @@ class HouseAds : public AdsSdk {
     // Shared with the advert and banner handles; defined in the source.
     struct State;
 
-  private:
+private:
     MainThreadQueue& queue_;
     std::shared_ptr<State> state_;
     // Last, so that it stops before the rest goes away.

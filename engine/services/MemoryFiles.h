@@ -9,7 +9,7 @@
 namespace engine {
 
 class MemoryFiles : public Files {
-  public:
+public:
     explicit MemoryFiles(std::string dataPath = "/data/files", std::string assetsPath = "/assets");
 
     std::string DataPath() const override { return dataPath_; }
@@ -25,7 +25,7 @@ class MemoryFiles : public Files {
     std::map<std::string, std::string>& Contents() { return files_; }
     const std::map<std::string, std::string>& Contents() const { return files_; }
 
-  private:
+private:
     std::string dataPath_;
     std::string assetsPath_;
     std::map<std::string, std::string> files_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class MemoryPreferences : public Preferences {
-  public:
+public:
     std::int32_t GetInt(const std::string& key) const override { return values_.GetInt(key); }
     std::string GetString(const std::string& key) const override { return values_.GetString(key); }
     void SetInt(const std::string& key, std::int32_t value) override { values_.Set(key, value); }
@@ -17,7 +17,7 @@ class MemoryPreferences : public Preferences {
 
     void Clear() { values_.Clear(); }
 
-  private:
+private:
     PreferenceValues values_;
 };
 

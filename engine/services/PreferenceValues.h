@@ -10,7 +10,7 @@
 namespace engine {
 
 class PreferenceValues {
-  public:
+public:
     using Value = std::variant<std::int32_t, std::string>;
 
     // 0 for a key never written or holding a string.
@@ -24,7 +24,7 @@ class PreferenceValues {
 
     const std::map<std::string, Value>& All() const { return values_; }
 
-  private:
+private:
     std::map<std::string, Value> values_;
 };
 

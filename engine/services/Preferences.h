@@ -7,7 +7,7 @@
 namespace engine {
 
 class Preferences {
-  public:
+public:
     virtual ~Preferences() = default;
     virtual std::int32_t GetInt(const std::string& key) const = 0;
     virtual std::string GetString(const std::string& key) const = 0;

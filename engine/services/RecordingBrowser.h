@@ -11,11 +11,11 @@
 namespace engine {
 
 class RecordingBrowser : public Browser {
-  public:
+public:
     bool Open(const std::string& url) override;
     const std::vector<std::string>& Opened() const { return opened_; }
 
-  private:
+private:
     std::vector<std::string> opened_;
 };
 

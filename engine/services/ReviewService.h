@@ -39,7 +39,7 @@ struct ReviewInfo {
 };
 
 class ReviewOperation {
-  public:
+public:
     // `name` is the operation's own ("RequestReviewFlow", "LaunchReviewFlow").
     explicit ReviewOperation(std::string name) : name_(std::move(name)) {}
 
@@ -53,7 +53,7 @@ class ReviewOperation {
     // For services, on the main thread. The first completion stands.
     void Complete(ReviewErrorCode error, ReviewInfo result = {});
 
-  private:
+private:
     std::string name_;
     bool done_ = false;
     ReviewErrorCode error_ = ReviewErrorCode::NoError;
@@ -61,7 +61,7 @@ class ReviewOperation {
 };
 
 class ReviewService {
-  public:
+public:
     virtual ~ReviewService() = default;
     virtual std::shared_ptr<ReviewOperation> RequestReviewFlow() = 0;
     virtual std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info) = 0;

@@ -38,7 +38,7 @@ struct RewardedAdCore;
 // How a network reports one advert's events. Cheap to copy; every operation
 // is safe from any thread and does nothing once the advert is gone.
 class RewardedAdEvents {
-  public:
+public:
     RewardedAdEvents() = default;
 
     void Loaded() const;
@@ -48,7 +48,7 @@ class RewardedAdEvents {
     void UserEarnedReward(AdReward reward) const;
     void Closed() const;
 
-  private:
+private:
     friend class RewardedAd;
     RewardedAdEvents(std::weak_ptr<RewardedAdCore> core, MainThreadQueue* queue)
         : core_(std::move(core)), queue_(queue) {}
@@ -60,14 +60,14 @@ class RewardedAdEvents {
 
 // The network's side of one advert; called on the main thread.
 class RewardedAdNetwork {
-  public:
+public:
     virtual ~RewardedAdNetwork() = default;
     virtual void Load() = 0;
     virtual void Show() = 0;
 };
 
 class RewardedAd {
-  public:
+public:
     RewardedAd(std::string adUnitId, MainThreadQueue& queue = MainThreadQueue::Main());
     ~RewardedAd();
     RewardedAd(const RewardedAd&) = delete;
@@ -86,7 +86,7 @@ class RewardedAd {
     void Show();
     const std::string& AdUnitId() const { return adUnitId_; }
 
-  private:
+private:
     std::string adUnitId_;
     MainThreadQueue& queue_;
     std::shared_ptr<RewardedAdCore> core_;

@@ -19,7 +19,7 @@
 namespace engine {
 
 class ScriptedReview : public ReviewService {
-  public:
+public:
     explicit ScriptedReview(MainThreadQueue& queue = MainThreadQueue::Main()) : queue_(queue) {}
 
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
@@ -32,7 +32,7 @@ class ScriptedReview : public ReviewService {
     int Requests() const { return requests_; }
     int Launches() const { return launches_; }
 
-  private:
+private:
     using Pending = std::deque<std::weak_ptr<ReviewOperation>>;
 
     void Settle(Pending& pending, std::optional<ReviewErrorCode>& outcome, bool isRequest);

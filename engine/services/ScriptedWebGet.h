@@ -13,7 +13,7 @@
 namespace engine {
 
 class ScriptedWebGet : public WebGet {
-  public:
+public:
     explicit ScriptedWebGet(MainThreadQueue& queue = MainThreadQueue::Main()) : queue_(queue) {}
 
     void Serve(const std::string& url, std::string text);
@@ -23,7 +23,7 @@ class ScriptedWebGet : public WebGet {
     // Every address asked for, in order.
     const std::vector<std::string>& Requested() const { return requested_; }
 
-  private:
+private:
     struct Answer {
         bool ok;
         std::string text;

@@ -14,7 +14,7 @@ class ReviewService;
 struct Settings;
 
 class Services {
-  public:
+public:
     static Preferences& Prefs();
     static Files& FileSystem();
     static WebGet& Web();

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TimerThread {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
 
     TimerThread();
@@ -23,7 +23,7 @@ class TimerThread {
     // Safe from any thread, tasks included.
     void After(Clock::duration delay, std::function<void()> task);
 
-  private:
+private:
     void Run();
 
     std::mutex mutex_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class WebRequest {
-  public:
+public:
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
     const std::string& Url() const { return url_; }
@@ -27,7 +27,7 @@ class WebRequest {
     void Succeed(std::string text);
     void Fail(std::string error);
 
-  private:
+private:
     std::string url_;
     bool done_ = false;
     bool succeeded_ = false;
@@ -36,7 +36,7 @@ class WebRequest {
 };
 
 class WebGet {
-  public:
+public:
     virtual ~WebGet() = default;
     // Starts a GET of `url`. Only file://, http:// and https:// addresses are
     // fetched; anything else comes back already failed.

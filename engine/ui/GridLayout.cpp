@@ -22,7 +22,8 @@ void GridLayout::Layout() {
     int count = static_cast<int>(cells.size());
     int rows = count == 0 ? 0 : (count + cols - 1) / cols;
     if (fitHeight) {
-        float h = paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+        float h =
+            paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
         self.SetSize({size.x, h});
         size = self.Size();
     }
@@ -34,9 +35,9 @@ void GridLayout::Layout() {
         GameObject* cell = cells[i];
         cell->anchorMin = cell->anchorMax = {0, 1};
         cell->sizeDelta = cellSize;
-        cell->anchoredPosition = {left + col * (cellSize.x + spacing.x) + cell->pivot.x * cellSize.x,
-                                  -(paddingTop + row * (cellSize.y + spacing.y) +
-                                    (1 - cell->pivot.y) * cellSize.y)};
+        cell->anchoredPosition = {
+            left + col * (cellSize.x + spacing.x) + cell->pivot.x * cellSize.x,
+            -(paddingTop + row * (cellSize.y + spacing.y) + (1 - cell->pivot.y) * cellSize.y)};
     }
 }
 

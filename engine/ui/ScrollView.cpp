@@ -8,7 +8,9 @@
 
 namespace engine {
 
-GameObject& ScrollView::View() const { return viewport ? *viewport : gameObject(); }
+GameObject& ScrollView::View() const {
+    return viewport ? *viewport : gameObject();
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
     if (!content) return;
@@ -28,7 +30,9 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     if (movementType == MovementType::Clamped) Clamp();
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollView::Tick(float dt) {
     if (!content) return;
@@ -54,7 +58,8 @@ void ScrollView::Tick(float dt) {
     if (verticalScrollbar) {
         Rect view = View().WorldBounds();
         Rect c = content->WorldBounds();
-        verticalScrollbar->size = c.height > 0 ? std::clamp(view.height / c.height, 0.0f, 1.0f) : 1.0f;
+        verticalScrollbar->size =
+            c.height > 0 ? std::clamp(view.height / c.height, 0.0f, 1.0f) : 1.0f;
         verticalScrollbar->SetValueWithoutNotify(VerticalNormalizedPosition());
     }
 }

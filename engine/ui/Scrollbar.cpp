@@ -9,7 +9,8 @@ namespace engine {
 
 void Scrollbar::SetValue(float v) {
     SetValueWithoutNotify(v);
-    for (auto& l : listeners_) l(value_);
+    for (auto& l : listeners_)
+        l(value_);
 }
 
 void Scrollbar::SetValueWithoutNotify(float v) {

@@ -20,7 +20,9 @@ public:
     // Clamps and tells the listeners.
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
-    void OnValueChanged(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
+    void OnValueChanged(std::function<void(float)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
     void Layout();
 
     std::string ClassName() const override { return "Scrollbar"; }

@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view file) : file_(file) {}
 
     void Fault(const std::string& place, const std::string& what) {
@@ -41,7 +41,7 @@ class Reader {
 
     CatalogLoad Take() { return std::move(result_); }
 
-  private:
+private:
     void List(const std::string& name, const Json& value, std::vector<Quiz>& list,
               std::vector<std::size_t>& positions) {
         if (!value.is_array()) {

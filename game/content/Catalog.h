@@ -25,7 +25,7 @@ struct CatalogLoad {
 };
 
 class Catalog {
-  public:
+public:
     // Reads the file at `path`; an unreadable file is one fault and an empty
     // catalog. Messages name the file as given.
     static CatalogLoad Load(const std::string& path);

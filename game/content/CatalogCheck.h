@@ -26,7 +26,7 @@ struct LanguageFile {
 };
 
 class CatalogCheck {
-  public:
+public:
     // Reads a language file ({"items":[{"key":..,"value":..}]}), keeping every
     // well-formed item; faults are appended to `faults`.
     static LanguageFile ReadLanguageFile(const std::string& path, std::vector<std::string>& faults);

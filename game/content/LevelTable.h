@@ -24,7 +24,7 @@ struct LevelRow {
 };
 
 class LevelTable {
-  public:
+public:
     static constexpr std::size_t kRowCount = 29;
 
     // Every level: the 28 section levels in section and level order, then the

@@ -14,7 +14,7 @@
 namespace crossbar {
 
 class Seccion {
-  public:
+public:
     // Quizzes per level: a level is complete when its solved count reaches this.
     static inline const std::vector<std::int32_t> aciertosEnLogos{28, 28, 28, 28, 28,
                                                                   30, 28, 26, 28};

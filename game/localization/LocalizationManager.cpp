@@ -82,7 +82,8 @@ void LocalizationManager::ReadTable(const std::string& text, const std::string& 
                                "] needs a key and a value, both texts");
             continue;
         }
-        auto [it, added] = localizedText.emplace(key->get<std::string>(), value->get<std::string>());
+        auto [it, added] =
+            localizedText.emplace(key->get<std::string>(), value->get<std::string>());
         if (!added)
             engine::Log::Error("Language file " + fileName + ": items[" + std::to_string(i) +
                                "] repeats the key \"" + it->first + "\"; the first one is kept");
@@ -102,8 +103,8 @@ void LocalizationManager::LoadLocalizedTextPC(const std::string& fileName) {
     auto text = files.Exists(path) ? files.Read(path) : std::nullopt;
     if (text) {
         ReadTable(*text, fileName);
-        engine::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) +
-                          " entries");
+        engine::Log::Info("Data loaded, dictionary contains: " +
+                          std::to_string(localizedText.size()) + " entries");
     } else {
         engine::Log::Error("Cannot find file! named" + fileName);
     }

@@ -32,18 +32,22 @@ void PlaySourceOf(const engine::GameObject* o) {
 // The 28 level files the reset deletes, in its order; the emoji level's file
 // and the player file are kept.
 constexpr const char* kResetFiles[] = {
-    "Logos1.kvd",     "Jugadores1.kvd",  "Preguntas1.kvd", "Logos2.kvd",      "Jugadores2.kvd",
-    "Logos3.kvd",     "Selecciones1.kvd", "Jugadores3.kvd", "Logos4.kvd",     "Preguntas2.kvd",
-    "Jugadores4.kvd", "Managers.kvd",    "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",
-    "Jugadores6.kvd", "Mix1.kvd",        "Jugadores7.kvd", "Logos7.kvd",      "Jugadores8.kvd",
-    "Logos8.kvd",     "Jugadores9.kvd",  "Logos9.kvd",     "Jugadores10.kvd", "Equipos1.kvd",
-    "CopaAmerica.kvd", "Logos10.kvd",    "Jugadores11.kvd"};
+    "Logos1.kvd",      "Jugadores1.kvd",   "Preguntas1.kvd", "Logos2.kvd",      "Jugadores2.kvd",
+    "Logos3.kvd",      "Selecciones1.kvd", "Jugadores3.kvd", "Logos4.kvd",      "Preguntas2.kvd",
+    "Jugadores4.kvd",  "Managers.kvd",     "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",
+    "Jugadores6.kvd",  "Mix1.kvd",         "Jugadores7.kvd", "Logos7.kvd",      "Jugadores8.kvd",
+    "Logos8.kvd",      "Jugadores9.kvd",   "Logos9.kvd",     "Jugadores10.kvd", "Equipos1.kvd",
+    "CopaAmerica.kvd", "Logos10.kvd",      "Jugadores11.kvd"};
 
 }  // namespace
 
-void Funciones::PlayClick() const { PlaySourceOf(sonido); }
+void Funciones::PlayClick() const {
+    PlaySourceOf(sonido);
+}
 
-void Funciones::IrEscena(std::int32_t numEscena) { engine::Engine::Current().LoadScreen(numEscena); }
+void Funciones::IrEscena(std::int32_t numEscena) {
+    engine::Engine::Current().LoadScreen(numEscena);
+}
 
 engine::Sequence Funciones::LoadLevel(std::int32_t sceneIndex, engine::Image* background,
                                       engine::Slider* slider) {
@@ -71,10 +75,12 @@ engine::Color Funciones::HexColor(const std::string& hex) {
 
 void Funciones::CargarPanelSuperior(engine::Label* txtPuntos, const std::string& puntos,
                                     engine::Label* txtPistas, bool directo) {
-    if (txtPuntos) txtPuntos->text = directo ? puntos : ConstruirString(txtPuntos->text, "/", puntos);
+    if (txtPuntos)
+        txtPuntos->text = directo ? puntos : ConstruirString(txtPuntos->text, "/", puntos);
     Player* jugador = SeccionesManager::jugador;
     if (txtPistas)
-        txtPistas->text = ConstruirString(txtPistas->text, "", std::to_string(jugador ? jugador->coins : 0));
+        txtPistas->text =
+            ConstruirString(txtPistas->text, "", std::to_string(jugador ? jugador->coins : 0));
 }
 
 void Funciones::ChangeInteractable(engine::Button* btn) {
@@ -101,7 +107,8 @@ void Funciones::SetGDPR(engine::GameObject* gdprPanel) {
 
 void Funciones::ResetearJuego() {
     PlayClick();
-    for (const char* file : kResetFiles) SaveSystem::DeleteAciertos(file);
+    for (const char* file : kResetFiles)
+        SaveSystem::DeleteAciertos(file);
     engine::Engine::Current().LoadScreen(0);
 }
 

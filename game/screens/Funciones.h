@@ -31,7 +31,8 @@ public:
 
     // Screen flow.
     void IrEscena(std::int32_t numEscena);
-    engine::Sequence LoadLevel(std::int32_t sceneIndex, engine::Image* background, engine::Slider* slider);
+    engine::Sequence LoadLevel(std::int32_t sceneIndex, engine::Image* background,
+                               engine::Slider* slider);
     static std::string ConstruirString(const std::string& parteFinal, const std::string& parteMedio,
                                        const std::string& parteInicio);
     static engine::Color HexColor(const std::string& hex);
@@ -61,7 +62,8 @@ public:
     void AdsListo(engine::Button* botonMas, std::int32_t coins, engine::GameObject* pAnuncio,
                   engine::GameObject* pTemporizador, engine::Button* pistas);
     void AdsEspera(engine::Button* botonMas, std::int32_t coins, engine::GameObject* pAnuncio,
-                   engine::GameObject* pTemporizador, engine::Button* pistas, engine::Label* txtContador);
+                   engine::GameObject* pTemporizador, engine::Button* pistas,
+                   engine::Label* txtContador);
 
     // Motion effects, bound to controls.
     void AnimarObjeto(engine::GameObject* go) { objetoParaAnimar = go; }

@@ -14,7 +14,8 @@ void InicioController::Start() {
         Instance = this;
         engine::Engine::Current().MakeLongLived(&gameObject());
     }
-    if (engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1 && panelGDPR) panelGDPR->SetActive(true);
+    if (engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1 && panelGDPR)
+        panelGDPR->SetActive(true);
 }
 
 void InicioController::OnDestroy() {

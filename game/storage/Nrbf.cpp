@@ -77,7 +77,7 @@ bool IsValidUtf8(std::string_view text) {
 // Reads the stream front to back; every read fails, rather than reading past
 // the end, when the bytes are not there.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     bool Byte(std::uint8_t& out) {
@@ -121,7 +121,7 @@ class Reader {
         return Byte(type) && type == expected;
     }
 
-  private:
+private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
 };
@@ -134,7 +134,7 @@ bool ReadHeader(Reader& in, std::int32_t& rootId) {
 }
 
 class Writer {
-  public:
+public:
     void Byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
 
     void Int32(std::int32_t value) {
@@ -165,7 +165,7 @@ class Writer {
 
     std::string Take() { return std::move(out_); }
 
-  private:
+private:
     std::string out_;
 };
 

@@ -15,7 +15,7 @@ namespace crossbar {
 class Player;
 
 class SaveSystem {
-  public:
+public:
     SaveSystem() = delete;
 
     // Clamps the live record's coins to 0..15, then stores it in the player file.

@@ -52,7 +52,8 @@ protected:
                 GameObject* k = grid->AddChild("key" + std::to_string(i));
                 k->AddComponent<Image>();
                 auto* b = k->AddComponent<Button>();
-                b->AddListener([this, i] { board->Press(i); }, {"Board", "Press", std::to_string(i)});
+                b->AddListener([this, i] { board->Press(i); },
+                               {"Board", "Press", std::to_string(i)});
                 board->keys.push_back(b);
             }
         });
@@ -79,9 +80,9 @@ TEST_F(DriverTest, GetReadsFieldsListsAndParents) {
 }
 
 TEST_F(DriverTest, BadReferencesAreErrors) {
-    for (const char* line : {"get Board.nothing", "get Nobody.count", "get Board.keys[9]",
-                             "get Board.count^", "get board", "press Board.Press 7", "frames x",
-                             "warp 9"}) {
+    for (const char* line :
+         {"get Board.nothing", "get Nobody.count", "get Board.keys[9]", "get Board.count^",
+          "get board", "press Board.Press 7", "frames x", "warp 9"}) {
         EXPECT_EQ(Run(line).rfind("error ", 0), 0u) << line;
     }
 }
@@ -128,14 +129,16 @@ TEST_F(DriverTest, ScriptFilesStopAtTheFirstErrorStandardInputGoesOn) {
 
 TEST(Options, BadOptionsAreRefused) {
     std::string error;
-    for (std::vector<std::string> args :
-         {std::vector<std::string>{"--seed", "x"}, {"--date", "2026-02-30"}, {"--data-dir"}, {"--wat"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--seed", "x"},
+                                          {"--date", "2026-02-30"},
+                                          {"--data-dir"},
+                                          {"--wat"}}) {
         EXPECT_FALSE(crossbar::app::ParseOptions(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
-    auto o = crossbar::app::ParseOptions({"--headless", "--seed", "7", "--date", "2024-02-29",
-                                          "--data-dir", "/tmp/x/files/"},
-                                         error);
+    auto o = crossbar::app::ParseOptions(
+        {"--headless", "--seed", "7", "--date", "2024-02-29", "--data-dir", "/tmp/x/files/"},
+        error);
     ASSERT_TRUE(o);
     EXPECT_EQ(*o->seed, 7u);
     EXPECT_EQ(o->date->day, 29);

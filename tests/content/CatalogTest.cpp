@@ -12,7 +12,7 @@ namespace {
 
 // Quiet stderr and keep what the reader logs.
 class CatalogReading : public testing::Test {
-  protected:
+protected:
     CatalogReading() { engine::Log::SetEchoToStderr(false); }
     ~CatalogReading() override { engine::Log::SetEchoToStderr(true); }
 

@@ -14,7 +14,8 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // Runs frames of the fixed step.
 inline void Frames(engine::Engine& e, int n) {
-    for (int i = 0; i < n; ++i) e.Frame(kStep);
+    for (int i = 0; i < n; ++i)
+        e.Frame(kStep);
 }
 
 // An image with a button, of the given size at a canvas position.
@@ -24,7 +25,8 @@ inline engine::GameObject* AddButton(engine::GameObject& parent, const std::stri
     o->anchoredPosition = pos;
     o->sizeDelta = size;
     o->AddComponent<engine::Image>();
-    o->AddComponent<engine::Button>()->AddListener([clicks] { ++*clicks; }, {"Test", "Click", name});
+    o->AddComponent<engine::Button>()->AddListener([clicks] { ++*clicks; },
+                                                   {"Test", "Click", name});
     return o;
 }
 

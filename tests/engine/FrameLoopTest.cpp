@@ -146,7 +146,8 @@ TEST_F(EngineTest, BackgroundLoadShowsProgressOnSeveralFrames) {
     }
     ASSERT_TRUE(load->isDone);
     EXPECT_GE(seen.size(), 3u);
-    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i], seen[i - 1]);
     EXPECT_LE(seen.back(), 0.9f);
     EXPECT_EQ(engine.ShownScreen(), 1);
     EXPECT_NE(engine.ScreenRoot().FindDescendant("menu"), nullptr);

@@ -23,7 +23,8 @@ TEST(Scene, HierarchyOrderLeavesOutInactive) {
 
     b->SetActive(false);
     std::vector<std::string> names;
-    for (Image* i : root.GetComponentsInChildren<Image>()) names.push_back(i->gameObject().name);
+    for (Image* i : root.GetComponentsInChildren<Image>())
+        names.push_back(i->gameObject().name);
     EXPECT_EQ(names, (std::vector<std::string>{"root", "a", "a1", "c"}));
     EXPECT_EQ(root.GetComponentsInChildren<Image>(true).size(), 6u);
     EXPECT_TRUE(b1->ActiveSelf());

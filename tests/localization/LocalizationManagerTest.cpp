@@ -36,7 +36,8 @@ protected:
         LocalizationManager::ResetStatics();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(1.0f / 60);
     }
     // Loads a file the way the game does, in the editor or on the device.
     LocalizationManager& Load(const std::string& file, bool editor) {
@@ -72,14 +73,16 @@ TEST_F(LocalizationTest, EditorPathLogsWhatItRead) {
     Load("empty.json", true);
     EXPECT_TRUE(LocalizationManager::instance->GetIsReady());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ABC/assets/empty.json"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Data loaded, dictionary contains: 0 entries"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Data loaded, dictionary contains: 0 entries"));
 }
 
 TEST_F(LocalizationTest, MissingFileInTheEditorStillEndsReady) {
     LocalizationManager& m = Load("localizedText_xx.json", true);
     EXPECT_TRUE(m.GetIsReady());
     EXPECT_TRUE(m.localizedText.empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot find file! namedlocalizedText_xx.json"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Cannot find file! namedlocalizedText_xx.json"));
 }
 
 TEST_F(LocalizationTest, TheChosenFileIsStoredBeforeItIsRead) {
@@ -112,10 +115,12 @@ TEST_P(MalformedLanguageFile, EndsReadyWithWhatWasReadAndAnError) {
 INSTANTIATE_TEST_SUITE_P(
     Localization, MalformedLanguageFile,
     ::testing::Values(
-        MalformedCase{"notJson", "{items: oops", 0}, MalformedCase{"noItems", R"({"entries":[]})", 0},
+        MalformedCase{"notJson", "{items: oops", 0},
+        MalformedCase{"noItems", R"({"entries":[]})", 0},
         MalformedCase{"itemWithoutValue", R"({"items":[{"key":"A","value":"a"},{"key":"B"}]})", 1},
         MalformedCase{"repeatedKey",
-                      R"({"items":[{"key":"A","value":"first"},{"key":"A","value":"second"}]})", 1}),
+                      R"({"items":[{"key":"A","value":"first"},{"key":"A","value":"second"}]})",
+                      1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalizationTest, ASecondManagerIsDestroyedAndTheFirstStays) {

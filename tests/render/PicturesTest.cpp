@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Pictures : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         PictureLibrary::Reset();
         PictureLibrary::SetPngFolder("");
@@ -84,7 +84,7 @@ TEST_F(Pictures, EmojiNamesSpellTheirCodePoints) {
 }
 
 class PngFolder : public Pictures {
-  protected:
+protected:
     void SetUp() override {
         Pictures::SetUp();
         folder = std::filesystem::temp_directory_path() /

@@ -20,7 +20,7 @@ namespace {
 // Scenes built in the test body, then drawn offscreen at 1080 x 1920, so a
 // pixel is a layout unit (y flipped: canvas y is 1920 - row).
 class Drawing : public ::testing::Test {
-  protected:
+protected:
     void Build(std::function<void(GameObject&)> build) {
         engine.RegisterScreen(0, [build](GameObject& canvas) { build(canvas); });
         engine.Start(0);

@@ -10,7 +10,7 @@ namespace {
 
 // Every code point 10 units wide, lines 20 high.
 class FixedMeasure : public TextMeasure {
-  public:
+public:
     float Width(std::string_view utf8) const override { return 10.0f * DecodeUtf8(utf8).size(); }
     float LineHeight() const override { return 20; }
 };

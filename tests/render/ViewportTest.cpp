@@ -73,7 +73,7 @@ TEST(FrameTime, IsClampedAndPacedToTheDisplay) {
 
 // A window-sized scene with one button in the middle of the canvas.
 class Events : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine.RegisterScreen(0, [this](GameObject& canvas) {
             GameObject* o = canvas.AddChild("button");

@@ -44,7 +44,7 @@ RewardedAdHandlers Recording(Seen& seen) {
 }
 
 class AdsFixture : public testing::Test {
-  protected:
+protected:
     void SetUp() override { Queue().Drain(); }
     void TearDown() override { Queue().Drain(); }
     static MainThreadQueue& Queue() { return MainThreadQueue::Main(); }

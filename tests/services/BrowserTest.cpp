@@ -67,7 +67,7 @@ TEST(RecordingBrowserTest, ARefusedAddressCannotForgeLogLines) {
 }
 
 class DesktopBrowserTest : public testing::Test {
-  protected:
+protected:
     // An opener that writes its argument count and arguments to a file.
     std::string MakeOpener() {
         std::string path = folder.Path() + "/opener";

@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 class DiskFilesTest : public testing::Test {
-  protected:
+protected:
     TempFolder root;
     std::string data = root.Path() + "/files";
 };

@@ -15,7 +15,7 @@ namespace {
 // Both stores answer reads the same way.
 template <class Store>
 class PreferenceStore : public testing::Test {
-  protected:
+protected:
     TempFolder folder;
     Store MakeStore();
 };
@@ -54,7 +54,7 @@ TYPED_TEST(PreferenceStore, AKeyHoldsTheLastValueWrittenOfEitherType) {
 }
 
 class FilePreferencesTest : public testing::Test {
-  protected:
+protected:
     std::string StorePath() const { return folder.Path() + "/preferences.json"; }
     void WriteStore(const std::string& text) const { std::ofstream(StorePath()) << text; }
 

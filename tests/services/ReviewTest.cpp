@@ -32,7 +32,7 @@ TEST(ReviewErrors, OperationsDescribeThemselves) {
 }
 
 class ScriptedReviewTest : public testing::Test {
-  protected:
+protected:
     MainThreadQueue queue;
     ScriptedReview review{queue};
 };
@@ -88,7 +88,7 @@ TEST_F(ScriptedReviewTest, AnAbandonedOperationDoesNotUseUpAnInstruction) {
 }
 
 class DialogReviewTest : public testing::Test {
-  protected:
+protected:
     MainThreadQueue queue;
     RecordingBrowser browser;
     DialogReview review{&browser, "https://crossbar.example/rate", queue};

@@ -8,7 +8,7 @@
 #include <vector>
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "crossbar-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
@@ -30,6 +30,6 @@ class TempFolder {
         return names;
     }
 
-  private:
+private:
     std::string path_;
 };

@@ -33,7 +33,7 @@ bool DrainUntilDone(MainThreadQueue& queue, const WebRequest& request) {
 }
 
 class CurlWebGetTest : public testing::Test {
-  protected:
+protected:
     MainThreadQueue queue;
     CurlWebGet web{CurlWebGetOptions{5000, 2000, 1 << 20}, queue};
 };

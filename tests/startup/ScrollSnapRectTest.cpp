@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/widgets/ProgressBar.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
 

@@ -24,7 +24,7 @@ const std::string kData = "/home/p/.local/share/crossbar/files";
 const std::string kPlayerPath = kData + "/player.kvd";
 
 class SaveSystemTest : public ::testing::Test {
-  protected:
+protected:
     InstalledFiles files;
     engine::LogCapture log;
 };

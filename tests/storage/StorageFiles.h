@@ -11,7 +11,7 @@
 namespace storage_test {
 
 class MapFiles : public engine::Files {
-  public:
+public:
     std::map<std::string, std::string> files;
 
     std::string DataPath() const override { return "/home/p/.local/share/crossbar/files"; }
@@ -31,7 +31,7 @@ class MapFiles : public engine::Files {
 
 // Installs a fresh MapFiles for the length of a test.
 class InstalledFiles {
-  public:
+public:
     InstalledFiles() { engine::Services::Install(&files_); }
     ~InstalledFiles() { engine::Services::Install(static_cast<engine::Files*>(nullptr)); }
     InstalledFiles(const InstalledFiles&) = delete;
@@ -39,7 +39,7 @@ class InstalledFiles {
     MapFiles& operator*() { return files_; }
     MapFiles* operator->() { return &files_; }
 
-  private:
+private:
     MapFiles files_;
 };
 

@@ -14,7 +14,7 @@ namespace testsupport {
 // A one-route HTTP server on 127.0.0.1 at a port the system picks: GET of
 // `route` answers 200 with `body`, anything else 404.
 class LoopbackServer {
-  public:
+public:
     LoopbackServer(std::string route, std::string body)
         : route_(std::move(route)), body_(std::move(body)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -43,7 +43,7 @@ class LoopbackServer {
     }
     int Port() const { return port_; }
 
-  private:
+private:
     void Serve() {
         while (!stopping_) {
             int client = ::accept(listener_, nullptr, nullptr);
@@ -73,6 +73,5 @@ class LoopbackServer {
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
-
 
 }  // namespace testsupport
