@@ -117,7 +117,7 @@ void AutorSeccion(Seccion& s) {
     s.imagenesPreguntas = pics({"grey_panel", "ui-bulb"});
     s.imagenesSelecciones =
         pics({"flag-es", "pantalon", "flag-br", "shirt", "copaAmerica", "flag-ar"});
-    s.imagenesMix = pics({"Transfers", "fichajes", ""});
+    s.imagenesMix = pics({"Transfers", "fichajes"});
     s.imagenesEquipos = pics({"Equipo"});
     s.subtitulosLogos = {"LEVEL_1", "LEVEL_2", "LEVEL_3", "LEVEL_4", "LEVEL_5",
                          "LEVEL_6", "LEVEL_7", "LEVEL_8", "LEVEL_9"};

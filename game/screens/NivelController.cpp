@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"

@@ -361,6 +361,31 @@ void SeccionesManager::Fields(engine::FieldList& f) {
     f("txtpuntosEmoji", txtpuntosEmoji);
     f("barraEmojis", barraEmojis);
     f("scoreTotal", scoreTotal);
+    // The catalog and the section record read as their lists' sizes and names.
+    f.Computed("d", [this] {
+        engine::FieldValue v;
+        v.json = nullptr;
+        if (!d) return v;
+        v.json = nlohmann::json::object();
+        for (std::string_view name : Data::ListNames())
+            v.json[std::string(name)] = d->List(name)->size();
+        return v;
+    });
+    f.Computed("seccion", [this] {
+        engine::FieldValue v;
+        for (std::int32_t secc = 1; secc <= 6; ++secc) {
+            nlohmann::json pictures = nlohmann::json::array();
+            for (const engine::PictureRef& p : seccion.GetImagenes(secc))
+                pictures.push_back(engine::PictureName(p));
+            v.json.push_back(pictures);
+        }
+        return v;
+    });
+    f.Computed("reviewManager", [this] {
+        engine::FieldValue v;
+        v.json = reviewManager != nullptr;
+        return v;
+    });
     for (const LevelRow& row : LevelTable::Rows()) {
         std::string name(row.campoProgreso);
         if (Progreso* campo = ProgressField(name)) f(name, *campo);

@@ -245,3 +245,24 @@ TEST_F(MenuTest, ALabelThatIsNoNumberIsReportedAndNeverMatches) {
     EXPECT_EQ(Value("get SeccionesManager.PanelesLock[0]")["shown"], true);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "txtPuntos: the text \"lots\""));
 }
+
+TEST_F(MenuTest, EverySectionShowsOnePageAndSubtitlePerLevel) {
+    // 462 in all opens every section.
+    SaveLevel("Logos2.kvd", Entries(462, 462));
+    OpenMenu();
+    const int levels[] = {9, 8, 2, 6, 2, 1};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k + 1);
+        ASSERT_EQ(Run("press SeccionesManager.CargarSeccion " + std::to_string(k + 1)), "ok");
+        EXPECT_EQ(Value("get SeccionesManager.nPaginasSeccion"), levels[k]);
+        for (int i = 0; i < 9; ++i) {
+            nlohmann::json page =
+                Value("get SeccionesManager.ImagenesDeLaSeccion[" + std::to_string(i) + "]");
+            EXPECT_EQ(page["active"], i < levels[k]) << i;
+            EXPECT_EQ(page["picture"].is_string(), i < levels[k]) << i;
+        }
+        ASSERT_EQ(Run("wait 1.6"), "ok");
+        ASSERT_EQ(Run("press SeccionesManager.SetVolverMenu false"), "ok");
+        ASSERT_EQ(Run("wait 1.2"), "ok");
+    }
+}
