@@ -125,7 +125,6 @@ TEST_F(PuzzleTest, ShowLetterOnTwoRowsPicksEitherRow) {
     int row1 = 0, row2 = 0;
     for (int round = 0; round < 12; ++round) {
         Open({".AB_CD"}, 0, 15);
-        GameManager& gm = Gm();
         Run("press GameManager.MostrarLetra");
         for (auto* b : Row(1))
             row1 += !Text(b).empty();
