@@ -1,0 +1,126 @@
+// The whole road of one answer, from the language choice to the level screen
+// and back to the menu with the new totals, on the real screens and the real
+// services of a headless run, in a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Platform.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "game/RegisterStatics.h"
+#include "game/content/Catalog.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/InicioController.h"
+#include "game/screens/NivelController.h"
+#include "game/screens/SeccionesManager.h"
+#include "scenes/Screens.h"
+
+using namespace crossbar;
+using nlohmann::json;
+
+namespace {
+
+class RoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalizationManager::ResetStatics();
+        InicioController::Instance = nullptr;
+        folder = std::filesystem::temp_directory_path() /
+                 ("crossbar-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        app::Options o;
+        o.headless = true;
+        o.dataDir = (folder / "files").string();
+        engine::Application::SetHeadless(true);
+        engine::Random::Seed(11);
+        engine::Time::SetFixedDate({2026, 12, 23});
+        platform = std::make_unique<app::Platform>(o);
+        RegisterStatics();
+        auto catalog = std::make_shared<const Data>(
+            Catalog::Parse(R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
+                                          {"acierto": ".CAFE", "img": "crest-ajax"}]})",
+                           "road.json")
+                .data);
+        engine = std::make_unique<engine::Engine>();
+        scenes::RegisterScreens(*engine, catalog);
+        engine->Start(0);
+        app::ScriptDriver::Hooks hooks;
+        platform->AddDriverHooks(hooks);
+        driver = std::make_unique<app::ScriptDriver>(*engine, hooks);
+    }
+    void TearDown() override {
+        driver.reset();
+        engine.reset();
+        platform.reset();
+        LocalizationManager::ResetStatics();
+        InicioController::Instance = nullptr;
+        engine::Time::SetDateSource(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+    std::string Run(const std::string& line) {
+        std::string out = driver->Execute(line);
+        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
+        return out;
+    }
+    json Value(const std::string& line) { return json::parse(Run(line).substr(3)); }
+
+    // Types the answer with the pool's buttons, as a player would.
+    void Type(const std::string& answer) {
+        std::vector<bool> used(Value("get GameManager.btnAleatorias").size(), false);
+        for (char c : answer) {
+            for (std::size_t i = 0; i < used.size(); ++i) {
+                json labels = Value("labels GameManager.btnAleatorias[" + std::to_string(i) + "]");
+                if (used[i] || labels.empty() || labels[0]["text"] != std::string(1, c)) continue;
+                used[i] = true;
+                Run("tap GameManager.btnAleatorias[" + std::to_string(i) + "]");
+                break;
+            }
+        }
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<app::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<app::ScriptDriver> driver;
+};
+
+}  // namespace
+
+TEST_F(RoadTest, OneAnswerFromTheLanguageChoiceBackToTheMenu) {
+    EXPECT_EQ(Run("screen"), "ok 0");
+    Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+    Run("wait-screen 1");
+    Run("press Funciones.SetGDPR");
+    EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
+    Run("press SeccionesManager.CargarSeccion 1");
+    Run("wait 2");
+    Run("press SeccionesManager.CargarNivel 1");
+    Run("wait-screen 2");
+    Run("press NivelController.ElementoElegido 0");
+    Run("wait-screen 3");
+    Run("press Funciones.Disabled Tutorial");
+
+    Type("ABBA");
+    EXPECT_NE(Run("log").find("Correcto"), std::string::npos);
+    Run("wait 1.3");
+    // The next unsolved quiz of the level opens on a rebuilt board.
+    Run("wait-screen 3");
+    EXPECT_EQ(Value("get SeccionesManager.jugador")["aciertos"], 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "filesLogos1.kvd"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "files" / "player.kvd"));
+
+    Run("key back");
+    Run("wait-screen 2");
+    Run("key back");
+    Run("wait-screen 1");
+    EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 1);
+    // The level's progress list, as the menu read it back from its file.
+    EXPECT_EQ(Value("get SeccionesManager.logos1"), json::array({".ABBA*", ".CAFE"}));
+}
