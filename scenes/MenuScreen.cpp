@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/Banner.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
 #include "game/localization/LocalizedText.h"
@@ -384,6 +385,8 @@ void BuildMenuScreen(GameObject& canvas) {
     bonificado->btnAd = ver;
     bonificado->textoBalones = sm->txtPistas;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
+    // The menu carries the banner advert, shown at the bottom of the screen.
+    root->AddChild("Banner")->AddComponent<Banner>();
 
     // Prompts, over everything else.
     GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
