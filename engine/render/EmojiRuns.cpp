@@ -1,6 +1,6 @@
 #include "engine/render/EmojiRuns.h"
 
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

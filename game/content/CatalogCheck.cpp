@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/Utf8.h"
 #include "game/content/Catalog.h"
-#include "game/content/Utf8.h"
 
 namespace crossbar {
 namespace {
@@ -36,7 +36,7 @@ void CheckRow(const std::u32string& row, int number, std::vector<std::string>& p
         if (c == U'_')
             problems.push_back("a second \"_\" (only the first one splits the rows)");
         else
-            others += (others.empty() ? "" : " ") + Quoted(EncodeUtf8(c));
+            others += (others.empty() ? "" : " ") + Quoted(engine::EncodeUtf8(c));
     }
     if (!others.empty()) problems.push_back("not capital letters A to Z, Ñ, Ü or Ç: " + others);
 }
@@ -92,7 +92,7 @@ LanguageFile CatalogCheck::ReadLanguageFile(const std::string& path,
 
 std::vector<std::string> CatalogCheck::AnswerProblems(std::string_view answer) {
     std::vector<std::string> problems;
-    std::u32string letters = DecodeUtf8(answer);
+    std::u32string letters = engine::DecodeUtf8(answer);
     if (letters.empty()) {
         problems.push_back("the answer is empty");
         return problems;

@@ -1,6 +1,6 @@
 #include "game/content/Seccion.h"
 
-#include "game/content/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace crossbar {
 namespace {
@@ -69,7 +69,7 @@ const std::vector<engine::PictureRef>& Seccion::GetImagenes(std::int32_t seccion
 
 std::string Seccion::SubtitleText(std::string_view subtitulo, const LocalizedLookup& lookup) {
     if (subtitulo.find('.') != std::string_view::npos)
-        return std::string(DropFirstLetter(subtitulo));
+        return std::string(engine::DropFirstLetter(subtitulo));
     std::string value = lookup(std::string(subtitulo));
     if (value == kMissingText) return {};
     return value;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/content/Quiz.h"
-#include "game/content/Utf8.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
@@ -210,7 +210,7 @@ void GameManager::GetNombreElemento() {
 
 void GameManager::GenerarBotonesAcierto() {
     GetNombreElemento();
-    std::u32string letras = DecodeUtf8(acierto);
+    std::u32string letras = engine::DecodeUtf8(acierto);
     std::size_t sep = letras.find(U'_');
     int l1 = static_cast<int>(letras.size()), l2 = 0;
     bool dosFilas = sep != std::u32string::npos && sep >= 1;
@@ -220,7 +220,7 @@ void GameManager::GenerarBotonesAcierto() {
         letras.erase(sep, 1);
         acierto.clear();
         for (char32_t c : letras)
-            acierto += EncodeUtf8(c);
+            acierto += engine::EncodeUtf8(c);
     }
     letrasFila1_ = l1;
     elementoComprobar = acierto;
@@ -298,7 +298,7 @@ std::int32_t GameManager::TamanoGridAleatorio() {
 void GameManager::LetrasAleatorias() {
     int c = TamanoGridAleatorio();
     numDinamicoLetrasAleatorias = c;
-    std::u32string letras = DecodeUtf8(elementoProvisional);
+    std::u32string letras = engine::DecodeUtf8(elementoProvisional);
     if (static_cast<int>(letras.size()) > c) {
         // Drawing a free place for every letter would never end.
         engine::Log::Error("GameManager: the answer \"" + elementoProvisional +
@@ -312,11 +312,12 @@ void GameManager::LetrasAleatorias() {
             pos = engine::Random::Range(0, c);
         } while (ocupado[static_cast<std::size_t>(pos)]);
         ocupado[static_cast<std::size_t>(pos)] = true;
-        if (engine::Label* l = LabelOf(btnAleatorias[pos])) l->text = EncodeUtf8(letra);
+        if (engine::Label* l = LabelOf(btnAleatorias[pos])) l->text = engine::EncodeUtf8(letra);
     }
     for (int k = 0; k < c; ++k)
         if (!ocupado[static_cast<std::size_t>(k)])
-            if (engine::Label* l = LabelOf(btnAleatorias[k])) l->text = EncodeUtf8(GetLetter());
+            if (engine::Label* l = LabelOf(btnAleatorias[k]))
+                l->text = engine::EncodeUtf8(GetLetter());
 }
 
 char32_t GameManager::GetLetter() {
@@ -346,9 +347,9 @@ engine::Button* GameManager::PrimerHuecoVacio() const {
 }
 
 std::string GameManager::LetraDeHueco(int fila, int k) const {
-    std::u32string letras = DecodeUtf8(elementoComprobar);
+    std::u32string letras = engine::DecodeUtf8(elementoComprobar);
     std::size_t i = static_cast<std::size_t>(fila == 1 ? k : nBotonesFinalesGrid1 + k);
-    return i < letras.size() ? EncodeUtf8(letras[i]) : std::string();
+    return i < letras.size() ? engine::EncodeUtf8(letras[i]) : std::string();
 }
 
 void GameManager::LetraElegida(engine::GameObject* buttonObj) {
@@ -362,7 +363,7 @@ void GameManager::LetraElegida(engine::GameObject* buttonObj) {
     PlayClick();
     letra->text.clear();
     ++botonesCompletos;
-    if (botonesCompletos == static_cast<std::int32_t>(DecodeUtf8(elementoComprobar).size()))
+    if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
         ComprobarNombre();
 }
 
@@ -530,8 +531,8 @@ void GameManager::ComprobarPistasDisponibles() {
 
 void GameManager::PistaDos() {
     std::map<std::string, std::int32_t> enRespuesta;
-    for (char32_t c : DecodeUtf8(elementoComprobar))
-        ++enRespuesta[EncodeUtf8(c)];
+    for (char32_t c : engine::DecodeUtf8(elementoComprobar))
+        ++enRespuesta[engine::EncodeUtf8(c)];
     std::map<std::string, std::int32_t> enPool;
     int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
     for (int k = 0; k < c; ++k)
@@ -567,7 +568,7 @@ void GameManager::MostrarLetra() {
     }
     engine::Label* hueco = LabelOf((fila == 1 ? fila1 : fila2)[k]);
     std::string letra = LetraDeHueco(fila, k);
-    std::u32string decoded = DecodeUtf8(letra);
+    std::u32string decoded = engine::DecodeUtf8(letra);
     letraDef = decoded.empty() ? 0 : decoded[0];
     hueco->text = letra;
     hueco->color = kAmarillo;
@@ -586,7 +587,7 @@ void GameManager::MostrarLetra() {
     ++botonesCompletos;
     SaveSystem::SavePlayer(*jugador);
     ComprobarPistasDisponibles();
-    if (botonesCompletos == static_cast<std::int32_t>(DecodeUtf8(elementoComprobar).size()))
+    if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
         ComprobarNombre();
 }
 
@@ -666,7 +667,7 @@ void GameManager::Fields(engine::FieldList& list) {
     list("elementoProvisional", elementoProvisional);
     list("estrella", estrella);
     list.Computed("letraDef", [this] {
-        return engine::ToFieldValue(letraDef ? EncodeUtf8(letraDef) : std::string());
+        return engine::ToFieldValue(letraDef ? engine::EncodeUtf8(letraDef) : std::string());
     });
     list("imgParaAcertar", imgParaAcertar);
     list("pFichajes", pFichajes);

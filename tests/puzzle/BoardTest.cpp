@@ -52,14 +52,14 @@ TEST_P(BoardTest, RowsSlotsAndPool) {
     // and buttons past the pool's size are hidden.
     std::string answer = Get("GameManager.elementoComprobar");
     std::map<std::string, int> need;
-    for (char32_t l : crossbar::DecodeUtf8(answer))
-        ++need[crossbar::EncodeUtf8(l)];
+    for (char32_t l : engine::DecodeUtf8(answer))
+        ++need[engine::EncodeUtf8(l)];
     for (std::size_t k = 0; k < gm.btnAleatorias.size(); ++k) {
         auto* b = gm.btnAleatorias[k];
         bool inUse = static_cast<int>(k) < c.pool;
         EXPECT_EQ(b->gameObject().ActiveSelf(), inUse) << k;
         if (!inUse) continue;
-        ASSERT_EQ(crossbar::DecodeUtf8(Text(b)).size(), 1u) << k;
+        ASSERT_EQ(engine::DecodeUtf8(Text(b)).size(), 1u) << k;
         --need[Text(b)];
     }
     for (const auto& [letter, missing] : need)

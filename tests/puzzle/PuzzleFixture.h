@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/HeadlessAds.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Label.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Quiz.h"
-#include "game/content/Utf8.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/NivelController.h"
@@ -141,8 +141,8 @@ protected:
     }
     // Presses, for each letter, the first shown pool button that holds it.
     void Type(const std::string& word) {
-        for (char32_t c : crossbar::DecodeUtf8(word)) {
-            std::string letter = crossbar::EncodeUtf8(c);
+        for (char32_t c : engine::DecodeUtf8(word)) {
+            std::string letter = engine::EncodeUtf8(c);
             std::string name;
             for (auto* b : Gm().btnAleatorias)
                 if (b->gameObject().ActiveSelf() && Text(b) == letter && b->interactable) {

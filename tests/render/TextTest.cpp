@@ -2,7 +2,7 @@
 
 #include "engine/render/EmojiRuns.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 using namespace engine;
 

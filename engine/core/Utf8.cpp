@@ -1,4 +1,6 @@
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -65,6 +67,26 @@ std::string EncodeUtf8(std::u32string_view text) {
     for (char32_t cp : text)
         AppendUtf8(out, cp);
     return out;
+}
+
+std::string EncodeUtf8(char32_t codePoint) {
+    std::string out;
+    AppendUtf8(out, codePoint);
+    return out;
+}
+
+std::string_view DropFirstLetter(std::string_view text) {
+    if (text.empty()) return text;
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 1;
+    // A broken first sequence loses one byte, as the decoder reads it.
+    if (length > text.size() || DecodeUtf8(text.substr(0, length)).size() != 1) length = 1;
+    text.remove_prefix(length);
+    return text;
 }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+std::string EncodeUtf8(char32_t codePoint);
 void AppendUtf8(std::string& out, char32_t codePoint);
+// The text without its first code point (empty text stays empty; a broken
+// first sequence drops one byte).
+std::string_view DropFirstLetter(std::string_view text);
 
 }  // namespace engine
