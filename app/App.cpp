@@ -59,12 +59,16 @@ std::shared_ptr<const Data> LoadCatalog(const Options& o) {
 }
 
 int RunInWindow(engine::Engine& engine, Platform& platform) {
-    engine.LongLivedRoot()
-        .AddChild("ServiceOverlays")
-        ->AddComponent<ServiceOverlays>(platform.houseAds(), platform.dialogReview());
+    auto* overlays =
+        engine.LongLivedRoot()
+            .AddChild("ServiceOverlays")
+            ->AddComponent<ServiceOverlays>(platform.houseAds(), platform.dialogReview());
+    engine::WindowOptions window;
+    window.bottomStrip = overlays->BannerStrip();
+    window.bottomStripHeight = ServiceOverlays::kBannerHeight;
     engine::SdlAudioOutput audio;
     if (audio.Open()) engine::Audio::SetOutput(&audio);
-    int status = engine::RunWindow(engine);
+    int status = engine::RunWindow(engine, window);
     engine::Audio::SetOutput(nullptr);
     return status;
 }

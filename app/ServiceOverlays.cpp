@@ -57,8 +57,28 @@ engine::Label* ButtonWithText(GameObject& parent, const std::string& name, engin
 
 }  // namespace
 
+ServiceOverlays::ServiceOverlays(engine::HouseAds* ads, engine::DialogReview* review)
+    : ads_(ads), review_(review) {
+    BuildStrip();
+}
+
+ServiceOverlays::~ServiceOverlays() = default;
+
 void ServiceOverlays::Awake() {
     Build();
+}
+
+void ServiceOverlays::BuildStrip() {
+    strip_ = std::make_unique<GameObject>("BannerStrip");
+    strip_->sizeDelta = {1080, kBannerHeight};
+    strip_->anchoredPosition = {540, kBannerHeight / 2};
+    strip_->AddComponent<engine::Image>()->color = {0.03f, 0.04f, 0.07f, 1};
+    banner_ = Panel(*strip_, "HouseBanner", "ui-white", {0.08f, 0.1f, 0.16f, 1});
+    banner_->anchorMin = {0, 0};
+    banner_->anchorMax = {1, 1};
+    banner_->sizeDelta = {0, 0};
+    bannerText_ = Text(*banner_, "Text", 40, {0, 0}, {1000, 120});
+    banner_->SetActive(false);
 }
 
 void ServiceOverlays::Build() {
@@ -66,15 +86,6 @@ void ServiceOverlays::Build() {
     root.anchorMin = {0, 0};
     root.anchorMax = {1, 1};
     root.sizeDelta = {0, 0};
-
-    banner_ = Panel(root, "HouseBanner", "ui-white", {0.08f, 0.1f, 0.16f, 0.94f});
-    banner_->AddComponent<engine::Button>()->AddListener(
-        [this] {
-            if (ads_) ads_->Click(540, 1900);
-        },
-        {"ServiceOverlays", "Banner", ""});
-    bannerText_ = Text(*banner_, "Text", 36, {0, 0}, {1000, 120});
-    banner_->SetActive(false);
 
     clip_ = Panel(root, "HouseAdvert", "ui-white", {0.02f, 0.05f, 0.12f, 0.97f});
     clip_->anchorMin = {0, 0};
@@ -130,10 +141,7 @@ void ServiceOverlays::Update() {
     if (ads_) {
         engine::HouseAdsOverlay o = ads_->Overlay();
         banner_->SetActive(o.bannerShown);
-        if (o.bannerShown) {
-            Place(banner_, o.banner);
-            bannerText_->text = o.bannerText;
-        }
+        if (o.bannerShown) bannerText_->text = o.bannerText;
         clip_->SetActive(o.showing);
         if (o.showing) {
             clipText_->text = o.clipText;

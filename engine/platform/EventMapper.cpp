@@ -14,15 +14,17 @@ bool IsBackKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Vec2 WindowToCanvas(Vec2 point, int windowWidth, int windowHeight, int pixelWidth,
-                    int pixelHeight) {
+Vec2 WindowToCanvas(Vec2 point, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight,
+                    float reserveBelow) {
     float sx = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
     float sy = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
-    return Viewport::Fit(pixelWidth, pixelHeight).PixelToCanvas({point.x * sx, point.y * sy});
+    return Viewport::Fit(pixelWidth, pixelHeight, reserveBelow)
+        .PixelToCanvas({point.x * sx, point.y * sy});
 }
 
-Vec2 FingerToCanvas(float x, float y, int pixelWidth, int pixelHeight) {
-    return Viewport::Fit(pixelWidth, pixelHeight).PixelToCanvas({x * pixelWidth, y * pixelHeight});
+Vec2 FingerToCanvas(float x, float y, int pixelWidth, int pixelHeight, float reserveBelow) {
+    return Viewport::Fit(pixelWidth, pixelHeight, reserveBelow)
+        .PixelToCanvas({x * pixelWidth, y * pixelHeight});
 }
 
 void EventMapper::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
@@ -34,11 +36,11 @@ void EventMapper::SetSizes(int windowWidth, int windowHeight, int pixelWidth, in
 
 Vec2 EventMapper::FromWindow(int x, int y) const {
     return WindowToCanvas({static_cast<float>(x), static_cast<float>(y)}, windowWidth_,
-                          windowHeight_, pixelWidth_, pixelHeight_);
+                          windowHeight_, pixelWidth_, pixelHeight_, reserveBelow_);
 }
 
 Vec2 EventMapper::Finger(float x, float y) const {
-    return FingerToCanvas(x, y, pixelWidth_, pixelHeight_);
+    return FingerToCanvas(x, y, pixelWidth_, pixelHeight_, reserveBelow_);
 }
 
 void EventMapper::Handle(const SDL_Event& event, Input& input) {

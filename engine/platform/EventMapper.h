@@ -12,14 +12,17 @@ union SDL_Event;
 namespace engine {
 
 // A point in window coordinates to canvas units, for a window of that size
-// whose drawable area has that many pixels (they differ on high-DPI screens).
-Vec2 WindowToCanvas(Vec2 point, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+// whose drawable area has that many pixels (they differ on high-DPI screens),
+// with `reserveBelow` layout units kept under the canvas (see Viewport::Fit).
+Vec2 WindowToCanvas(Vec2 point, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight,
+                    float reserveBelow = 0);
 // A finger position (0..1 across the window each way) to canvas units.
-Vec2 FingerToCanvas(float x, float y, int pixelWidth, int pixelHeight);
+Vec2 FingerToCanvas(float x, float y, int pixelWidth, int pixelHeight, float reserveBelow = 0);
 
 class EventMapper {
 public:
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+    void SetReserveBelow(float units) { reserveBelow_ = units; }
     void Handle(const SDL_Event& event, Input& input);
     // After each frame: a Back key let go before any frame saw it goes up now.
     void EndFrame(Input& input);
@@ -32,6 +35,7 @@ private:
     Vec2 Finger(float x, float y) const;
 
     int windowWidth_ = 1, windowHeight_ = 1, pixelWidth_ = 1, pixelHeight_ = 1;
+    float reserveBelow_ = 0;
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     long long finger_ = 0;

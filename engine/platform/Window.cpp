@@ -29,9 +29,15 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     startedVideo_ = true;
+    strip_ = options.bottomStrip;
+    stripHeight_ = strip_ ? std::max(0.0f, options.bottomStripHeight) : 0;
+    events_.SetReserveBelow(stripHeight_);
+    // The strip adds to the height at the canvas's own scale.
+    int height =
+        options.height + static_cast<int>(stripHeight_ * options.height / Engine::kCanvasHeight);
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, options.width), std::max(1, options.height),
+                         std::max(1, options.width), std::max(1, height),
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
@@ -90,7 +96,7 @@ void Window::EndFrame(Input& input) {
 Viewport Window::CurrentViewport() const {
     int pw = 1, ph = 1;
     if (target_) SDL_GetRendererOutputSize(target_, &pw, &ph);
-    return Viewport::Fit(pw, ph);
+    return Viewport::Fit(pw, ph, strip_ ? stripHeight_ : 0);
 }
 
 int Window::RefreshRate() const {
@@ -103,7 +109,9 @@ int Window::RefreshRate() const {
 
 void Window::Present(const Engine& engine) {
     if (!renderer_) return;
-    renderer_->Draw(engine, CurrentViewport());
+    Viewport viewport = CurrentViewport();
+    renderer_->Draw(engine, viewport);
+    if (strip_) renderer_->DrawOver({strip_}, viewport.Below(stripHeight_));
     SDL_RenderPresent(target_);
 }
 

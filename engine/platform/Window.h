@@ -16,6 +16,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Engine;
+class GameObject;
 class Input;
 class Renderer;
 
@@ -24,6 +25,11 @@ struct WindowOptions {
     int width = 540;  // window units
     int height = 960;
     bool vsync = true;
+    // A strip drawn below the game's canvas, outside it (the desktop's banner
+    // advert), `bottomStripHeight` layout units tall; its root's own canvas
+    // runs from y 0 to that height. The window grows to hold it.
+    GameObject* bottomStrip = nullptr;
+    float bottomStripHeight = 0;
 };
 
 class Window {
@@ -59,6 +65,8 @@ private:
     EventMapper events_;
     bool synced_ = false;
     bool startedVideo_ = false;
+    GameObject* strip_ = nullptr;
+    float stripHeight_ = 0;
 };
 
 // Frame pacing: the seconds a frame lasts at a refresh rate, and a measured

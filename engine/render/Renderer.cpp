@@ -59,6 +59,15 @@ void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
 }
 
 void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const {
+    DrawRoots(roots, viewport, true);
+}
+
+void Renderer::DrawOver(const std::vector<GameObject*>& roots, const Viewport& viewport) const {
+    DrawRoots(roots, viewport, false);
+}
+
+void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
+                         bool clear) const {
     stats_ = {};
     if (!target_) return;
     Pass pass;
@@ -77,16 +86,18 @@ void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewp
             false);
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    // Opaque fills need no blending (much cheaper in software).
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_Color bars = ToSdl(letterbox);
-    SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(target_);
-    Rect canvas = viewport.CanvasPixels();
-    SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
-    SDL_Color back = ToSdl(background);
-    SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
-    SDL_RenderFillRectF(target_, &canvasRect);
+    if (clear) {
+        // Opaque fills need no blending (much cheaper in software).
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_Color bars = ToSdl(letterbox);
+        SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
+        SDL_RenderClear(target_);
+        Rect canvas = viewport.CanvasPixels();
+        SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
+        SDL_Color back = ToSdl(background);
+        SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
+        SDL_RenderFillRectF(target_, &canvasRect);
+    }
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
     for (GameObject* root : roots)

@@ -45,6 +45,8 @@ public:
     // Clears the target (bars and canvas), then draws the roots.
     void Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
     void Draw(const Engine& engine, const Viewport& viewport) const;
+    // Draws the roots over what the target already shows (no clearing).
+    void DrawOver(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
 
     // The bars' colour around the canvas, and the canvas's own behind all.
     Color letterbox = {0.02f, 0.03f, 0.05f, 1};
@@ -60,6 +62,8 @@ public:
 
 private:
     struct Pass;
+    void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
+                   bool clear) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,
                    Pass& pass) const;

@@ -6,13 +6,20 @@
 
 namespace engine {
 
-Viewport Viewport::Fit(int pixelWidth, int pixelHeight) {
+Viewport Viewport::Fit(int pixelWidth, int pixelHeight, float reserveBelow) {
     Viewport v;
     v.width = std::max(0, pixelWidth);
     v.height = std::max(0, pixelHeight);
-    v.scale = std::min(v.width / Engine::kCanvasWidth, v.height / Engine::kCanvasHeight);
+    float tall = Engine::kCanvasHeight + std::max(0.0f, reserveBelow);
+    v.scale = std::min(v.width / Engine::kCanvasWidth, v.height / tall);
     v.offsetX = (v.width - Engine::kCanvasWidth * v.scale) / 2;
-    v.offsetY = (v.height - Engine::kCanvasHeight * v.scale) / 2;
+    v.offsetY = (v.height - tall * v.scale) / 2;
+    return v;
+}
+
+Viewport Viewport::Below(float height) const {
+    Viewport v = *this;
+    v.offsetY = offsetY + height * scale;
     return v;
 }
 

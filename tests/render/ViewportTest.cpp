@@ -63,6 +63,20 @@ TEST(Viewport, WindowPointsAndFingersMapToTheCanvas) {
     EXPECT_LT(FingerToCanvas(0.05f, 0.5f, 1920, 1080).x, 0);
 }
 
+TEST(Viewport, ARoomBelowTheCanvasHoldsTheBannerStrip) {
+    // A window holding the canvas and a 150-unit strip at half scale.
+    Viewport v = Viewport::Fit(540, 1035, 150);
+    EXPECT_FLOAT_EQ(v.scale, 0.5f);
+    EXPECT_FLOAT_EQ(v.offsetY, 0);
+    EXPECT_NEAR(v.CanvasToPixel({0, 0}).y, 960, 1e-3f);  // the canvas ends where the strip starts
+    Viewport strip = v.Below(150);
+    EXPECT_NEAR(strip.CanvasToPixel({0, 150}).y, 960, 1e-3f);
+    EXPECT_NEAR(strip.CanvasToPixel({0, 0}).y, 1035, 1e-3f);
+    // A click on the strip is below the game's canvas, so it hits nothing there.
+    EXPECT_LT(WindowToCanvas({270, 1000}, 540, 1035, 540, 1035, 150).y, 0);
+    EXPECT_NEAR(WindowToCanvas({270, 480}, 540, 1035, 540, 1035, 150).y, 960, 1e-3f);
+}
+
 TEST(FrameTime, IsClampedAndPacedToTheDisplay) {
     EXPECT_FLOAT_EQ(ClampFrameTime(0.016), 0.016f);
     EXPECT_FLOAT_EQ(ClampFrameTime(2.5), 0.1f);
