@@ -42,8 +42,8 @@ GameObject* PlaceAt(GameObject* parent, const std::string& name, Vec2 at, Vec2 s
     return o;
 }
 
-// A panel's images only show: pointer input passes through them to what is
-// beneath (a level tile's button).
+// An image of a named picture (none for an empty name) in a colour. A panel's
+// images only show what its loader puts there; they never catch the pointer.
 Image* Inert(GameObject* o, const std::string& picture, Color color = kWhite) {
     Image* image = Paint(o, picture, color);
     image->raycastTarget = false;
