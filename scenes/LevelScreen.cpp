@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
+#include "scenes/Build.h"
 #include "scenes/panels/CluePanels.h"
 
 namespace crossbar::scenes {
@@ -24,29 +23,6 @@ using engine::Vec2;
 
 constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
 constexpr float kCelda = 320;
-
-GameObject* Objeto(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    GameObject* o = parent->AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
-
-GameObject* Lleno(GameObject* parent, const std::string& name) {
-    GameObject* o = parent->AddChild(name);
-    o->anchorMin = {0, 0};
-    o->anchorMax = {1, 1};
-    o->sizeDelta = {0, 0};
-    return o;
-}
-
-engine::Image* Imagen(GameObject* o, const std::string& picture,
-                      engine::Color color = engine::Color::White()) {
-    auto* img = o->AddComponent<engine::Image>();
-    img->picture = engine::PictureLibrary::Get(picture);
-    img->color = color;
-    return img;
-}
 
 // The formation's markers in the order the national-team levels list their
 // players, so that the search from the last marker used always finds the
@@ -65,8 +41,8 @@ constexpr Marcador kMarcadores[] = {
 };
 
 void Tile(GameObject* content, NivelController* nc, int i) {
-    GameObject* tile = Objeto(content, "Tile" + std::to_string(i), {0, 0}, {kCelda, kCelda});
-    engine::Image* img = Imagen(tile, "");
+    GameObject* tile = Place(content, "Tile" + std::to_string(i), {0, 0}, {kCelda, kCelda});
+    engine::Image* img = Paint(tile, "");
     img->preserveAspect = true;
     engine::Button* b = tile->AddComponent<engine::Button>();
     b->AddListener([nc, i] { nc->ElementoElegido(i); },
@@ -80,18 +56,17 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     BuildFourPicturesPanel(*tile, {PanelVariant::Small, size, "p4Fotos"});
     BuildTransferPanel(*tile, {PanelVariant::Small, size, "pFichaje"});
     BuildCareerPanel(*tile, {PanelVariant::Small, size, "pTransfers"});
-    GameObject* pregunta = Objeto(tile, "Pregunta", {0, 0}, size);
-    pregunta->tag = "pPregunta";
-    pregunta->localScale = {0, 0, 0};
-    auto* q = pregunta->AddComponent<engine::Label>("?", 160);
-    q->bold = true;
+    engine::Label* pregunta = Write(tile, "Pregunta", "?", 160, {0, 0}, size);
+    pregunta->bold = true;
+    pregunta->gameObject().tag = "pPregunta";
+    pregunta->gameObject().localScale = {0, 0, 0};
     BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
 
     // The second-to-last image goes when solved; the last is the solved mark.
-    GameObject* velo = Objeto(tile, "Velo", {0, -kCelda / 2 + 30}, {kCelda, 60});
-    Imagen(velo, "ui-white", {0, 0, 0, 0.35f})->raycastTarget = false;
-    GameObject* acierto = Objeto(tile, "Acierto", {kCelda / 2 - 50, kCelda / 2 - 50}, {80, 80});
-    Imagen(acierto, "ui-check")->raycastTarget = false;
+    GameObject* velo = Place(tile, "Velo", {0, -kCelda / 2 + 30}, {kCelda, 60});
+    Paint(velo, "ui-white", {0, 0, 0, 0.35f})->raycastTarget = false;
+    GameObject* acierto = Place(tile, "Acierto", {kCelda / 2 - 50, kCelda / 2 - 50}, {80, 80});
+    Paint(acierto, "ui-check")->raycastTarget = false;
     acierto->localScale = {0, 0, 0};
 
     tile->SetActive(false);
@@ -99,17 +74,16 @@ void Tile(GameObject* content, NivelController* nc, int i) {
 }
 
 void Marker(GameObject* pitch, NivelController* nc, const Marcador& m) {
-    GameObject* o = Objeto(pitch, m.codigo, {m.x, m.y}, {300, 300});
+    GameObject* o = Place(pitch, m.codigo, {m.x, m.y}, {300, 300});
     o->tag = "pPos";
     o->localScale = {0, 0, 0};
-    Imagen(o, "ui-circle", {1, 1, 1, 0.2f});
-    Imagen(Objeto(o, "Camiseta", {0, 40}, {220, 220}), "shirt")->raycastTarget = false;
-    Imagen(Objeto(o, "Pantalon", {0, -110}, {160, 120}), "shorts")->raycastTarget = false;
-    GameObject* mark = Objeto(o, "Acierto", {110, 110}, {120, 120});
-    Imagen(mark, "ui-check")->raycastTarget = false;
+    Paint(o, "ui-circle", {1, 1, 1, 0.2f});
+    Paint(Place(o, "Camiseta", {0, 40}, {220, 220}), "shirt")->raycastTarget = false;
+    Paint(Place(o, "Pantalon", {0, -110}, {160, 120}), "shorts")->raycastTarget = false;
+    GameObject* mark = Place(o, "Acierto", {110, 110}, {120, 120});
+    Paint(mark, "ui-check")->raycastTarget = false;
     mark->localScale = {0, 0, 0};
-    engine::Label* numero =
-        Objeto(o, "Numero", {0, 40}, {200, 120})->AddComponent<engine::Label>("", 96);
+    engine::Label* numero = Write(o, "Numero", "", 96, {0, 40}, {200, 120});
     numero->bold = true;
     engine::Button* b = o->AddComponent<engine::Button>();
     b->AddListener([nc, numero] { nc->JugadorSeleccionElegido(numero); },
@@ -121,11 +95,9 @@ void Marker(GameObject* pitch, NivelController* nc, const Marcador& m) {
 
 void BuildLevelScreen(GameObject& canvas) {
     GameObject* root = &canvas;
-    Imagen(Lleno(root, "Fondo"), "ui-white", kFondo);
-    GameObject* camara = root->AddChild("Camara");
-    camara->AddComponent<engine::AudioSource>("click");
-    GameObject* sonidoLock = root->AddChild("SonidoLock");
-    sonidoLock->AddComponent<engine::AudioSource>("lock");
+    Paint(Fill(root, "Fondo"), "ui-white", kFondo);
+    GameObject* camara = AddSound(root, "Camara", "click");
+    GameObject* sonidoLock = AddSound(root, "SonidoLock", "lock");
     GameObject* controller = root->AddChild("NivelController");
     auto* f = controller->AddComponent<Funciones>();
     f->sonido = camara;
@@ -134,34 +106,27 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->f = f;
 
     // Top bar: back, star with the level's points, hint coins, plus button.
-    GameObject* barra = Objeto(root, "BarraSuperior", {0, 860}, {1080, 160});
-    Imagen(barra, "ui-white", {0, 0, 0, 0.25f});
-    GameObject* volver = Objeto(barra, "Volver", {-460, 0}, {120, 120});
-    Imagen(volver, "ui-arrow-left");
-    volver->AddComponent<engine::Button>()->AddListener([f] { f->IrEscena(1); },
-                                                        {"Funciones", "IrEscena", "1"});
-    GameObject* puntos = Objeto(barra, "Puntos", {-170, 0}, {380, 120});
-    Imagen(puntos, "ui-panel", {0.08f, 0.40f, 0.22f, 1});
+    GameObject* barra = Place(root, "BarraSuperior", {0, 860}, {1080, 160});
+    Paint(barra, "ui-white", {0, 0, 0, 0.25f});
+    AddButton(barra, "Volver", {-460, 0}, {120, 120}, "ui-arrow-left")
+        ->AddListener([f] { f->IrEscena(1); }, {"Funciones", "IrEscena", "1"});
+    GameObject* puntos = Place(barra, "Puntos", {-170, 0}, {380, 120});
+    Paint(puntos, "ui-panel", {0.08f, 0.40f, 0.22f, 1});
     nc->estrella =
-        Imagen(Objeto(puntos, "Estrella", {-140, 0}, {90, 90}), "ui-star", {1, 1, 1, 0.5f});
+        Paint(Place(puntos, "Estrella", {-140, 0}, {90, 90}), "ui-star", {1, 1, 1, 0.5f});
     nc->estrella->raycastTarget = false;
-    nc->txtAciertosSeccion =
-        Objeto(puntos, "TxtAciertos", {40, 0}, {280, 100})->AddComponent<engine::Label>("", 48);
-    GameObject* pistas = Objeto(barra, "Pistas", {200, 0}, {300, 120});
-    Imagen(pistas, "ui-button");
-    nc->btnPistas = pistas->AddComponent<engine::Button>();
-    Imagen(Objeto(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
+    nc->txtAciertosSeccion = Write(puntos, "TxtAciertos", "", 48, {40, 0}, {280, 100});
+    nc->btnPistas = AddButton(barra, "Pistas", {200, 0}, {300, 120}, "ui-button");
+    GameObject* pistas = &nc->btnPistas->gameObject();
+    Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
     nc->txtPistasTop =
-        Objeto(pistas, "TxtPistas", {40, 0}, {220, 100})->AddComponent<engine::Label>("/15", 48);
-    nc->txtPistasTop->color = {0.06f, 0.09f, 0.16f, 1};
-    GameObject* mas = Objeto(barra, "BotonMas", {430, 0}, {110, 110});
-    Imagen(mas, "ui-plus");
-    nc->botonMas = mas->AddComponent<engine::Button>();
+        Write(pistas, "TxtPistas", "/15", 48, {40, 0}, {220, 100}, {0.06f, 0.09f, 0.16f, 1});
+    nc->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-plus");
 
     // The grid of tiles in a vertical scroll view with its scrollbar.
-    GameObject* vista = Objeto(root, "Grid", {-20, -80}, {1000, 1600});
+    GameObject* vista = Place(root, "Grid", {-20, -80}, {1000, 1600});
     vista->clipsChildren = true;
-    Imagen(vista, "ui-white", {0, 0, 0, 0.01f});
+    Paint(vista, "ui-white", {0, 0, 0, 0.01f});
     auto* scrollView = vista->AddComponent<engine::ScrollView>();
     scrollView->horizontal = false;
     scrollView->vertical = true;
@@ -181,30 +146,30 @@ void BuildLevelScreen(GameObject& canvas) {
     for (int i = 0; i < kLevelTiles; ++i)
         Tile(content, nc, i);
 
-    GameObject* scroll = Objeto(root, "Scrollbar", {510, -80}, {24, 1600});
-    Imagen(scroll, "ui-white", {1, 1, 1, 0.15f});
+    GameObject* scroll = Place(root, "Scrollbar", {510, -80}, {24, 1600});
+    Paint(scroll, "ui-white", {1, 1, 1, 0.15f});
     auto* bar = scroll->AddComponent<engine::Scrollbar>();
     GameObject* handle = scroll->AddChild("Handle");
-    Imagen(handle, "ui-white", {1, 1, 1, 0.6f});
+    Paint(handle, "ui-white", {1, 1, 1, 0.6f});
     bar->handleRect = handle;
     scrollView->ConnectScrollbar(bar);
     nc->scroll = scroll;
 
     // The formation of national-team levels, over the top of the grid.
-    GameObject* pitch = Objeto(root, "Formacion", {0, 330}, {1000, 900});
-    Imagen(pitch, "ui-pitch");
+    GameObject* pitch = Place(root, "Formacion", {0, 330}, {1000, 900});
+    Paint(pitch, "ui-pitch");
     for (const Marcador& m : kMarcadores)
         Marker(pitch, nc, m);
     pitch->SetActive(false);
     nc->pSelecciones = pitch;
 
-    GameObject* fade = Lleno(root, "Fade");
-    nc->fadeOutImage = Imagen(fade, "ui-white", {0, 0, 0, 0});
-    GameObject* sliderObj = Objeto(fade, "Slider", {0, -700}, {800, 40});
-    Imagen(sliderObj, "ui-bar", {1, 1, 1, 0.3f});
+    GameObject* fade = Fill(root, "Fade");
+    nc->fadeOutImage = Paint(fade, "ui-white", {0, 0, 0, 0});
+    GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
+    Paint(sliderObj, "ui-bar", {1, 1, 1, 0.3f});
     nc->slider = sliderObj->AddComponent<engine::Slider>();
     GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Imagen(sliderFill, "ui-bar", {1.0f, 0.82f, 0, 1});
+    Paint(sliderFill, "ui-bar", {1.0f, 0.82f, 0, 1});
     nc->slider->fillRect = sliderFill;
     fade->SetActive(false);
 }

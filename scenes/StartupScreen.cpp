@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
@@ -19,6 +18,7 @@
 #include "game/screens/InicioController.h"
 #include "game/screens/StartupManager.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
+#include "scenes/Build.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -27,41 +27,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// A child whose centre sits at `centre`, relative to the parent's centre.
-engine::GameObject* Place(engine::GameObject& parent, const std::string& name, engine::Vec2 centre,
-                          engine::Vec2 size) {
-    engine::GameObject* o = parent.AddChild(name);
-    o->anchoredPosition = centre;
-    o->sizeDelta = size;
-    return o;
-}
-
-// A child covering its whole parent.
-engine::GameObject* Fill(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject* o = parent.AddChild(name);
-    o->anchorMin = {0, 0};
-    o->anchorMax = {1, 1};
-    o->sizeDelta = {0, 0};
-    return o;
-}
-
-engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
-                       engine::Vec2 centre, engine::Vec2 size, int fontSize,
-                       engine::Color color = engine::Color::White()) {
-    auto* label = Place(parent, name, centre, size)->AddComponent<engine::Label>(text, fontSize);
-    label->color = color;
-    return label;
-}
-
 // A coloured plate with a button and a caption.
-engine::Button* AddPlateButton(engine::GameObject& parent, const std::string& name,
-                               const std::string& caption, engine::Vec2 centre, engine::Vec2 size,
-                               engine::Color plate, int fontSize = 52) {
-    engine::GameObject* o = Place(parent, name, centre, size);
-    o->AddComponent<engine::Image>()->color = plate;
-    auto* button = o->AddComponent<engine::Button>();
-    auto* label = AddText(*o, "Text", caption, {0, 0}, size, fontSize);
-    label->bold = true;
+engine::Button* AddPlateButton(GameObject* parent, const std::string& name,
+                               const std::string& caption, Vec2 centre, Vec2 size, Color plate,
+                               int fontSize = 52) {
+    engine::Button* button = AddButton(parent, name, centre, size, "", plate);
+    Write(&button->gameObject(), "Text", caption, fontSize, {0, 0}, size)->bold = true;
     return button;
 }
 
@@ -106,47 +77,38 @@ constexpr std::array<Idioma, 6> kIdiomas{{
 
 // A mown pitch: bands of two greens.
 void AddPitch(GameObject& canvas) {
-    Fill(canvas, "Background")->AddComponent<engine::Image>()->color = kGrass;
+    Paint(Fill(&canvas, "Background"), "", kGrass);
     for (int i = 0; i < 8; i += 2) {
-        auto* band =
-            Place(canvas, "Band" + std::to_string(i), At(kCx, 120 + i * 240.0f), {1080, 240});
-        auto* image = band->AddComponent<engine::Image>();
-        image->color = kGrassLight;
-        image->raycastTarget = false;
+        GameObject* band =
+            Place(&canvas, "Band" + std::to_string(i), At(kCx, 120 + i * 240.0f), {1080, 240});
+        Paint(band, "", kGrassLight)->raycastTarget = false;
     }
-}
-
-GameObject* AddSound(GameObject& canvas, const std::string& name, const std::string& clip) {
-    GameObject* o = canvas.AddChild(name);
-    o->AddComponent<engine::AudioSource>(clip);
-    return o;
 }
 
 // The consent panel, a banner along the bottom so that the screens stay usable
 // under it. It belongs to the start object, and goes long-lived with it.
 GameObject* AddConsentPanel(GameObject& inicio) {
-    GameObject* panel = Place(inicio, "panelGDPR", At(kCx, 180), {1080, 360});
-    panel->AddComponent<engine::Image>()->color = kInk;
-    auto* title = AddText(*panel, "Title", "Your privacy", {-170, 115}, {700, 70}, 48, kGold);
+    GameObject* panel = Place(&inicio, "panelGDPR", At(kCx, 180), {1080, 360});
+    Paint(panel, "", kInk);
+    auto* title = Write(panel, "Title", "Your privacy", 48, {-170, 115}, {700, 70}, kGold);
     title->bold = true;
     title->align = engine::TextAlign::Left;
-    auto* text = AddText(*panel, "Text",
-                         "Crossbar keeps your progress on this device and shows adverts. "
-                         "Accept to go on playing.",
-                         {-170, 10}, {700, 130}, 34, kPale);
+    auto* text = Write(panel, "Text",
+                       "Crossbar keeps your progress on this device and shows adverts. "
+                       "Accept to go on playing.",
+                       34, {-170, 10}, {700, 130}, kPale);
     text->align = engine::TextAlign::Left;
 
     engine::Button* accept =
-        AddPlateButton(*panel, "Accept", "Accept", {360, 40}, {300, 120}, kGold);
+        AddPlateButton(panel, "Accept", "Accept", {360, 40}, {300, 120}, kGold);
     accept->gameObject().GetComponentInChildren<engine::Label>(true)->color = kInk;
     accept->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
                         {"Funciones", "SetGDPR", ""});
 
-    GameObject* link = Place(*panel, "Privacy", {-370, -115}, {300, 70});
-    auto* linkText = link->AddComponent<engine::Label>("Privacy policy", 36);
-    linkText->color = {0.55f, 0.78f, 1.0f, 1};
-    linkText->raycastTarget = true;
-    link->AddComponent<engine::Button>()->AddListener(
+    engine::Label* link = Write(panel, "Privacy", "Privacy policy", 36, {-370, -115}, {300, 70},
+                                {0.55f, 0.78f, 1.0f, 1});
+    link->raycastTarget = true;
+    link->gameObject().AddComponent<engine::Button>()->AddListener(
         OnFunciones([](Funciones& f) { f.Privacidad(); }), {"Funciones", "Privacidad", ""});
 
     panel->SetActive(false);
@@ -159,16 +121,13 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // Laid out as a column already, so that the pages can be used before the
     // pager's set-up places them.
     GameObject* page =
-        Place(content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
-    auto* plate = Place(*page, "Plate", {0, 0}, {840, 134})->AddComponent<engine::Image>();
-    plate->color = {1, 1, 1, 0.14f};
-    auto* flag = Place(*page, "Flag", {-320, 0}, {150, 100})->AddComponent<engine::Image>();
-    flag->picture = engine::PictureLibrary::Get(idioma.flag);
-    flag->preserveAspect = true;
-    auto* name = AddText(*page, "Name", idioma.name, {40, 0}, {520, 100}, 62);
+        Place(&content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
+    Paint(Place(page, "Plate", {0, 0}, {840, 134}), "", {1, 1, 1, 0.14f});
+    Paint(Place(page, "Flag", {-320, 0}, {150, 100}), idioma.flag)->preserveAspect = true;
+    auto* name = Write(page, "Name", idioma.name, 62, {40, 0}, {520, 100});
     name->align = engine::TextAlign::Left;
     name->bold = true;
-    AddText(*page, "Go", "›", {370, 0}, {60, 100}, 80, kGold);
+    Write(page, "Go", "›", 80, {370, 0}, {60, 100}, kGold);
 
     std::string file = idioma.file;
     page->AddComponent<engine::Button>()->AddListener(
@@ -184,19 +143,18 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
 // The language pager: a column of languages scrolling under a highlighted
 // window at its top; the window's page is the one chosen last time.
 void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
-    GameObject* list = Place(canvas, "Lista", At(kCx, 1010), {900, 900});
+    GameObject* list = Place(&canvas, "Lista", At(kCx, 1010), {900, 900});
     list->clipsChildren = true;
 
-    GameObject* pagerObject = Place(*list, "Idiomas", {0, 375}, {860, 150});
-    auto* frame = pagerObject->AddComponent<engine::Image>();
-    frame->color = {kGold.r, kGold.g, kGold.b, 0.45f};
+    GameObject* pagerObject = Place(list, "Idiomas", {0, 375}, {860, 150});
+    Paint(pagerObject, "", {kGold.r, kGold.g, kGold.b, 0.45f});
     auto* scroll = pagerObject->AddComponent<engine::ScrollView>();
     scroll->horizontal = false;
     scroll->vertical = true;
     scroll->movementType = engine::MovementType::Unrestricted;
     // The pager does the settling; the content must not drift on its own.
     scroll->inertia = false;
-    scroll->content = Place(*pagerObject, "Contenido", {0, 0}, {860, 150});
+    scroll->content = Place(pagerObject, "Contenido", {0, 0}, {860, 150});
     for (std::size_t i = 0; i < kIdiomas.size(); ++i)
         AddLanguagePage(*scroll->content, kIdiomas[i], static_cast<int>(i));
 
@@ -204,16 +162,16 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
     pager->sonido = pageSound;
 
     pager->prevButton =
-        &AddPlateButton(canvas, "Anterior", "▲", At(kCx, 1530), {160, 90}, kGold, 48)->gameObject();
+        &AddPlateButton(&canvas, "Anterior", "▲", At(kCx, 1530), {160, 90}, kGold, 48)
+             ->gameObject();
     pager->nextButton =
-        &AddPlateButton(canvas, "Siguiente", "▼", At(kCx, 410), {160, 90}, kGold, 48)->gameObject();
+        &AddPlateButton(&canvas, "Siguiente", "▼", At(kCx, 410), {160, 90}, kGold, 48)
+             ->gameObject();
 
-    GameObject* dots = Place(canvas, "Marcadores", At(kCx, 505), {660, 60});
+    GameObject* dots = Place(&canvas, "Marcadores", At(kCx, 505), {660, 60});
     for (std::size_t i = 0; i < kIdiomas.size(); ++i) {
-        auto* dot = Place(*dots, "Dot" + std::to_string(i), {-275.0f + 110.0f * i, 0}, {28, 28})
-                        ->AddComponent<engine::Image>();
-        dot->picture = engine::PictureLibrary::Get("ui-dot");
-        dot->raycastTarget = false;
+        Paint(Place(dots, "Dot" + std::to_string(i), {-275.0f + 110.0f * i, 0}, {28, 28}), "ui-dot")
+            ->raycastTarget = false;
     }
     pager->unselectedPage = engine::PictureLibrary::Get("ui-dot");
     pager->selectedPage = engine::PictureLibrary::Get("ui-dot-selected");
@@ -224,17 +182,17 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
 
 void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
     AddPitch(canvas);
-    auto* title = AddText(canvas, "Title", "Crossbar", At(kCx, 1790), {1000, 170}, 130);
+    auto* title = Write(&canvas, "Title", "Crossbar", 130, At(kCx, 1790), {1000, 170});
     title->bold = true;
-    AddText(canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", At(kCx, 1680),
-            {1000, 70}, 40, kPale);
+    Write(&canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", 40, At(kCx, 1680),
+          {1000, 70}, kPale);
 
-    GameObject* camera = AddSound(canvas, "Main Camera", "click");
-    GameObject* pageSound = AddSound(canvas, "Page Sound", "page");
+    GameObject* camera = AddSound(&canvas, "Main Camera", "click");
+    GameObject* pageSound = AddSound(&canvas, "Page Sound", "page");
 
     // The language manager registers itself when created; `loading` is shown
     // once its table is ready.
-    auto* loading = AddText(canvas, "Loading", "Loading…", At(kCx, 1610), {600, 60}, 40, kGold);
+    auto* loading = Write(&canvas, "Loading", "Loading…", 40, At(kCx, 1610), {600, 60}, kGold);
     loading->gameObject().SetActive(false);
     GameObject* managerObject = canvas.AddChild("LocalizationManager");
     managerObject->AddComponent<LocalizationManager>()->loading = &loading->gameObject();
@@ -246,7 +204,7 @@ void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
 
     // Last, so that it is drawn and hit above the screen even before it goes
     // long-lived.
-    GameObject* inicioObject = Fill(canvas, "Inicio");
+    GameObject* inicioObject = Fill(&canvas, "Inicio");
     auto* inicio = inicioObject->AddComponent<InicioController>();
     inicio->datos = std::move(datos);
     inicio->panelGDPR = AddConsentPanel(*inicioObject);

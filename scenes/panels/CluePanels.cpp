@@ -7,10 +7,10 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/pictures/PictureLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/clues/ClueLoaders.h"
+#include "scenes/Build.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -34,34 +34,32 @@ constexpr Color kRed{0.83f, 0.12f, 0.16f, 1};
 constexpr Color kLine{1, 1, 1, 0.75f};
 
 // An object centred on a point of its parent's rectangle (fractions from the
-// bottom-left corner), of a size in layout units.
-GameObject* Place(GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
-    GameObject* o = parent.AddChild(name);
+// bottom-left corner), of a size in layout units, so that a panel's parts
+// follow whatever size the panel is given.
+GameObject* PlaceAt(GameObject* parent, const std::string& name, Vec2 at, Vec2 size) {
+    GameObject* o = Place(parent, name, {0, 0}, size);
     o->anchorMin = o->anchorMax = at;
-    o->pivot = {0.5f, 0.5f};
-    o->anchoredPosition = {0, 0};
-    o->sizeDelta = size;
     return o;
 }
 
-// An image of a named picture (none for an empty name) in a colour.
-Image* Paint(GameObject& o, const std::string& picture, Color color = kWhite) {
-    auto* image = o.AddComponent<Image>();
-    image->picture = engine::PictureLibrary::Get(picture);
-    image->color = color;
+// An image of a named picture (none for an empty name) in a colour. A panel's
+// images only show what its loader puts there; they never catch the pointer.
+Image* Inert(GameObject* o, const std::string& picture, Color color = kWhite) {
+    Image* image = Paint(o, picture, color);
     image->raycastTarget = false;
     return image;
 }
 
 // Pictures from the catalog (crests, flags, players, emojis) keep their shape.
-Image* Holder(GameObject& o) {
-    Image* image = Paint(o, "");
+Image* Holder(GameObject* o) {
+    Image* image = Inert(o, "");
     image->preserveAspect = true;
     return image;
 }
 
-Label* Write(GameObject& o, const std::string& text, float height, Color color = kWhite) {
-    auto* label = o.AddComponent<Label>(text, std::max(12, static_cast<int>(std::lround(height))));
+// A bold single-line label on `o`, its font sized to a height in layout units.
+Label* Caption(GameObject* o, const std::string& text, float height, Color color = kWhite) {
+    auto* label = o->AddComponent<Label>(text, std::max(12, static_cast<int>(std::lround(height))));
     label->color = color;
     label->bold = true;
     label->wrap = false;
@@ -71,7 +69,7 @@ Label* Write(GameObject& o, const std::string& text, float height, Color color =
 GameObject* NewPanel(GameObject& parent, const std::string& name, const PanelOptions& options) {
     Vec2 size = options.size;
     if (size.x <= 0 || size.y <= 0) size = DefaultPanelSize(options.variant);
-    GameObject* panel = Place(parent, name, {0.5f, 0.5f}, size);
+    GameObject* panel = PlaceAt(&parent, name, {0.5f, 0.5f}, size);
     panel->tag = options.tag;
     panel->localScale = kHidden;
     return panel;
@@ -179,15 +177,15 @@ int CountImages(const Decoration& decoration) {
 }
 
 void BuildDecoration(GameObject& parent, const Decoration& decoration, float side) {
-    GameObject* root = Place(parent, decoration.name, {0.86f, 0.86f}, {side, side});
-    Paint(*root, "ui-circle", decoration.disc);
+    GameObject* root = PlaceAt(&parent, decoration.name, {0.86f, 0.86f}, {side, side});
+    Inert(root, "ui-circle", decoration.disc);
     root->localScale = kHidden;
     for (const Piece& piece : decoration.pieces) {
         GameObject* o =
-            Place(*root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
+            PlaceAt(root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
         o->rotation = piece.rotation;
-        Paint(*o, piece.picture, piece.color);
-        if (piece.text) Write(*o, piece.text, side * piece.size.y * 0.6f, piece.ink);
+        Inert(o, piece.picture, piece.color);
+        if (piece.text) Caption(o, piece.text, side * piece.size.y * 0.6f, piece.ink);
     }
 }
 
@@ -199,18 +197,18 @@ Vec2 DefaultPanelSize(PanelVariant variant) {
 
 GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
     GameObject* panel = NewPanel(parent, "panelEquipo", options);
-    Paint(*panel, "ui-panel", kTurf);
+    Inert(panel, "ui-panel", kTurf);
     Vec2 size = panel->sizeDelta;
     // The pitch keeps its 2:3 portrait shape, as large as the panel allows.
     float height = std::min(size.y * 0.94f, size.x * 0.94f * 1.5f);
-    GameObject* campo = Place(*panel, "Campo", {0.5f, 0.5f}, {height / 1.5f, height});
-    Paint(*campo, "ui-pitch");
+    GameObject* campo = PlaceAt(panel, "Campo", {0.5f, 0.5f}, {height / 1.5f, height});
+    Inert(campo, "ui-pitch");
     float slot = campo->sizeDelta.x * 0.15f;
     auto posiciones = PosicionesEquipo();
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
         GameObject* o =
-            Place(*campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], {slot, slot});
-        Holder(*o);
+            PlaceAt(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], {slot, slot});
+        Holder(o);
         o->localScale = kHidden;
     }
     return panel;
@@ -218,7 +216,7 @@ GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
 
 GameObject* BuildCareerPanel(GameObject& parent, const PanelOptions& options) {
     GameObject* panel = NewPanel(parent, "panelTransfers", options);
-    Paint(*panel, "ui-panel", kCard);
+    Inert(panel, "ui-panel", kCard);
     Vec2 size = panel->sizeDelta;
     // Clubs 1 to 5 run left to right on the upper row, 6 to 10 back right to
     // left on the lower one, so each connector joins two neighbours.
@@ -234,12 +232,12 @@ GameObject* BuildCareerPanel(GameObject& parent, const PanelOptions& options) {
             Vec2 mid = Vec2::Lerp(a, b, 0.5f);
             Vec2 bar = a.y == b.y ? Vec2{std::abs(b.x - a.x) * size.x - club * 1.1f, thickness}
                                   : Vec2{thickness, std::abs(b.y - a.y) * size.y - club * 1.1f};
-            GameObject* conector = Place(*panel, "Conector" + std::to_string(n), mid, bar);
-            Paint(*conector, "", kLine);
+            GameObject* conector = PlaceAt(panel, "Conector" + std::to_string(n), mid, bar);
+            Inert(conector, "", kLine);
             conector->localScale = kHidden;
         }
-        GameObject* o = Place(*panel, "Club" + std::to_string(n), centre(n), {club, club});
-        Holder(*o);
+        GameObject* o = PlaceAt(panel, "Club" + std::to_string(n), centre(n), {club, club});
+        Holder(o);
         o->localScale = kHidden;
     }
     return panel;
@@ -247,29 +245,29 @@ GameObject* BuildCareerPanel(GameObject& parent, const PanelOptions& options) {
 
 GameObject* BuildTransferPanel(GameObject& parent, const PanelOptions& options) {
     GameObject* panel = NewPanel(parent, "panelFichajes", options);
-    Paint(*panel, "ui-panel", kCard);
+    Inert(panel, "ui-panel", kCard);
     Vec2 size = panel->sizeDelta;
     float crest = std::min(size.x * 0.32f, size.y * 0.5f);
-    Holder(*Place(*panel, "EquipoViejo", {0.21f, 0.5f}, {crest, crest}));
-    Holder(*Place(*panel, "EquipoNuevo", {0.79f, 0.5f}, {crest, crest}));
+    Holder(PlaceAt(panel, "EquipoViejo", {0.21f, 0.5f}, {crest, crest}));
+    Holder(PlaceAt(panel, "EquipoNuevo", {0.79f, 0.5f}, {crest, crest}));
 
     // A plain arrow from the club left to the club joined.
     Vec2 arrow{size.x * 0.2f, size.y * 0.2f};
-    GameObject* flecha = Place(*panel, "Flecha", {0.5f, 0.5f}, arrow);
+    GameObject* flecha = PlaceAt(panel, "Flecha", {0.5f, 0.5f}, arrow);
     float t = std::max(2.f, size.y * 0.025f);
-    Paint(*Place(*flecha, "Asta", {0.48f, 0.5f}, {arrow.x * 0.9f, t}), "", kGold);
+    Inert(PlaceAt(flecha, "Asta", {0.48f, 0.5f}, {arrow.x * 0.9f, t}), "", kGold);
     float stroke = arrow.x * 0.4f;
     float dx = 0.7071f * stroke / 2 / arrow.x, dy = 0.7071f * stroke / 2 / arrow.y;
-    GameObject* arriba = Place(*flecha, "PuntaArriba", {0.93f - dx, 0.5f + dy}, {stroke, t});
+    GameObject* arriba = PlaceAt(flecha, "PuntaArriba", {0.93f - dx, 0.5f + dy}, {stroke, t});
     arriba->rotation = -45;
-    Paint(*arriba, "", kGold);
-    GameObject* abajo = Place(*flecha, "PuntaAbajo", {0.93f - dx, 0.5f - dy}, {stroke, t});
+    Inert(arriba, "", kGold);
+    GameObject* abajo = PlaceAt(flecha, "PuntaAbajo", {0.93f - dx, 0.5f - dy}, {stroke, t});
     abajo->rotation = 45;
-    Paint(*abajo, "", kGold);
+    Inert(abajo, "", kGold);
 
     Vec2 line{size.x * 0.9f, size.y * 0.16f};
-    Write(*Place(*panel, "Temporada", {0.5f, 0.87f}, line), "", line.y * 0.7f);
-    Write(*Place(*panel, "Precio", {0.5f, 0.13f}, line), "", line.y * 0.7f, kGold);
+    Caption(PlaceAt(panel, "Temporada", {0.5f, 0.87f}, line), "", line.y * 0.7f);
+    Caption(PlaceAt(panel, "Precio", {0.5f, 0.13f}, line), "", line.y * 0.7f, kGold);
     return panel;
 }
 
@@ -279,15 +277,15 @@ GameObject* BuildFourPicturesPanel(GameObject& parent, const PanelOptions& optio
     float cell = std::min(size.x, size.y) / 2 * 0.86f;
     const Vec2 upperLeft{0.25f, 0.74f}, upperRight{0.75f, 0.74f};
     const Vec2 lowerLeft{0.25f, 0.26f}, lowerRight{0.75f, 0.26f};
-    Holder(*Place(*panel, "PrimerEquipo", upperLeft, {cell, cell}));
-    Holder(*Place(*panel, "Nacionalidad", upperRight, {cell, cell}));
-    Holder(*Place(*panel, "EquipoActual", lowerLeft, {cell, cell}));
-    GameObject* camiseta = Place(*panel, "Camiseta", lowerRight, {cell, cell});
-    Paint(*camiseta, "shirt");
-    Write(*Place(*camiseta, "Numero", {0.5f, 0.5f}, {cell * 0.6f, cell * 0.4f}), "", cell * 0.3f);
+    Holder(PlaceAt(panel, "PrimerEquipo", upperLeft, {cell, cell}));
+    Holder(PlaceAt(panel, "Nacionalidad", upperRight, {cell, cell}));
+    Holder(PlaceAt(panel, "EquipoActual", lowerLeft, {cell, cell}));
+    GameObject* camiseta = PlaceAt(panel, "Camiseta", lowerRight, {cell, cell});
+    Inert(camiseta, "shirt");
+    Caption(PlaceAt(camiseta, "Numero", {0.5f, 0.5f}, {cell * 0.6f, cell * 0.4f}), "", cell * 0.3f);
 
     // The badges share the shirt's upper-right corner; the loader shows one.
-    GameObject* especiales = Place(*panel, "Especiales", lowerRight, {cell, cell});
+    GameObject* especiales = PlaceAt(panel, "Especiales", lowerRight, {cell, cell});
     [[maybe_unused]] int image = 4;
     const std::vector<Decoration> decorations = Decorations();
     for (std::size_t i = 0; i < decorations.size(); ++i) {
@@ -301,13 +299,13 @@ GameObject* BuildFourPicturesPanel(GameObject& parent, const PanelOptions& optio
 
 GameObject* BuildNationalKitPanel(GameObject& parent, const PanelOptions& options) {
     GameObject* panel = NewPanel(parent, "panelJugSele", options);
-    Paint(*panel, "ui-panel", kCard);
+    Inert(panel, "ui-panel", kCard);
     Vec2 size = panel->sizeDelta;
     float kit = std::min(size.x * 0.5f, size.y * 0.55f);
-    GameObject* camiseta = Place(*panel, "Camiseta", {0.5f, 0.62f}, {kit, kit});
-    Paint(*camiseta, "shirt");
-    Write(*Place(*camiseta, "Numero", {0.5f, 0.52f}, {kit * 0.6f, kit * 0.4f}), "", kit * 0.3f);
-    Paint(*Place(*panel, "Pantalon", {0.5f, 0.2f}, {kit * 0.56f, kit * 0.4f}), "shorts");
+    GameObject* camiseta = PlaceAt(panel, "Camiseta", {0.5f, 0.62f}, {kit, kit});
+    Inert(camiseta, "shirt");
+    Caption(PlaceAt(camiseta, "Numero", {0.5f, 0.52f}, {kit * 0.6f, kit * 0.4f}), "", kit * 0.3f);
+    Inert(PlaceAt(panel, "Pantalon", {0.5f, 0.2f}, {kit * 0.56f, kit * 0.4f}), "shorts");
     return panel;
 }
 
@@ -317,8 +315,8 @@ GameObject* BuildEmojiPanel(GameObject& parent, const PanelOptions& options) {
     float slot = std::min(size.x / 3, size.y / 2) * 0.8f;
     for (int i = 0; i < 6; ++i) {
         Vec2 at{(1 + 2 * (i % 3)) / 6.f, i < 3 ? 0.74f : 0.26f};
-        GameObject* o = Place(*panel, "Emoji" + std::to_string(i + 1), at, {slot, slot});
-        Holder(*o);
+        GameObject* o = PlaceAt(panel, "Emoji" + std::to_string(i + 1), at, {slot, slot});
+        Holder(o);
         o->localScale = kHidden;
     }
     return panel;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/EmojiRuns.h"
 #include "engine/render/TextLayout.h"
-#include "engine/core/Utf8.h"
 
 using namespace engine;
 
