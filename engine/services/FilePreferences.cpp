@@ -67,8 +67,10 @@ void FilePreferences::SetString(const std::string& key, const std::string& value
 
 void FilePreferences::Save() {
     Json root = Json::object();
-    for (const auto& [key, value] : values_.All())
-        std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_.All()) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { root[key] = v; }, entry.second);
+    }
     // Invalid UTF-8 in a string would make the writer throw; it is stored with
     // replacement characters instead.
     std::string text = root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,8 +89,8 @@ protected:
     void SetUp() override {
         Pictures::SetUp();
         folder = std::filesystem::temp_directory_path() /
-                 ("crossbar-pictures-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                 ("crossbar-pictures-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "pictures");
         PictureLibrary::SetPngFolder((folder / "pictures").string());
     }

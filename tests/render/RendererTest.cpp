@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -59,7 +60,8 @@ TEST_F(Drawing, AScreenshotIsAFullSizePngWithTheImagesColours) {
         Box(canvas, {300, 1500}, {200, 120}, {1, 0, 0, 1});
         Box(canvas, {800, 400}, {100, 100}, {0, 0, 1, 1}, "ui-white");
     });
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "crossbar-shot-test.png";
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("crossbar-shot-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(SaveScreenshot(engine, path.string()));
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr);
