@@ -6,47 +6,37 @@
 
 namespace engine {
 
-Tweens::Handle Tweens::Add(Tween t) {
-    if (!t.target) return Handle(nullptr);
+Tweens::Handle Tweens::Add(Property property, GameObject* target, Vec3 to3, float to,
+                           float duration, Image* image) {
+    if (!target) return Handle(nullptr);
+    Tween t{property, target};
+    t.image = image;
+    t.to3 = to3;
+    t.to = to;
+    t.duration = duration;
     tweens_.push_back(std::move(t));
     return Handle(&tweens_.back());
 }
 
 Tweens::Handle Tweens::Scale(GameObject* target, Vec3 to, float duration) {
-    Tween t{Property::Scale, target};
-    t.to3 = to;
-    t.duration = duration;
-    return Add(std::move(t));
+    return Add(Property::Scale, target, to, 0, duration);
 }
 
 Tweens::Handle Tweens::Rotate(GameObject* target, float degrees, float duration) {
-    Tween t{Property::Rotation, target};
-    t.to = degrees;
-    t.duration = duration;
-    return Add(std::move(t));
+    return Add(Property::Rotation, target, {}, degrees, duration);
 }
 
 Tweens::Handle Tweens::MoveLocalX(GameObject* target, float x, float duration) {
-    Tween t{Property::LocalX, target};
-    t.to = x;
-    t.duration = duration;
-    return Add(std::move(t));
+    return Add(Property::LocalX, target, {}, x, duration);
 }
 
 Tweens::Handle Tweens::MoveLocalY(GameObject* target, float y, float duration) {
-    Tween t{Property::LocalY, target};
-    t.to = y;
-    t.duration = duration;
-    return Add(std::move(t));
+    return Add(Property::LocalY, target, {}, y, duration);
 }
 
 Tweens::Handle Tweens::Opacity(Image* image, float to, float duration) {
     if (!image) return Handle(nullptr);
-    Tween t{Property::Opacity, &image->gameObject()};
-    t.image = image;
-    t.to = to;
-    t.duration = duration;
-    return Add(std::move(t));
+    return Add(Property::Opacity, &image->gameObject(), {}, to, duration, image);
 }
 
 std::size_t Tweens::CountOn(const GameObject* target) const {

@@ -58,7 +58,8 @@ public:
     void Clear() { tweens_.clear(); }
 
 private:
-    Handle Add(Tween t);
+    Handle Add(Property property, GameObject* target, Vec3 to3, float to, float duration,
+               Image* image = nullptr);
     std::list<Tween> tweens_;
 };
 
