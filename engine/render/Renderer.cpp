@@ -221,8 +221,11 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
                 Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
                 Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({xs[i + 1], ys[j]}));
-                SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
-                              bottomRight.y - topLeft.y};
+                // Edges on whole pixels, so the slices of a stretched picture
+                // meet exactly: no gap and no doubled seam between them.
+                float left = std::round(topLeft.x), top = std::round(topLeft.y);
+                SDL_FRect dst{left, top, std::round(bottomRight.x) - left,
+                              std::round(bottomRight.y) - top};
                 if (dst.w <= 0 || dst.h <= 0) continue;
                 if (!texture.texture) {
                     SDL_RenderFillRectF(target_, &dst);
