@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/Bonificado.h"
+#include "game/localization/LocalizedText.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
 #include "scenes/Build.h"
@@ -47,6 +48,12 @@ engine::Label* Text(GameObject* parent, const std::string& text, int size, Color
     return label;
 }
 
+// The label shows the text of a language key once the screen starts.
+engine::Label* Localized(engine::Label* label, const std::string& key) {
+    label->gameObject().AddComponent<LocalizedText>(key);
+    return label;
+}
+
 // The screen's sounds and controllers take up no room.
 GameObject* Unsized(GameObject* o) {
     o->sizeDelta = {0, 0};
@@ -81,14 +88,15 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     GameObject* timer = Place(&canvas, "Temporizador", {330, 765}, {380, 64});
     Paint(timer, "ui-panel", {0, 0, 0, 0.35f});
-    Write(timer, "Reloj", "+3 in", 30, {-130, 0}, {100, 60}, {0.85f, 0.90f, 0.86f, 1});
+    Localized(Write(timer, "Reloj", "", 30, {-130, 0}, {100, 60}, {0.85f, 0.90f, 0.86f, 1}),
+              "OFFER_TIMER");
     gm->txtContador = Write(timer, "Contador", "", 36, {40, 0}, {200, 60});
     gm->txtContador->bold = true;
     gm->pTemporizador = timer;
 
     engine::Button* anuncio =
         AddButton(&canvas, "Anuncio", {330, 765}, {380, 64}, "ui-button", kBoton);
-    Text(&anuncio->gameObject(), "Watch a video: +3", 32, kBlanco, true);
+    Localized(Text(&anuncio->gameObject(), "", 32, kBlanco, true), "OFFER_BUTTON");
     anuncio->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
     anuncio->gameObject().SetActive(false);
     gm->pAnuncio = &anuncio->gameObject();
@@ -224,14 +232,10 @@ void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
     Paint(tutorial, "ui-white", {0, 0, 0, 0.7f});
     GameObject* card = Place(tutorial, "Tarjeta", {0, -300}, {940, 700});
     Paint(card, "ui-panel", kTarjeta);
-    Write(card, "Titulo", "Hints", 64, {0, 270}, {860, 90}, kTinta)->bold = true;
-    Write(card, "Cuerpo",
-          "Stuck? Spend coins on a hint.\n"
-          "Show a letter: 2 coins\nRemove a useless letter: 1 coin\nSolve the answer: 5 coins\n"
-          "Every right answer earns a coin.",
-          40, {0, 40}, {860, 340}, kTinta);
+    Localized(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kTinta), "HINTS")->bold = true;
+    Localized(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kTinta), "HINT_TUTORIAL_TEXT");
     engine::Button* ok = AddButton(card, "Cerrar", {0, -250}, {360, 120}, "ui-button", kBoton);
-    Text(&ok->gameObject(), "OK", 56, kBlanco, true);
+    Localized(Text(&ok->gameObject(), "", 56, kBlanco, true), "OK");
     ok->AddListener([f, tutorial] { f->Disabled(tutorial); },
                     {"Funciones", "Disabled", "Tutorial"});
     tutorial->SetActive(false);
@@ -246,18 +250,19 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
     Paint(ofertas, "ui-white", {0, 0, 0, 0.7f});
     GameObject* card = Place(ofertas, "Tarjeta", {0, 0}, {900, 760});
     Paint(card, "ui-panel", kTarjeta);
-    Write(card, "Titulo", "Free hint coins", 60, {0, 280}, {820, 100}, kTinta)->bold = true;
+    Localized(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kTinta), "OFFER_TITLE")->bold =
+        true;
     Paint(Place(card, "Moneda", {0, 120}, {160, 160}), "ui-coin");
-    Write(card, "Texto", "Watch a short video and get 3 coins.", 40, {0, -30}, {820, 100}, kTinta);
+    Localized(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kTinta), "OFFER_TEXT");
 
     auto* bonificado = ofertas->AddComponent<Bonificado>();
     engine::Button* ver = AddButton(card, "VerAnuncio", {0, -170}, {460, 130}, "ui-button", kBoton);
-    Text(&ver->gameObject(), "Watch", 56, kBlanco, true);
+    Localized(Text(&ver->gameObject(), "", 56, kBlanco, true), "OFFER_WATCH");
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
     GameObject* cargando =
-        &Write(card, "Cargando", "Loading video...", 36, {0, -290}, {600, 70}, kTinta)
+        &Localized(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kTinta), "LOADING")
              ->gameObject();
     cargando->SetActive(false);
     bonificado->txtAdLoading = cargando;
