@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/services/CurlWebGet.h"
 #include "engine/services/DesktopBrowser.h"
@@ -45,6 +46,7 @@ Platform::Platform(const Options& o) {
     settings_ = std::make_unique<engine::Settings>(
         engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
     engine::PictureLibrary::SetPngFolder(files_->AssetsPath() + "/pictures");
+    engine::CrestTable::Shared().LoadFile(*files_, files_->AssetsPath() + "/crests.json");
     if (engine::Application::IsHeadless()) {
         auto browser = std::make_unique<engine::RecordingBrowser>();
         recordingBrowser_ = browser.get();

@@ -86,13 +86,9 @@ struct Flag {
     }
     // Draws with `draw`, keeping only what falls inside `clip`.
     void Clipped(const Painter::Contour& clip, const std::function<void(Painter&)>& draw) const {
-        Bitmap layer(c.bitmap.Width(), c.bitmap.Height()),
-            mask(c.bitmap.Width(), c.bitmap.Height());
-        Painter p(layer);
-        draw(p);
-        Painter(mask).Fill(clip, kW);
-        layer.MaskWith(mask);
-        c.bitmap.Draw(layer, 0, 0);
+        c.paint.PushClip(clip);
+        draw(c.paint);
+        c.paint.PopClip();
     }
     void UnionJack(float x, float y, float uw, float uh) const {
         Clipped(Painter::Rect(x, y, uw, uh), [&](Painter& p) {

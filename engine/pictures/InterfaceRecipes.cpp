@@ -197,8 +197,10 @@ void Globe(RecipeContext& c) {
 // A football: white ball, a black pentagon in the middle and parts of the
 // ones around it, cut to the ball's outline.
 void DrawBall(RecipeContext& c, Vec2 o, float r) {
-    Bitmap patches(c.bitmap.Width(), c.bitmap.Height());
-    Painter p(patches);
+    c.paint.FillCircle(o, r, Hex("#2A2F36"));
+    c.paint.FillCircle(o, r * 0.97f, Paint::Vertical(kWhite, Hex("#D9DEE5"), o.y - r, o.y + r));
+    Painter& p = c.paint;
+    p.PushClip(Painter::Ellipse(o, r * 0.97f, r * 0.97f));
     auto pentagon = [&](Vec2 centre, float size, float turn) {
         Painter::Contour pts;
         for (int i = 0; i < 5; ++i) {
@@ -218,12 +220,7 @@ void DrawBall(RecipeContext& c, Vec2 o, float r) {
         float b = a + kPi / 5;
         pentagon(o + Vec2{r * 0.9f * std::cos(b), r * 0.9f * std::sin(b)}, r * 0.3f, b + kPi / 2);
     }
-    Bitmap mask(c.bitmap.Width(), c.bitmap.Height());
-    Painter(mask).FillCircle(o, r * 0.97f, kWhite);
-    patches.MaskWith(mask);
-    c.paint.FillCircle(o, r, Hex("#2A2F36"));
-    c.paint.FillCircle(o, r * 0.97f, Paint::Vertical(kWhite, Hex("#D9DEE5"), o.y - r, o.y + r));
-    c.bitmap.Draw(patches, 0, 0);
+    p.PopClip();
 }
 
 void Ball(RecipeContext& c) {
@@ -288,12 +285,9 @@ void FourPhotos(RecipeContext& c) {
 void ClubDisc(RecipeContext& c, Vec2 o, float r, Color a, Color b) {
     c.paint.FillCircle(o, r, kWhite);
     c.paint.FillCircle(o, r * 0.86f, a);
-    Bitmap half(c.bitmap.Width(), c.bitmap.Height());
-    Painter(half).FillRect(o.x, o.y - r, r, 2 * r, b);
-    Bitmap mask(c.bitmap.Width(), c.bitmap.Height());
-    Painter(mask).FillCircle(o, r * 0.86f, kWhite);
-    half.MaskWith(mask);
-    c.bitmap.Draw(half, 0, 0);
+    c.paint.PushClip(Painter::Ellipse(o, r * 0.86f, r * 0.86f));
+    c.paint.FillRect(o.x, o.y - r, r, 2 * r, b);
+    c.paint.PopClip();
 }
 
 void Transfer(RecipeContext& c) {

@@ -1,24 +1,19 @@
 #include "engine/pictures/Painter.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSubRows = 8;  // vertical samples per pixel row; horizontal coverage is exact
 constexpr float kPi = std::numbers::pi_v<float>;
-
-struct Edge {
-    float x0, y0, x1, y1;
-    int dir;
-};
-
-struct Crossing {
-    float x;
-    int dir;
-};
 
 // Enough segments that a flattened arc strays less than a tenth of a pixel.
 int Segments(float radius, float sweepDegrees) {
@@ -36,94 +31,128 @@ Contour Ordered(Contour c) {
     return c;
 }
 
+// Cairo keeps premultiplied pixels in native-endian 32-bit words (A, R, G, B
+// from the high byte down); the bitmap keeps straight RGBA bytes.
+void ToSurface(const Bitmap& bitmap, unsigned char* data, int stride) {
+    const std::uint8_t* src = bitmap.Bytes().data();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < bitmap.Width(); ++x, src += 4) {
+            std::uint32_t a = src[3];
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            std::uint32_t r = (src[0] * a + 127) / 255, g = (src[1] * a + 127) / 255,
+                          b = (src[2] * a + 127) / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+void FromSurface(const unsigned char* data, int stride, Bitmap& bitmap) {
+    std::uint8_t* dst = bitmap.Bytes().data();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < bitmap.Width(); ++x, dst += 4) {
+            std::uint32_t p = row[x], a = p >> 24;
+            if (a == 0) {
+                std::memset(dst, 0, 4);
+                continue;
+            }
+            auto un = [a](std::uint32_t v) {
+                return static_cast<std::uint8_t>(
+                    std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+            };
+            dst[0] = un((p >> 16) & 0xFF);
+            dst[1] = un((p >> 8) & 0xFF);
+            dst[2] = un(p & 0xFF);
+            dst[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
 }  // namespace
 
-Color Paint::At(float y) const {
-    if (y1 == y0) return top;
-    float t = std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f);
-    return {top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
-            top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
+Painter::Painter(Bitmap& target) : target_(target) {
+    if (target_.Empty()) return;
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target_.Width(), target_.Height());
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        Log::Error("Painter: cannot make a drawing surface of " + std::to_string(target_.Width()) +
+                   " x " + std::to_string(target_.Height()));
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+        return;
+    }
+    cairo_surface_flush(surface_);
+    ToSurface(target_, cairo_image_surface_get_data(surface_),
+              cairo_image_surface_get_stride(surface_));
+    cairo_surface_mark_dirty(surface_);
+    cr_ = cairo_create(surface_);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+}
+
+Painter::~Painter() {
+    if (!cr_) return;
+    Flush();
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void Painter::Flush() {
+    if (!cr_) return;
+    cairo_surface_flush(surface_);
+    FromSurface(cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_),
+                target_);
+}
+
+void Painter::Path(const std::vector<Contour>& contours) {
+    cairo_new_path(cr_);
+    for (const Contour& c : contours) {
+        if (c.empty()) continue;
+        cairo_move_to(cr_, c[0].x, c[0].y);
+        for (std::size_t i = 1; i < c.size(); ++i)
+            cairo_line_to(cr_, c[i].x, c[i].y);
+        cairo_close_path(cr_);
+    }
+}
+
+void Painter::Source(const Paint& paint) {
+    if (paint.kind == Paint::Kind::Solid) {
+        cairo_set_source_rgba(cr_, paint.from.r, paint.from.g, paint.from.b, paint.from.a);
+        return;
+    }
+    cairo_pattern_t* pattern =
+        paint.kind == Paint::Kind::Linear
+            ? cairo_pattern_create_linear(paint.a.x, paint.a.y, paint.b.x, paint.b.y)
+            : cairo_pattern_create_radial(paint.a.x, paint.a.y, 0, paint.a.x, paint.a.y,
+                                          std::max(paint.radius, 0.01f));
+    cairo_pattern_add_color_stop_rgba(pattern, 0, paint.from.r, paint.from.g, paint.from.b,
+                                      paint.from.a);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, paint.to.r, paint.to.g, paint.to.b, paint.to.a);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr_, pattern);
+    cairo_pattern_destroy(pattern);
 }
 
 void Painter::Clear(Color color) {
-    for (int y = 0; y < target_.Height(); ++y)
-        for (int x = 0; x < target_.Width(); ++x)
-            target_.Set(x, y,
-                        {static_cast<std::uint8_t>(std::lround(color.r * 255)),
-                         static_cast<std::uint8_t>(std::lround(color.g * 255)),
-                         static_cast<std::uint8_t>(std::lround(color.b * 255)),
-                         static_cast<std::uint8_t>(std::lround(color.a * 255))});
+    if (!cr_) return;
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
 void Painter::Fill(const std::vector<Contour>& contours, const Paint& paint, FillRule rule) {
-    const int width = target_.Width(), height = target_.Height();
-    std::vector<Edge> edges;
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-    for (const Contour& c : contours) {
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            Vec2 p0 = c[i], p1 = c[(i + 1) % c.size()];
-            minX = std::min(minX, p0.x);
-            maxX = std::max(maxX, p0.x);
-            minY = std::min(minY, p0.y);
-            maxY = std::max(maxY, p0.y);
-            if (p0.y == p1.y) continue;
-            edges.push_back({p0.x, p0.y, p1.x, p1.y, p1.y > p0.y ? 1 : -1});
-        }
-    }
-    if (edges.empty()) return;
-    int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
-    int rowEnd = std::min(height - 1, static_cast<int>(std::ceil(maxY)));
-    int colStart = std::max(0, static_cast<int>(std::floor(minX)));
-    int colEnd = std::min(width - 1, static_cast<int>(std::ceil(maxX)));
-    if (rowStart > rowEnd || colStart > colEnd) return;
-
-    std::vector<float> cover(static_cast<std::size_t>(width) + 1, 0.0f);
-    std::vector<Crossing> crossings;
-    auto inside = [rule](int winding) {
-        return rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
-    };
-    auto addSpan = [&](float xa, float xb) {
-        constexpr float w = 1.0f / kSubRows;
-        xa = std::clamp(xa, 0.0f, static_cast<float>(width));
-        xb = std::clamp(xb, 0.0f, static_cast<float>(width));
-        if (xb <= xa) return;
-        int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
-        if (ia == ib) {
-            cover[ia] += (xb - xa) * w;
-            return;
-        }
-        cover[ia] += (ia + 1 - xa) * w;
-        for (int i = ia + 1; i < ib; ++i)
-            cover[i] += w;
-        cover[ib] += (xb - ib) * w;
-    };
-
-    for (int py = rowStart; py <= rowEnd; ++py) {
-        std::fill(cover.begin() + colStart, cover.begin() + colEnd + 2, 0.0f);
-        for (int k = 0; k < kSubRows; ++k) {
-            float ys = py + (k + 0.5f) / kSubRows;
-            crossings.clear();
-            for (const Edge& e : edges) {
-                float lo = std::min(e.y0, e.y1), hi = std::max(e.y0, e.y1);
-                if (ys < lo || ys >= hi) continue;
-                crossings.push_back({e.x0 + (ys - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir});
-            }
-            std::sort(crossings.begin(), crossings.end(),
-                      [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-            int winding = 0;
-            float start = 0;
-            for (const Crossing& c : crossings) {
-                bool was = inside(winding);
-                winding += c.dir;
-                bool now = inside(winding);
-                if (!was && now) start = c.x;
-                if (was && !now) addSpan(start, c.x);
-            }
-        }
-        Color color = paint.At(py + 0.5f);
-        for (int px = colStart; px <= colEnd; ++px)
-            if (cover[px] > 0) target_.Blend(px, py, color, std::min(1.0f, cover[px]));
-    }
+    if (!cr_) return;
+    Path(contours);
+    cairo_set_fill_rule(
+        cr_, rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    Source(paint);
+    cairo_fill(cr_);
 }
 
 void Painter::FillRect(float x, float y, float w, float h, const Paint& paint) {
@@ -156,19 +185,54 @@ void Painter::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
 }
 
 void Painter::Polyline(const Contour& points, float width, const Paint& paint) {
-    std::vector<Contour> parts;
-    float half = width / 2;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        Vec2 a = points[i], b = points[i + 1];
-        Vec2 d = b - a;
-        float len = std::sqrt(d.SqrMagnitude());
-        if (len <= 0) continue;
-        Vec2 n{-d.y / len * half, d.x / len * half};
-        parts.push_back(Ordered({a + n, b + n, b - n, a - n}));
+    if (!cr_ || points.empty()) return;
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        cairo_line_to(cr_, points[i].x, points[i].y);
+    if (points.size() == 1) cairo_line_to(cr_, points[0].x, points[0].y);
+    cairo_set_line_width(cr_, width);
+    Source(paint);
+    cairo_stroke(cr_);
+}
+
+void Painter::Stroke(const Contour& contour, float width, const Paint& paint) {
+    if (!cr_ || contour.empty()) return;
+    Path({contour});
+    cairo_set_line_width(cr_, width);
+    Source(paint);
+    cairo_stroke(cr_);
+}
+
+void Painter::Shadow(const Contour& contour, float blur, Color color) {
+    if (!cr_ || contour.empty()) return;
+    // Rings of falling strength around a filled core stand in for a blur.
+    constexpr int kSteps = 6;
+    Color step = color;
+    step.a = color.a / kSteps;
+    for (int i = kSteps; i >= 1; --i) {
+        Path({contour});
+        cairo_set_source_rgba(cr_, step.r, step.g, step.b, step.a);
+        cairo_set_line_width(cr_, 2 * blur * i / kSteps);
+        cairo_stroke_preserve(cr_);
+        cairo_fill(cr_);
     }
-    for (Vec2 p : points)
-        parts.push_back(Ellipse(p, half, half));
-    Fill(parts, paint);
+}
+
+void Painter::PushClip(const std::vector<Contour>& contours, FillRule rule) {
+    if (!cr_) return;
+    cairo_save(cr_);
+    ++clipDepth_;
+    Path(contours);
+    cairo_set_fill_rule(
+        cr_, rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr_);
+}
+
+void Painter::PopClip() {
+    if (!cr_ || clipDepth_ == 0) return;
+    --clipDepth_;
+    cairo_restore(cr_);
 }
 
 Contour Painter::Rect(float x, float y, float w, float h) {
@@ -204,11 +268,30 @@ Contour Painter::Star(Vec2 centre, float outer, float inner, int points) {
     return Ordered(std::move(c));
 }
 
+Contour Painter::Polygon(Vec2 centre, float radius, int corners, float turn) {
+    Contour c;
+    int n = std::max(3, corners);
+    for (int i = 0; i < n; ++i) {
+        float angle = -kPi / 2 + turn + 2 * kPi * i / n;
+        c.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+    return Ordered(std::move(c));
+}
+
 void Painter::AddArc(Contour& contour, Vec2 centre, float rx, float ry, float a0, float a1) {
     int n = Segments(std::max(rx, ry), a1 - a0);
     for (int i = 0; i <= n; ++i) {
         float a = (a0 + (a1 - a0) * i / n) * kPi / 180.0f;
         contour.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+    }
+}
+
+void Painter::AddQuad(Contour& contour, Vec2 from, Vec2 control, Vec2 to, int steps) {
+    if (!contour.empty()) from = contour.back();
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps, u = 1 - t;
+        contour.push_back({u * u * from.x + 2 * u * t * control.x + t * t * to.x,
+                           u * u * from.y + 2 * u * t * control.y + t * t * to.y});
     }
 }
 
@@ -224,6 +307,15 @@ float Painter::SignedArea(const Contour& c) {
         area += p.x * q.y - q.x * p.y;
     }
     return area / 2;
+}
+
+Contour Painter::Turned(Contour contour, Vec2 centre, float radians, Vec2 offset) {
+    float cs = std::cos(radians), sn = std::sin(radians);
+    for (Vec2& p : contour) {
+        Vec2 d = p - centre;
+        p = {centre.x + d.x * cs - d.y * sn + offset.x, centre.y + d.x * sn + d.y * cs + offset.y};
+    }
+    return contour;
 }
 
 }  // namespace engine

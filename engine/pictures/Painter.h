@@ -1,30 +1,53 @@
 #pragma once
-// A tiny anti-aliased rasteriser for the pictures drawn in code: filled
-// polygons (any number of contours), rounded rectangles, circles, stars and
-// thick lines, in a solid colour or a vertical gradient. Coordinates are
-// pixels of the target bitmap, y down; shapes may lie partly outside it.
+// Vector drawing for the pictures made in code, on cairo: anti-aliased
+// paths (any number of contours), rounded rectangles, circles, stars, thick
+// lines and outlines, in a solid colour or a linear or radial gradient, cut
+// to a clip that nests. Coordinates are pixels of the target bitmap, y down;
+// shapes may lie partly outside it. The painter draws on a surface of its
+// own and writes the bitmap back on Flush and when it ends, so a bitmap is
+// read only after its painter has flushed.
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/pictures/Bitmap.h"
 
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace engine {
 
-// A solid colour, or a vertical gradient from `top` at y0 to `bottom` at y1.
+// A solid colour, or a gradient from `from` at point a to `to` at point b
+// (linear), or from the centre a out to radius `radius` (radial).
 struct Paint {
-    Color top;
-    Color bottom;
-    float y0 = 0, y1 = 0;
-    Paint(Color solid) : top(solid), bottom(solid) {}
+    enum class Kind { Solid, Linear, Radial };
+    Kind kind = Kind::Solid;
+    Color from;
+    Color to;
+    Vec2 a, b;
+    float radius = 0;
+
+    Paint(Color solid) : from(solid), to(solid) {}
+    // Top colour at y0, bottom colour at y1.
     static Paint Vertical(Color top, Color bottom, float y0, float y1) {
-        Paint p(top);
-        p.bottom = bottom;
-        p.y0 = y0;
-        p.y1 = y1;
+        return Linear(top, bottom, {0, y0}, {0, y1});
+    }
+    static Paint Linear(Color from, Color to, Vec2 a, Vec2 b) {
+        Paint p(from);
+        p.kind = Kind::Linear;
+        p.to = to;
+        p.a = a;
+        p.b = b;
         return p;
     }
-    Color At(float y) const;
+    static Paint Radial(Color inner, Color outer, Vec2 centre, float radius) {
+        Paint p(inner);
+        p.kind = Kind::Radial;
+        p.to = outer;
+        p.a = centre;
+        p.radius = radius;
+        return p;
+    }
 };
 
 class Painter {
@@ -32,7 +55,13 @@ public:
     using Contour = std::vector<Vec2>;
     enum class FillRule { NonZero, EvenOdd };
 
-    explicit Painter(Bitmap& target) : target_(target) {}
+    explicit Painter(Bitmap& target);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Writes what has been drawn into the bitmap.
+    void Flush();
 
     void Clear(Color color);
     // Inside is where the contours' winding is non-zero (or odd), so holes are
@@ -52,6 +81,15 @@ public:
     // A thick line with round ends; a polyline joins its points with round joints.
     void Line(Vec2 a, Vec2 b, float width, const Paint& paint);
     void Polyline(const Contour& points, float width, const Paint& paint);
+    // The outline of a closed contour, centred on it, with round joints.
+    void Stroke(const Contour& contour, float width, const Paint& paint);
+    // A soft shadow of the contour: darker under it, fading over `blur` pixels.
+    void Shadow(const Contour& contour, float blur, Color color);
+
+    // Until the matching PopClip, drawing lands only inside the contours.
+    void PushClip(const std::vector<Contour>& contours, FillRule rule = FillRule::NonZero);
+    void PushClip(const Contour& contour) { PushClip(std::vector<Contour>{contour}); }
+    void PopClip();
 
     // Shape builders. They all wind the same way (positive signed area), so
     // several of them filled in one call under NonZero make their union.
@@ -59,14 +97,26 @@ public:
     static Contour RoundedRect(float x, float y, float w, float h, float radius);
     static Contour Ellipse(Vec2 centre, float rx, float ry);
     static Contour Star(Vec2 centre, float outer, float inner, int points);
+    // A regular polygon with a corner straight up (turn in radians).
+    static Contour Polygon(Vec2 centre, float radius, int corners, float turn = 0);
     // Appends the points of an elliptic arc from angle a0 to a1 (degrees, 0 is
     // +x, 90 is down the bitmap).
     static void AddArc(Contour& contour, Vec2 centre, float rx, float ry, float a0, float a1);
+    // Appends a quadratic curve from the contour's last point (or `from`).
+    static void AddQuad(Contour& contour, Vec2 from, Vec2 control, Vec2 to, int steps = 20);
     static Contour Reversed(Contour contour);
     static float SignedArea(const Contour& contour);
+    // The contour turned about `centre` by `radians` and moved by `offset`.
+    static Contour Turned(Contour contour, Vec2 centre, float radians, Vec2 offset = {});
 
 private:
+    void Path(const std::vector<Contour>& contours);
+    void Source(const Paint& paint);
+
     Bitmap& target_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    int clipDepth_ = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ Registry& R() {
         AddInterfaceRecipes();
         AddFlagRecipes();
         AddKitRecipes();
+        AddCrestRecipes();
     }
     return registry;
 }
@@ -63,6 +64,7 @@ bool PictureRecipes::Draw(std::string_view name, float scale, RecipeImage& out) 
     Painter painter(out.bitmap);
     RecipeContext context{name, argument, out.bitmap, painter, out.texts, scale};
     recipe->draw(context);
+    painter.Flush();
     return true;
 }
 

@@ -77,5 +77,6 @@ public:
 void AddInterfaceRecipes();
 void AddFlagRecipes();
 void AddKitRecipes();
+void AddCrestRecipes();
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // Drawing pieces shared by several recipe families (kits appear on their own
-// and inside the national-kit picture).
+// and inside the national-kit picture; crests inside the kinds' pictures).
+#include <string_view>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureRecipes.h"
 
 namespace engine {
@@ -24,5 +27,11 @@ void DrawShorts(RecipeContext& c, Rect area, const KitStyle& style);
 // Fills the contour with a pattern of two colours, cut to the contour.
 void FillPattern(RecipeContext& c, const Painter::Contour& outline, Rect area, KitPattern pattern,
                  Color base, Color detail);
+
+// The design of a crest key: the table's entry, or one derived from a stable
+// hash of the key (the same on every run), with initials from its words.
+CrestDesign CrestDesignFor(std::string_view key);
+// Draws a crest inside `area` (texts included, added to c.texts).
+void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& design, bool national);
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/render/SdlBitmaps.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
 
 namespace engine {
@@ -71,6 +74,28 @@ void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts) {
         }
     }
     target.Draw(glyphs, x, y, mark.color.a);
+}
+
+bool SaveBitmapPng(const Bitmap& bitmap, const std::string& path) {
+    if (bitmap.Empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(bitmap.Bytes().data()), bitmap.Width(), bitmap.Height(), 32,
+        bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("Cannot write " + path + ": " + SDL_GetError());
+        return false;
+    }
+    std::string temporary = path + ".tmp";
+    bool ok = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temporary, path, ec);
+    if (!ok || ec) {
+        Log::Error("Cannot write " + path + ": " + (ok ? ec.message() : IMG_GetError()));
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap) {

@@ -22,6 +22,10 @@ bool RenderText(TTF_Font* font, const std::string& utf8, Color color, Bitmap& ou
 // Writes a recipe's text mark onto its bitmap, centred in the mark's box and
 // shrunk to fit it.
 void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts);
+// Writes the bitmap as a PNG file, whole (a temporary file renamed over the
+// target); false, logged, when it cannot.
+bool SaveBitmapPng(const Bitmap& bitmap, const std::string& path);
+
 // A static texture with alpha blending and linear filtering; null on failure.
 SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap);
 // A texture of a surface (text glyphs), blending and filtering like the rest.

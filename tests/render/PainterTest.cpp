@@ -35,6 +35,7 @@ TEST(Painter, ShapesFilledTogetherMakeTheirUnion) {
     Painter p(apart);
     p.FillRect(0, 0, 30, 20, half);
     p.FillRect(10, 0, 30, 20, half);
+    p.Flush();
     // Where they overlap, one fill blends once, two fills blend twice.
     EXPECT_EQ(together.At(20, 10).a, together.At(5, 10).a);
     EXPECT_GT(apart.At(20, 10).a, apart.At(5, 10).a);
@@ -45,8 +46,56 @@ TEST(Painter, ShapesPartlyOutsideTheBitmapAreCut) {
     Painter p(b);
     p.FillRect(-100, -100, 108, 300, kRed);
     p.Line({-50, 30}, {50, -30}, 4, kRed);
+    p.Flush();
     EXPECT_EQ(b.At(0, 15).a, 255);
     EXPECT_EQ(b.At(15, 15).a, 0);
+}
+
+TEST(Painter, ClipsNestAndEndWithTheirPop) {
+    Bitmap b(40, 10);
+    {
+        Painter p(b);
+        p.PushClip(Painter::Rect(0, 0, 20, 10));
+        p.PushClip(Painter::Rect(10, 0, 20, 10));
+        p.FillRect(0, 0, 40, 10, kRed);  // only 10..20 is inside both
+        p.PopClip();
+        p.PopClip();
+        p.PopClip();  // one too many is ignored
+        p.FillRect(35, 0, 5, 10, kRed);
+    }
+    EXPECT_EQ(b.At(5, 5).a, 0);
+    EXPECT_EQ(b.At(15, 5).a, 255);
+    EXPECT_EQ(b.At(25, 5).a, 0);
+    EXPECT_EQ(b.At(37, 5).a, 255);
+}
+
+TEST(Painter, KeepsWhatTheBitmapHeldAndItsStraightColours) {
+    Bitmap b(4, 4);
+    b.Set(0, 0, {10, 200, 30, 128});
+    {
+        Painter p(b);
+        p.FillRect(2, 2, 2, 2, Color{0.2f, 0.4f, 0.6f, 0.5f});
+    }
+    Rgba8 kept = b.At(0, 0);
+    EXPECT_NEAR(kept.g, 200, 2);
+    EXPECT_EQ(kept.a, 128);
+    Rgba8 painted = b.At(3, 3);
+    EXPECT_NEAR(painted.r, 51, 2);
+    EXPECT_NEAR(painted.b, 153, 2);
+    EXPECT_NEAR(painted.a, 128, 1);
+}
+
+TEST(Painter, GradientsRunFromTheirFirstColourToTheirLast) {
+    Bitmap b(100, 100);
+    {
+        Painter p(b);
+        p.FillRect(0, 0, 100, 50, Paint::Linear({1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0}, {100, 0}));
+        p.FillRect(0, 50, 100, 50, Paint::Radial({1, 1, 1, 1}, {0, 0, 0, 1}, {50, 75}, 40));
+    }
+    EXPECT_GT(b.At(2, 20).r, 240);
+    EXPECT_GT(b.At(97, 20).b, 240);
+    EXPECT_GT(b.At(50, 75).g, 240);
+    EXPECT_LT(b.At(95, 98).g, 15);
 }
 
 TEST(Bitmap, BlendOverTransparentKeepsTheColour) {

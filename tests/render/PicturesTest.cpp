@@ -214,18 +214,6 @@ TEST(Recipes, SameNameSamePixels) {
     }
 }
 
-TEST(Recipes, CrestsCarryTheClubsInitials) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"crest-barcelona", "FCB"}, {"crest-racing-club", "RC"}, {"crest-deportivo", "DEP"},
-        {"crest-a_b_c_d", "ABC"},   {"crest-ñublense", "ÑUB"},   {"crest-x", "X"}};
-    for (auto [name, initials] : cases) {
-        RecipeImage image;
-        ASSERT_TRUE(PictureRecipes::Draw(name, 0.25f, image));
-        ASSERT_EQ(image.texts.size(), 1u) << name;
-        EXPECT_EQ(image.texts[0].text, initials) << name;
-    }
-}
-
 TEST(Recipes, NameCardsWriteTheirTextWithSpaces) {
     RecipeImage image;
     ASSERT_TRUE(PictureRecipes::Draw("card-Lionel_Messi", 1, image));

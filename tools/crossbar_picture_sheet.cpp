@@ -1,0 +1,69 @@
+// Draws pictures side by side into one PNG, to look at many of them at once:
+//   crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]
+// With --crests, every crest of that table ("crest-<key>") is drawn, then
+// the names given. Pictures are drawn at N pixels (default 128) in rows of
+// twelve on a dark ground.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/pictures/CrestTable.h"
+#include "engine/pictures/Painter.h"
+#include "engine/pictures/Palette.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/PictureTextures.h"
+#include "engine/render/SdlBitmaps.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr
+            << "usage: crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]\n";
+        return 2;
+    }
+    std::string out = argv[1];
+    std::vector<std::string> names;
+    int size = 128;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--size" && i + 1 < argc) {
+            size = std::max(16, std::atoi(argv[++i]));
+        } else if (arg == "--crests" && i + 1 < argc) {
+            std::ifstream in(argv[++i], std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            engine::CrestTable& table = engine::CrestTable::Shared();
+            if (!table.Load(text.str(), argv[i])) return 1;
+            for (const std::string& key : table.Keys())
+                names.push_back("crest-" + key);
+        } else {
+            names.push_back(arg);
+        }
+    }
+    if (names.empty()) return 2;
+    const int columns = std::min<int>(12, static_cast<int>(names.size()));
+    const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+    const int cell = size + size / 8;
+    engine::Bitmap sheet(columns * cell, rows * cell);
+    { engine::Painter(sheet).Clear(engine::Hex("#123B2A")); }
+    engine::Fonts& fonts = engine::Fonts::Shared();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        engine::PictureRef picture = engine::PictureLibrary::Get(names[i]);
+        int natural = std::max(picture->width, picture->height);
+        int level = 0;
+        while (natural * std::ldexp(1.0f, level) > size * 1.01f && level > -4)
+            --level;
+        while (natural * std::ldexp(1.0f, level) * 2 <= size && level < 2)
+            ++level;
+        engine::Bitmap bitmap = engine::DrawPictureBitmap(*picture, level, fonts);
+        int x = static_cast<int>(i % columns) * cell + (cell - bitmap.Width()) / 2;
+        int y = static_cast<int>(i / columns) * cell + (cell - bitmap.Height()) / 2;
+        sheet.Draw(bitmap, x, y);
+    }
+    return engine::SaveBitmapPng(sheet, out) ? 0 : 1;
+}
