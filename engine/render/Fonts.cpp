@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <initializer_list>
 
 #include "engine/core/Log.h"
 
@@ -16,9 +18,21 @@ constexpr std::size_t kMaxOpenSizes = 48;
 }  // namespace
 
 Fonts::Paths Fonts::DefaultPaths() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+    // Lato (fonts-lato) is the game's face; DejaVu stands in where it is not
+    // installed. Both cover the letters of the six languages.
+    auto first = [](std::initializer_list<const char*> paths) {
+        std::error_code ec;
+        for (const char* path : paths)
+            if (std::filesystem::is_regular_file(path, ec)) return std::string(path);
+        return std::string(*paths.begin());
+    };
+    return {first({"/usr/share/fonts/truetype/lato/Lato-Semibold.ttf",
+                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}),
+            first({"/usr/share/fonts/truetype/lato/Lato-Black.ttf",
+                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}),
+            "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 }
 
 Fonts& Fonts::Shared() {
@@ -36,6 +50,8 @@ Fonts::Fonts(Paths paths) : paths_(std::move(paths)) {
 Fonts::~Fonts() {
     for (auto& [key, font] : text_)
         TTF_CloseFont(font);
+    for (auto& [key, font] : fallback_)
+        TTF_CloseFont(font);
     if (emoji_) TTF_CloseFont(emoji_);
 }
 
@@ -49,18 +65,29 @@ TTF_Font* Fonts::Open(const std::string& path, int size) {
     return font;
 }
 
-TTF_Font* Fonts::Text(bool bold, int pixelSize) {
+TTF_Font* Fonts::Cached(std::map<std::pair<bool, int>, TTF_Font*>& cache, const std::string& path,
+                        bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     auto key = std::make_pair(bold, pixelSize);
-    if (auto it = text_.find(key); it != text_.end()) return it->second;
-    if (text_.size() >= kMaxOpenSizes) {
-        for (auto& [k, font] : text_)
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= kMaxOpenSizes) {
+        for (auto& [k, font] : cache)
             TTF_CloseFont(font);
-        text_.clear();
+        cache.clear();
     }
-    TTF_Font* font = Open(bold ? paths_.bold : paths_.regular, pixelSize);
-    if (font) text_[key] = font;
+    TTF_Font* font = Open(path, pixelSize);
+    if (font) cache[key] = font;
     return font;
+}
+
+TTF_Font* Fonts::Text(bool bold, int pixelSize) {
+    return Cached(text_, bold ? paths_.bold : paths_.regular, bold, pixelSize);
+}
+
+TTF_Font* Fonts::Fallback(bool bold, int pixelSize) {
+    const std::string& path = bold ? paths_.fallbackBold : paths_.fallbackRegular;
+    if (path.empty()) return nullptr;
+    return Cached(fallback_, path, bold, pixelSize);
 }
 
 TTF_Font* Fonts::Emoji() {

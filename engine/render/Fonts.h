@@ -1,8 +1,8 @@
 #pragma once
-// The game's fonts: DejaVu Sans (regular and bold) at any pixel size, and the
-// Noto colour emoji font, which only has bitmaps for size 109 and is scaled
-// when drawn. Fonts open on first use; a font that cannot open is logged once
-// and its text is left out.
+// The game's fonts: Lato (semibold and black; DejaVu Sans where Lato is not
+// installed) at any pixel size, and the Noto colour emoji font, which only
+// has bitmaps for size 109 and is scaled when drawn. Fonts open on first use; a font that cannot
+// open is logged once and its text is left out.
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +17,9 @@ public:
         std::string regular;
         std::string bold;
         std::string emoji;
+        // For the letters and symbols the text font lacks (arrows, shapes).
+        std::string fallbackRegular;
+        std::string fallbackBold;
     };
     static constexpr int kEmojiSize = 109;
     // The Debian font packages' places.
@@ -32,6 +35,8 @@ public:
     // Null when the font cannot be opened.
     TTF_Font* Text(bool bold, int pixelSize);
     TTF_Font* Emoji();
+    // The fallback face at the same size; null when it cannot be opened.
+    TTF_Font* Fallback(bool bold, int pixelSize);
     // Height of an emoji in a line of text, as a multiple of the text's pixel size.
     static constexpr float kEmojiHeight = 1.15f;
 
@@ -39,7 +44,11 @@ private:
     TTF_Font* Open(const std::string& path, int size);
 
     Paths paths_;
+    TTF_Font* Cached(std::map<std::pair<bool, int>, TTF_Font*>& cache, const std::string& path,
+                     bool bold, int pixelSize);
+
     std::map<std::pair<bool, int>, TTF_Font*> text_;
+    std::map<std::pair<bool, int>, TTF_Font*> fallback_;
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;
     bool warned_ = false;

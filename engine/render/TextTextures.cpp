@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/EmojiRuns.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/SdlBitmaps.h"
@@ -30,20 +31,54 @@ float EmojiFactor(TTF_Font* emoji, int pixelSize) {
     return Fonts::kEmojiHeight * pixelSize / std::max(1, TTF_FontHeight(emoji));
 }
 
+// A run of text and the font that draws it.
+struct FontRun {
+    std::string text;
+    TTF_Font* font = nullptr;
+    bool emoji = false;
+};
+
+// Emoji go to the emoji font; letters and symbols the text font lacks go to
+// the fallback font when it has them.
+std::vector<FontRun> FontRuns(std::string_view utf8, TTF_Font* font, TTF_Font* fallback,
+                              TTF_Font* emoji) {
+    std::vector<FontRun> out;
+    for (const TextRun& run : SplitEmojiRuns(utf8)) {
+        if (run.emoji) {
+            out.push_back({run.text, emoji, true});
+            continue;
+        }
+        for (char32_t cp : DecodeUtf8(run.text)) {
+            TTF_Font* use = font;
+            if (fallback && font && cp > 0x7F && !TTF_GlyphIsProvided32(font, cp) &&
+                TTF_GlyphIsProvided32(fallback, cp))
+                use = fallback;
+            if (out.empty() || out.back().emoji || out.back().font != use)
+                out.push_back({"", use, false});
+            AppendUtf8(out.back().text, cp);
+        }
+    }
+    return out;
+}
+
 class FontMeasure : public TextMeasure {
 public:
-    FontMeasure(TTF_Font* font, TTF_Font* emoji, int pixelSize)
-        : font_(font), emoji_(emoji), emojiFactor_(EmojiFactor(emoji, pixelSize)) {}
+    FontMeasure(TTF_Font* font, TTF_Font* fallback, TTF_Font* emoji, int pixelSize)
+        : font_(font),
+          fallback_(fallback),
+          emoji_(emoji),
+          emojiFactor_(EmojiFactor(emoji, pixelSize)) {}
     float Width(std::string_view utf8) const override {
         float w = 0;
-        for (const TextRun& run : SplitEmojiRuns(utf8))
-            w += run.emoji ? Advance(emoji_, run.text) * emojiFactor_ : Advance(font_, run.text);
+        for (const FontRun& run : FontRuns(utf8, font_, fallback_, emoji_))
+            w += run.emoji ? Advance(emoji_, run.text) * emojiFactor_ : Advance(run.font, run.text);
         return w;
     }
     float LineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_)); }
 
 private:
     TTF_Font* font_;
+    TTF_Font* fallback_;
     TTF_Font* emoji_;
     float emojiFactor_;
 };
@@ -118,7 +153,7 @@ TextBlock TextTextures::Build(const TextRequest& r) {
     TTF_Font* emoji = fonts_.Emoji();
     TextLines laid;
     {
-        FontMeasure measure(reference, emoji, r.pixelSize);
+        FontMeasure measure(reference, fonts_.Fallback(r.bold, r.pixelSize), emoji, r.pixelSize);
         laid = LayOutText(r.text, measure, static_cast<float>(r.boxWidth),
                           static_cast<float>(r.boxHeight), r.wrap, kMinShrink);
     }
@@ -126,6 +161,7 @@ TextBlock TextTextures::Build(const TextRequest& r) {
     block.pixelSize = size;
     TTF_Font* font = fonts_.Text(r.bold, size);
     if (!font) return block;
+    TTF_Font* fallback = fonts_.Fallback(r.bold, size);
     float emojiFactor = EmojiFactor(emoji, size);
     float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     float textHeight = static_cast<float>(TTF_FontHeight(font));
@@ -137,12 +173,12 @@ TextBlock TextTextures::Build(const TextRequest& r) {
                 : row == 1 ? (r.boxHeight - blockHeight) / 2
                            : r.boxHeight - blockHeight;
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {
-        std::vector<TextRun> runs = SplitEmojiRuns(laid.lines[i]);
+        std::vector<FontRun> runs = FontRuns(laid.lines[i], font, fallback, emoji);
         std::vector<float> advances;
         float lineWidth = 0;
-        for (const TextRun& run : runs) {
+        for (const FontRun& run : runs) {
             advances.push_back(run.emoji ? Advance(emoji, run.text) * emojiFactor
-                                         : Advance(font, run.text));
+                                         : Advance(run.font, run.text));
             lineWidth += advances.back();
         }
         float x = column == 0   ? 0
@@ -150,7 +186,7 @@ TextBlock TextTextures::Build(const TextRequest& r) {
                                 : r.boxWidth - lineWidth;
         float y = top + lineHeight * i;
         for (std::size_t k = 0; k < runs.size(); ++k) {
-            TTF_Font* runFont = runs[k].emoji ? emoji : font;
+            TTF_Font* runFont = runs[k].font;
             SDL_Surface* surface = runFont ? TTF_RenderUTF8_Blended(runFont, runs[k].text.c_str(),
                                                                     SDL_Color{255, 255, 255, 255})
                                            : nullptr;
@@ -163,7 +199,9 @@ TextBlock TextTextures::Build(const TextRequest& r) {
                 piece.texture = piece.emoji ? UploadReduced(renderer_, surface, piece.w)
                                             : UploadSurface(renderer_, surface);
                 piece.x = x;
-                piece.y = runs[k].emoji ? y + (textHeight - piece.h) / 2 : y;
+                // Runs of the fallback font share the text font's baseline.
+                piece.y = runs[k].emoji ? y + (textHeight - piece.h) / 2
+                                        : y + TTF_FontAscent(font) - TTF_FontAscent(runFont);
                 SDL_FreeSurface(surface);
                 if (piece.texture) block.pieces.push_back(piece);
             }
