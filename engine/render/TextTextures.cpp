@@ -15,10 +15,6 @@
 namespace engine {
 namespace {
 
-// Labels shrink to fit down to this fraction of their size and no further:
-// smaller text would not be read anyway.
-constexpr float kMinShrink = 0.2f;
-
 int Advance(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
@@ -105,6 +101,15 @@ std::string Key(const TextRequest& r) {
 
 }  // namespace
 
+TextLines LayOutLabelText(Fonts& fonts, const TextRequest& r) {
+    TTF_Font* reference = fonts.Text(r.bold, r.pixelSize);
+    if (!reference || r.text.empty() || r.boxWidth <= 0 || r.boxHeight <= 0) return {};
+    // Smaller text than the smallest shrink would not be read anyway.
+    FontMeasure measure(reference, fonts.Fallback(r.bold, r.pixelSize), fonts.Emoji(), r.pixelSize);
+    return LayOutText(r.text, measure, static_cast<float>(r.boxWidth),
+                      static_cast<float>(r.boxHeight), r.wrap, kMinTextShrink);
+}
+
 TextTextures::TextTextures(SDL_Renderer* renderer, Fonts& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
@@ -148,15 +153,9 @@ void TextTextures::EndFrame() {
 TextBlock TextTextures::Build(const TextRequest& r) {
     TextBlock block;
     if (r.text.empty() || r.pixelSize <= 0 || r.boxWidth <= 0 || r.boxHeight <= 0) return block;
-    TTF_Font* reference = fonts_.Text(r.bold, r.pixelSize);
-    if (!reference) return block;
+    if (!fonts_.Text(r.bold, r.pixelSize)) return block;
     TTF_Font* emoji = fonts_.Emoji();
-    TextLines laid;
-    {
-        FontMeasure measure(reference, fonts_.Fallback(r.bold, r.pixelSize), emoji, r.pixelSize);
-        laid = LayOutText(r.text, measure, static_cast<float>(r.boxWidth),
-                          static_cast<float>(r.boxHeight), r.wrap, kMinShrink);
-    }
+    TextLines laid = LayOutLabelText(fonts_, r);
     int size = std::max(1, static_cast<int>(std::floor(r.pixelSize * laid.scale)));
     block.pixelSize = size;
     TTF_Font* font = fonts_.Text(r.bold, size);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Label.h"
 
 struct SDL_Renderer;
@@ -38,6 +39,13 @@ struct TextRequest {
     int boxWidth = 0;   // pixels
     int boxHeight = 0;
 };
+
+// Labels shrink to fit down to this fraction of their size and no further.
+constexpr float kMinTextShrink = 0.2f;
+
+// How a label's text is broken and shrunk in its box (pixels) with these
+// fonts: the rules its drawing follows, for checks that every text fits.
+TextLines LayOutLabelText(Fonts& fonts, const TextRequest& request);
 
 class TextTextures {
 public:

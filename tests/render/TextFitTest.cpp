@@ -1,0 +1,191 @@
+// Every text the player sees fits its box, in each of the six languages: the
+// real screens are walked, on the real services of a headless run, with one
+// quiz of every kind, and each shown label is laid out with the real fonts
+// by the same rules its drawing follows. A label may shrink to fit, but not
+// below 60% of its authored size, where it stops being comfortable to read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/Platform.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextTextures.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "game/RegisterStatics.h"
+#include "game/content/Catalog.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/InicioController.h"
+#include "scenes/Screens.h"
+
+using namespace crossbar;
+
+namespace {
+
+constexpr float kReadable = 0.6f;
+
+// One quiz of every kind in the first level, the players' section open.
+constexpr const char* kCatalog = R"({
+  "logos1": [
+    {"acierto": ".ARSENAL", "img": "crest-arsenal"},
+    {"acierto": ".ZIDANE", "img": "grey_panel", "pregunta": "PREGUNTA_1"},
+    {"acierto": ".GIGGS", "img": "4fotos", "primerEquipo": "crest-manchester-united",
+     "nacionalidad": "flag-gb-wls", "EquipoActual": "crest-manchester-united", "numero": 11,
+     "hexColorCamiseta": "#DA291C", "colorNumeroHex": "#FFFFFF", "especial": 4},
+    {"acierto": ".NEYMAR", "img": "fichajes", "fichEquipoViejo": "crest-barcelona",
+     "fichEquipoNuevo": "crest-psg", "fichTemporada": "2017/18", "fichPrecio": "222 M€"},
+    {"acierto": ".IBRAHIMOVIC", "img": "Transfers", "trEquipo1": "crest-malmo",
+     "trEquipo2": "crest-ajax", "trEquipo3": "crest-juventus", "trEquipo4": "crest-inter"},
+    {"acierto": ".ARSENAL_INVINCIBLES", "img": "Equipo", "por": "card-Lehmann",
+     "dc": "card-Henry"},
+    {"acierto": ".JUVENTUS", "img": "Emojis", "emojis1": "emoji-1f993", "emojis2": "emoji-26aa",
+     "emojis3": "emoji-26ab"}
+  ]
+})";
+
+struct Problem {
+    std::string where;
+    std::string text;
+    float scale;
+};
+
+std::string PathOf(const engine::GameObject& o) {
+    std::string path = o.name;
+    for (const engine::GameObject* p = o.Parent(); p; p = p->Parent())
+        path = p->name + "/" + path;
+    return path;
+}
+
+class TextFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalizationManager::ResetStatics();
+        InicioController::Instance = nullptr;
+        folder = std::filesystem::temp_directory_path() /
+                 ("crossbar-textfit-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        driver.reset();
+        engine.reset();
+        platform.reset();
+        LocalizationManager::ResetStatics();
+        InicioController::Instance = nullptr;
+        engine::Time::SetDateSource(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    void Boot(const std::string& language) {
+        driver.reset();
+        engine.reset();
+        platform.reset();
+        LocalizationManager::ResetStatics();
+        InicioController::Instance = nullptr;
+        app::Options o;
+        o.headless = true;
+        o.dataDir = (folder / language / "files").string();
+        engine::Application::SetHeadless(true);
+        engine::Random::Seed(7);
+        engine::Time::SetFixedDate({2026, 12, 23});
+        platform = std::make_unique<app::Platform>(o);
+        RegisterStatics();
+        auto catalog = std::make_shared<const Data>(Catalog::Parse(kCatalog, "kinds.json").data);
+        engine = std::make_unique<engine::Engine>();
+        scenes::RegisterScreens(*engine, catalog);
+        engine->Start(0);
+        app::ScriptDriver::Hooks hooks;
+        platform->AddDriverHooks(hooks);
+        driver = std::make_unique<app::ScriptDriver>(*engine, hooks);
+    }
+
+    void Run(const std::string& line) {
+        std::string out = driver->Execute(line);
+        ASSERT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
+    }
+
+    // Lays out every shown label and notes those that do not fit.
+    void Check(const std::string& language, const std::string& screen) {
+        engine::Fonts& fonts = engine::Fonts::Shared();
+        ASSERT_NE(fonts.Text(false, 40), nullptr);
+        ASSERT_NE(fonts.Text(true, 40), nullptr);
+        for (engine::GameObject* root : engine->Roots()) {
+            for (engine::Label* label : root->GetComponentsInChildren<engine::Label>()) {
+                const engine::GameObject& o = label->gameObject();
+                if (label->text.empty() || label->color.a <= 0.01f || label->fontSize <= 0)
+                    continue;
+                engine::Affine world = o.WorldTransform();
+                // Panels waiting to pop up are scaled to nothing.
+                if (std::fabs(world.a * world.d - world.b * world.c) < 1e-4f) continue;
+                engine::Rect r = o.LocalRect();
+                engine::TextRequest request;
+                request.text = label->text;
+                request.bold = label->bold;
+                request.wrap = label->wrap;
+                request.pixelSize = label->fontSize;
+                request.boxWidth = static_cast<int>(std::lround(r.width));
+                request.boxHeight = static_cast<int>(std::lround(r.height));
+                engine::TextLines laid = engine::LayOutLabelText(fonts, request);
+                ++checked;
+                if (!laid.fits || laid.scale < kReadable)
+                    problems.push_back({language + " " + screen + " " + PathOf(o), label->text,
+                                        laid.fits ? laid.scale : 0});
+            }
+        }
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<app::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<app::ScriptDriver> driver;
+    std::vector<Problem> problems;
+    int checked = 0;
+};
+
+TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
+    const char* languages[] = {"en", "it", "po", "es", "fr", "de"};
+    const char* kinds[] = {"picture", "question", "four-pictures", "transfer",
+                           "career",  "line-up",  "emoji"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        Boot(language);
+        Check(language, "start-up");
+        Run(std::string("press LocalizationManager.LoadLocalizedText localizedText_") + language +
+            ".json");
+        Run("wait-screen 1");
+        Run("frames 30");
+        Check(language, "menu+consent");
+        Run("press Funciones.SetGDPR");
+        Run("frames 30");
+        Check(language, "menu");
+        Run("press SeccionesManager.CargarSeccion 1");
+        Run("wait 2");
+        Check(language, "section");
+        Run("press SeccionesManager.CargarNivel 1");
+        Run("wait-screen 2");
+        Run("frames 30");
+        Check(language, "level");
+        for (int i = 0; i < 7; ++i) {
+            Run("press NivelController.ElementoElegido " + std::to_string(i));
+            Run("wait-screen 3");
+            Run("wait 0.5");
+            Check(language, std::string("puzzle-") + kinds[i]);
+            if (i == 0) Run("press Funciones.Disabled Tutorial");
+            Run("key back");
+            Run("wait-screen 2");
+        }
+    }
+    EXPECT_GT(checked, 500);
+    for (const Problem& p : problems)
+        ADD_FAILURE() << p.where << ": \"" << p.text << "\" "
+                      << (p.scale > 0 ? "shrinks to " + std::to_string(p.scale)
+                                      : std::string("does not fit at all"));
+}
+
+}  // namespace
