@@ -31,7 +31,7 @@ using engine::Vec2;
 engine::Button* AddPlateButton(GameObject* parent, const std::string& name,
                                const std::string& caption, Vec2 centre, Vec2 size, Color plate,
                                int fontSize = 52) {
-    engine::Button* button = AddButton(parent, name, centre, size, "", plate);
+    engine::Button* button = AddButton(parent, name, centre, size, "ui-button", plate);
     Write(&button->gameObject(), "Text", caption, fontSize, {0, 0}, size)->bold = true;
     return button;
 }
@@ -89,7 +89,7 @@ void AddPitch(GameObject& canvas) {
 // under it. It belongs to the start object, and goes long-lived with it.
 GameObject* AddConsentPanel(GameObject& inicio) {
     GameObject* panel = Place(&inicio, "panelGDPR", At(kCx, 180), {1080, 360});
-    Paint(panel, "", kInk);
+    Paint(panel, "ui-panel", kInk);
     auto* title = Write(panel, "Title", "Your privacy", 48, {-170, 115}, {700, 70}, kGold);
     title->bold = true;
     title->align = engine::TextAlign::Left;
@@ -122,7 +122,7 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // pager's set-up places them.
     GameObject* page =
         Place(&content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
-    Paint(Place(page, "Plate", {0, 0}, {840, 134}), "", {1, 1, 1, 0.14f});
+    Paint(Place(page, "Plate", {0, 0}, {840, 134}), "ui-button", {1, 1, 1, 0.16f});
     Paint(Place(page, "Flag", {-320, 0}, {150, 100}), idioma.flag)->preserveAspect = true;
     auto* name = Write(page, "Name", idioma.name, 62, {40, 0}, {520, 100});
     name->align = engine::TextAlign::Left;
@@ -147,7 +147,7 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
     list->clipsChildren = true;
 
     GameObject* pagerObject = Place(list, "Idiomas", {0, 375}, {860, 150});
-    Paint(pagerObject, "", {kGold.r, kGold.g, kGold.b, 0.45f});
+    Paint(pagerObject, "ui-button", {kGold.r, kGold.g, kGold.b, 0.5f});
     auto* scroll = pagerObject->AddComponent<engine::ScrollView>();
     scroll->horizontal = false;
     scroll->vertical = true;
