@@ -584,15 +584,19 @@ void HashedFlag(Flag& f, std::string_view code) {
 
 void DrawFlag(RecipeContext& c) {
     Flag f(c);
+    // Softly rounded corners, a cloth's shade towards the bottom and a faint
+    // edge, so white flags still read on a white panel.
+    Painter::Contour cloth = Painter::RoundedRect(0, 0, c.W(), c.H(), c.H() * 0.06f);
+    c.paint.PushClip(cloth);
     if (const Entry* e = FindFlag(c.argument))
         e->draw(f);
     else
         HashedFlag(f, c.argument);
-    // A faint edge, so white flags still read on a white panel.
-    float e = std::max(1.0f, c.H() * 0.01f);
-    c.paint.Fill(
-        {Painter::Rect(0, 0, c.W(), c.H()), Painter::Rect(e, e, c.W() - 2 * e, c.H() - 2 * e)},
-        Color{0, 0, 0, 0.18f}, Painter::FillRule::EvenOdd);
+    c.paint.Fill(cloth, Paint::Vertical({0, 0, 0, 0}, {0, 0, 0, 0.12f}, c.H() * 0.5f, c.H()));
+    c.paint.PopClip();
+    float e = std::max(1.0f, c.H() * 0.012f);
+    c.paint.Stroke(Painter::RoundedRect(e / 2, e / 2, c.W() - e, c.H() - e, c.H() * 0.06f), e,
+                   Color{0, 0, 0, 0.2f});
 }
 
 }  // namespace
