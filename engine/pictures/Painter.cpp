@@ -84,10 +84,14 @@ Painter::Painter(Bitmap& target) : target_(target) {
         surface_ = nullptr;
         return;
     }
-    cairo_surface_flush(surface_);
-    ToSurface(target_, cairo_image_surface_get_data(surface_),
-              cairo_image_surface_get_stride(surface_));
-    cairo_surface_mark_dirty(surface_);
+    // A new surface is clear already; a fresh bitmap needs no copying in.
+    const auto& bytes = target_.Bytes();
+    if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; })) {
+        cairo_surface_flush(surface_);
+        ToSurface(target_, cairo_image_surface_get_data(surface_),
+                  cairo_image_surface_get_stride(surface_));
+        cairo_surface_mark_dirty(surface_);
+    }
     cr_ = cairo_create(surface_);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -207,7 +211,7 @@ void Painter::Stroke(const Contour& contour, float width, const Paint& paint) {
 void Painter::Shadow(const Contour& contour, float blur, Color color) {
     if (!cr_ || contour.empty()) return;
     // Rings of falling strength around a filled core stand in for a blur.
-    constexpr int kSteps = 6;
+    constexpr int kSteps = 3;
     Color step = color;
     step.a = color.a / kSteps;
     for (int i = kSteps; i >= 1; --i) {
