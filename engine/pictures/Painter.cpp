@@ -60,6 +60,13 @@ void FromSurface(const unsigned char* data, int stride, Bitmap& bitmap) {
                 std::memset(dst, 0, 4);
                 continue;
             }
+            if (a == 255) {
+                dst[0] = static_cast<std::uint8_t>(p >> 16);
+                dst[1] = static_cast<std::uint8_t>(p >> 8);
+                dst[2] = static_cast<std::uint8_t>(p);
+                dst[3] = 255;
+                continue;
+            }
             auto un = [a](std::uint32_t v) {
                 return static_cast<std::uint8_t>(
                     std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
@@ -93,7 +100,7 @@ Painter::Painter(Bitmap& target) : target_(target) {
         cairo_surface_mark_dirty(surface_);
     }
     cr_ = cairo_create(surface_);
-    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
@@ -106,7 +113,8 @@ Painter::~Painter() {
 }
 
 void Painter::Flush() {
-    if (!cr_) return;
+    if (!cr_ || !dirty_) return;
+    dirty_ = false;
     cairo_surface_flush(surface_);
     FromSurface(cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_),
                 target_);
@@ -124,6 +132,7 @@ void Painter::Path(const std::vector<Contour>& contours) {
 }
 
 void Painter::Source(const Paint& paint) {
+    dirty_ = true;
     if (paint.kind == Paint::Kind::Solid) {
         cairo_set_source_rgba(cr_, paint.from.r, paint.from.g, paint.from.b, paint.from.a);
         return;
@@ -143,6 +152,7 @@ void Painter::Source(const Paint& paint) {
 
 void Painter::Clear(Color color) {
     if (!cr_) return;
+    dirty_ = true;
     cairo_save(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a);
@@ -204,21 +214,39 @@ void Painter::Stroke(const Contour& contour, float width, const Paint& paint) {
     if (!cr_ || contour.empty()) return;
     Path({contour});
     cairo_set_line_width(cr_, width);
+    // Outlines are mostly flattened curves, whose many joins are far cheaper
+    // mitred than rounded, and look the same.
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
     Source(paint);
     cairo_stroke(cr_);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
 
 void Painter::Shadow(const Contour& contour, float blur, Color color) {
-    if (!cr_ || contour.empty()) return;
-    // Rings of falling strength around a filled core stand in for a blur.
-    constexpr int kSteps = 3;
-    Color step = color;
-    step.a = color.a / kSteps;
-    for (int i = kSteps; i >= 1; --i) {
-        Path({contour});
-        cairo_set_source_rgba(cr_, step.r, step.g, step.b, step.a);
-        cairo_set_line_width(cr_, 2 * blur * i / kSteps);
-        cairo_stroke_preserve(cr_);
+    if (!cr_ || contour.size() < 3) return;
+    // Copies grown a little more each time and filled faintly stand in for
+    // a blur: fills are cheap, strokes of curved outlines are not.
+    float minX = contour[0].x, maxX = minX, minY = contour[0].y, maxY = minY;
+    for (Vec2 p : contour) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    Vec2 centre{(minX + maxX) / 2, (minY + maxY) / 2};
+    float hw = std::max(0.5f, (maxX - minX) / 2), hh = std::max(0.5f, (maxY - minY) / 2);
+    constexpr int kSteps = 4;
+    std::vector<Contour> grown;
+    for (int i = 0; i < kSteps; ++i) {
+        float grow = blur * (i + 0.5f) / kSteps;
+        float sx = (hw + grow) / hw, sy = (hh + grow) / hh;
+        Contour c = contour;
+        for (Vec2& p : c)
+            p = {centre.x + (p.x - centre.x) * sx, centre.y + (p.y - centre.y) * sy};
+        Path({c});
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a / kSteps);
+        dirty_ = true;
         cairo_fill(cr_);
     }
 }

@@ -81,7 +81,7 @@ public:
     // A thick line with round ends; a polyline joins its points with round joints.
     void Line(Vec2 a, Vec2 b, float width, const Paint& paint);
     void Polyline(const Contour& points, float width, const Paint& paint);
-    // The outline of a closed contour, centred on it, with round joints.
+    // The outline of a closed contour, centred on it, with mitred joints.
     void Stroke(const Contour& contour, float width, const Paint& paint);
     // A soft shadow of the contour: darker under it, fading over `blur` pixels.
     void Shadow(const Contour& contour, float blur, Color color);
@@ -117,6 +117,8 @@ private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int clipDepth_ = 0;
+    // Drawn on since the last flush.
+    bool dirty_ = false;
 };
 
 }  // namespace engine
