@@ -1,11 +1,16 @@
 // Checks a quiz catalog without running the game: every fault of the file
-// itself with its place, every answer against the answer rules, and every
-// language key it names against the six language files. Exits 1 on any fault
-// (2 for a bad command line), so CI fails on broken content.
+// itself with its place; every answer against the answer rules and the
+// board; every language key, picture, crest and text against the language
+// files, the picture library, the crest table and the fonts; the levels
+// against the section tables, the formation and the section menu. Exits 1 on
+// any fault (2 for a bad command line), so CI fails on broken content.
 //
-//   crossbar_catalog_check CATALOG [LANGUAGE_FOLDER]
+//   crossbar_catalog_check [--allow-incomplete] CATALOG [LANGUAGE_FOLDER]
 //
-// The language files are looked for beside the catalog unless a folder is given.
+// The language files and crests.json are looked for beside the catalog unless
+// a folder is given for the languages. --allow-incomplete reports a level
+// with fewer quizzes than its section table counts as a note, not a fault,
+// while its content is still being written.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,40 +19,53 @@
 #include "engine/core/Log.h"
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
+#include "tools/CatalogSurroundings.h"
 
 using namespace crossbar;
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s CATALOG [LANGUAGE_FOLDER]\n", argv[0]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool allowIncomplete = false;
+    if (!args.empty() && args[0] == "--allow-incomplete") {
+        allowIncomplete = true;
+        args.erase(args.begin());
+    }
+    if (args.empty() || args.size() > 2 || args[0].starts_with("--")) {
+        std::fprintf(stderr, "usage: %s [--allow-incomplete] CATALOG [LANGUAGE_FOLDER]\n", argv[0]);
         return 2;
     }
-    std::string catalogPath = argv[1];
-    std::string languageFolder =
-        argc == 3 ? argv[2] : std::filesystem::path(catalogPath).parent_path().string();
-    if (languageFolder.empty()) languageFolder = ".";
+    const std::string catalogPath = args[0];
+    std::string assets = std::filesystem::path(catalogPath).parent_path().string();
+    if (assets.empty()) assets = ".";
+    const std::string languageFolder = args.size() == 2 ? args[1] : assets;
 
-    // Pictures are drawn by recipes the checker does not load, so the picture
-    // library's warnings about unknown names are not faults here; only the
-    // reader's own errors are.
+    // The picture library's warnings about unknown names, and the screens'
+    // own messages while they are built, are not faults here: the checks
+    // below name unknown pictures with their place. Only the reader's errors are.
     std::vector<std::string> faults;
     engine::Log::SetEchoToStderr(false);
     CatalogLoad load;
+    CheckSurroundings around;
     {
         engine::LogCapture capture;
         load = Catalog::Load(catalogPath);
         for (const engine::LogLine& line : capture.Lines())
             if (line.level == engine::LogLevel::Error) faults.push_back(line.text);
+        around = tools::RealSurroundings(assets, load.data);
     }
     engine::Log::SetEchoToStderr(true);
+    around.allowIncomplete = allowIncomplete;
 
     std::vector<LanguageFile> languages;
     for (std::string_view name : kLanguageFiles)
         languages.push_back(
             CatalogCheck::ReadLanguageFile(languageFolder + "/" + std::string(name), faults));
-    for (std::string& fault : CatalogCheck::Check(load, languages, catalogPath))
+    CheckReport report = CatalogCheck::CheckAll(load, languages, catalogPath, around);
+    for (std::string& fault : report.faults)
         faults.push_back(std::move(fault));
 
+    for (const std::string& note : report.notes)
+        std::printf("note: %s\n", note.c_str());
     for (const std::string& fault : faults)
         std::printf("%s\n", fault.c_str());
 

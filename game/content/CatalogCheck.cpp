@@ -1,13 +1,18 @@
 #include "game/content/CatalogCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/HtmlColor.h"
 #include "engine/core/Utf8.h"
 #include "game/content/Catalog.h"
+#include "game/content/CrestTableCheck.h"
+#include "game/content/LevelTable.h"
+#include "game/content/Seccion.h"
 
 namespace crossbar {
 namespace {
@@ -170,6 +175,389 @@ std::vector<std::string> CatalogCheck::Check(const CatalogLoad& load,
                 faults.push_back(language.name + ": key " + Quoted(key) +
                                  " is missing (other language files have it)");
     return faults;
+}
+
+}  // namespace crossbar
+
+namespace crossbar {
+namespace {
+
+// Picture names that choose a quiz kind. They are compared exactly, so a near
+// miss ("emojis", "4 fotos") quietly makes a plain picture quiz.
+constexpr std::array<std::string_view, 6> kKindNames{"4fotos", "fichajes", "Transfers",
+                                                     "Equipo", "pantalon", "Emojis"};
+constexpr std::string_view kCrestPrefix = "crest-";
+constexpr std::string_view kSectionMenu = "section menu: ";
+
+std::string Folded(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (c != ' ') out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    return out;
+}
+
+std::string NameOf(const engine::PictureRef& picture) {
+    return picture ? picture->name : std::string();
+}
+
+std::string WithoutSplit(std::string_view answer) {
+    std::string out(answer);
+    if (std::size_t split = out.find('_'); split != std::string::npos && split > 0)
+        out.erase(split, 1);
+    return out;
+}
+
+// The answer's rows as the puzzle screen lays them out.
+std::vector<std::string> RowsOf(std::string_view answer) {
+    std::size_t split = answer.find('_');
+    if (split == std::string_view::npos || split == 0) return {std::string(answer)};
+    return {std::string(answer.substr(0, split)), std::string(answer.substr(split + 1))};
+}
+
+bool ReadNumber(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || value > 1000000) return false;
+        value = value * 10 + (c - '0');
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+int SectionSum(std::int32_t seccion) {
+    int sum = 0;
+    for (std::int32_t n : Seccion::GetAciertos(seccion))
+        sum += n;
+    return sum;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : ", ") + part;
+    return out;
+}
+
+std::string Characters(const std::u32string& missing) {
+    std::string out;
+    for (char32_t c : missing)
+        out += (out.empty() ? "" : " ") + Quoted(engine::EncodeUtf8(c));
+    return out;
+}
+
+// One answer of a quiz as a language shows it; `language` is empty for a
+// literal answer, which every language shows alike.
+struct Shown {
+    std::string language;
+    std::string answer;
+};
+
+std::vector<Shown> ShownAnswers(const Quiz& quiz, const std::vector<LanguageFile>& languages) {
+    if (quiz.acierto.empty()) return {};
+    if (quiz.acierto.front() == '.') return {{"", quiz.acierto.substr(1)}};
+    std::vector<Shown> out;
+    for (const LanguageFile& language : languages)
+        if (auto it = language.items.find(quiz.acierto); it != language.items.end())
+            out.push_back({language.name, it->second});
+    return out;
+}
+
+// The fields a kind cannot be shown without, as (field, present) pairs.
+std::vector<std::pair<const char*, bool>> RequiredFields(const Quiz& q) {
+    switch (KindOf(q)) {
+        case QuizKind::FourPictures:
+            return {{"primerEquipo", q.primerEquipo != nullptr},
+                    {"nacionalidad", q.nacionalidad != nullptr},
+                    {"EquipoActual", q.EquipoActual != nullptr},
+                    {"hexColorCamiseta", !q.hexColorCamiseta.empty()},
+                    {"colorNumeroHex", !q.colorNumeroHex.empty()}};
+        case QuizKind::Transfer:
+            return {{"fichEquipoViejo", q.fichEquipoViejo != nullptr},
+                    {"fichEquipoNuevo", q.fichEquipoNuevo != nullptr},
+                    {"fichPrecio", !q.fichPrecio.empty()},
+                    {"fichTemporada", !q.fichTemporada.empty()}};
+        case QuizKind::Career:
+            return {{"trEquipo1", q.trEquipo1 != nullptr}};
+        case QuizKind::LineUp:
+            return {{"por", q.por != nullptr}};
+        case QuizKind::NationalKit:
+            return {{"pos", !q.pos.empty()},
+                    {"num", !q.num.empty()},
+                    {"colorCami", !q.colorCami.empty()},
+                    {"colorPant", !q.colorPant.empty()},
+                    {"colorNum", !q.colorNum.empty()}};
+        case QuizKind::Emoji:
+            return {{"emojis1",
+                     q.emojis1 || q.emojis2 || q.emojis3 || q.emojis4 || q.emojis5 || q.emojis6}};
+        case QuizKind::Question:
+        case QuizKind::Plain:
+            break;
+    }
+    return {};
+}
+
+// The colour fields of a quiz's kind, by name.
+std::vector<std::pair<const char*, const std::string*>> ColourFields(const Quiz& q) {
+    switch (KindOf(q)) {
+        case QuizKind::FourPictures:
+            return {{"hexColorCamiseta", &q.hexColorCamiseta},
+                    {"colorNumeroHex", &q.colorNumeroHex}};
+        case QuizKind::NationalKit:
+            return {{"colorCami", &q.colorCami},
+                    {"colorPant", &q.colorPant},
+                    {"colorNum", &q.colorNum}};
+        default:
+            return {};
+    }
+}
+
+std::size_t LineUpPlayers(const Quiz& q) {
+    std::size_t n = 0;
+    for (const engine::PictureRef* p :
+         {&q.por, &q.ld,  &q.cad, &q.dfd, &q.dfc, &q.dfi, &q.li, &q.cai,
+          &q.mdc, &q.mdd, &q.mdi, &q.mc,  &q.mcd, &q.mci, &q.md, &q.mi,
+          &q.mpc, &q.mpd, &q.mpi, &q.ed,  &q.ei,  &q.dc,  &q.dd, &q.di})
+        n += *p != nullptr;
+    return n;
+}
+
+}  // namespace
+
+std::string CatalogCheck::CardText(std::string_view pictureName) {
+    constexpr std::string_view kCard = "card-";
+    if (!pictureName.starts_with(kCard) || pictureName.size() == kCard.size()) return {};
+    std::string text(pictureName.substr(kCard.size()));
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
+                                   const std::vector<LanguageFile>& languages,
+                                   std::string_view file, const CheckSurroundings& around) {
+    CheckReport report;
+    report.faults = Check(load, languages, file);
+    std::vector<std::string>& faults = report.faults;
+    const std::string prefix = std::string(file) + ": ";
+
+    auto placeOf = [&](std::string_view list, std::size_t i) {
+        auto positions = load.filePositions.find(list);
+        std::size_t at = positions != load.filePositions.end() && i < positions->second.size()
+                             ? positions->second[i]
+                             : i;
+        return std::string(list) + "[" + std::to_string(at) + "]";
+    };
+    auto drawable = [&](const std::string& where, std::string_view text) {
+        if (!around.missingGlyphs) return;
+        std::u32string missing = around.missingGlyphs(text);
+        if (!missing.empty())
+            faults.push_back(where + ": the fonts cannot draw " + Characters(missing) + " of " +
+                             Quoted(text));
+    };
+
+    // The crest table, when the catalog's crests are to be checked.
+    std::map<std::string, CrestDesign> crests;
+    bool crestTable = false;
+    if (around.checkCrests && around.crestsText) {
+        crests = CrestTableCheck::Read(*around.crestsText, around.crestsFile, faults);
+        crestTable = true;
+    }
+    std::string firstCrest;
+
+    for (std::string_view name : Data::ListNames()) {
+        const std::vector<Quiz>& list = *load.data.List(name);
+        // Answer (without its split) to the first quiz showing it, per language.
+        std::map<std::string, std::map<std::string, std::size_t>> seen;
+        std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> repeats;
+        // The national-kit quizzes walk the formation's markers forwards.
+        int lastMarker = -1;
+        std::string lastMarkerPlace;
+        std::map<std::string, std::string> numbers;
+
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Quiz& quiz = list[i];
+            const std::string place = prefix + placeOf(name, i);
+            const std::vector<Shown> shown = ShownAnswers(quiz, languages);
+
+            // Pictures: known to the library; crests in the crest table.
+            for (const QuizField& field : QuizFields()) {
+                const auto* member = std::get_if<engine::PictureRef Quiz::*>(&field.member);
+                if (!member || !(quiz.**member)) continue;
+                const std::string picture = (quiz.**member)->name;
+                const std::string where = place + "." + std::string(field.name);
+                if (around.pictureKnown && !around.pictureKnown(picture))
+                    faults.push_back(where + ": unknown picture " + Quoted(picture) +
+                                     " (drawn as a placeholder)");
+                if (std::string card = CardText(picture); !card.empty()) drawable(where, card);
+                if (!around.checkCrests || !picture.starts_with(kCrestPrefix)) continue;
+                const std::string key = picture.substr(kCrestPrefix.size());
+                if (firstCrest.empty()) firstCrest = where;
+                if (!crestTable) continue;
+                auto crest = crests.find(key);
+                if (crest == crests.end()) {
+                    faults.push_back(where + ": crest " + Quoted(key) + " is not in " +
+                                     around.crestsFile);
+                    continue;
+                }
+                const std::string& initials = crest->second.initials;
+                if (initials.empty()) continue;
+                for (const Shown& s : shown) {
+                    std::vector<std::string> rows = RowsOf(s.answer);
+                    if (WithoutSplit(s.answer) != initials &&
+                        std::find(rows.begin(), rows.end(), initials) == rows.end())
+                        continue;
+                    faults.push_back(where + ": the crest's initials " + Quoted(initials) +
+                                     " spell the answer " + Quoted(s.answer) +
+                                     (s.language.empty() ? "" : " of " + s.language));
+                    break;
+                }
+            }
+
+            // The kind: its picture named exactly, its fields there.
+            const std::string img = NameOf(quiz.img);
+            if (img.empty())
+                faults.push_back(place + ".img: no main picture (the tile stays empty)");
+            for (std::string_view kind : kKindNames)
+                if (img != kind && Folded(img) == Folded(kind))
+                    faults.push_back(place + ".img: " + Quoted(img) + " is not " + Quoted(kind) +
+                                     " (names of quiz kinds match exactly)");
+            for (const auto& [field, present] : RequiredFields(quiz))
+                if (!present)
+                    faults.push_back(place + "." + field + ": missing (a " + Quoted(img) +
+                                     " quiz needs it)");
+            for (const auto& [field, value] : ColourFields(quiz)) {
+                engine::Color colour;
+                if (!value->empty() && !engine::ParseHtmlColor(*value, colour))
+                    faults.push_back(place + "." + field + ": " + Quoted(*value) +
+                                     " is not an HTML colour");
+            }
+            if (KindOf(quiz) == QuizKind::LineUp && LineUpPlayers(quiz) > 11)
+                faults.push_back(place + ": a line-up of " + std::to_string(LineUpPlayers(quiz)) +
+                                 " players");
+
+            // National kits: on the formation's markers, in its order, each
+            // number once.
+            if (KindOf(quiz) == QuizKind::NationalKit) {
+                if (!quiz.num.empty()) {
+                    drawable(place + ".num", quiz.num);
+                    auto [first, added] = numbers.emplace(quiz.num, placeOf(name, i));
+                    if (!added)
+                        faults.push_back(place + ".num: " + Quoted(quiz.num) +
+                                         " is also the number of " + first->second +
+                                         " (its marker would open the later quiz)");
+                }
+                auto marker = std::find(around.markers.begin(), around.markers.end(), quiz.pos);
+                if (around.markers.empty() || quiz.pos.empty()) {
+                } else if (marker == around.markers.end()) {
+                    faults.push_back(place + ".pos: " + Quoted(quiz.pos) +
+                                     " is not a marker of the formation (" +
+                                     Joined(around.markers) + ")");
+                } else if (int k = static_cast<int>(marker - around.markers.begin());
+                           k <= lastMarker) {
+                    faults.push_back(place + ".pos: " + Quoted(quiz.pos) + " does not come after " +
+                                     Quoted(around.markers[lastMarker]) + " of " + lastMarkerPlace +
+                                     " in the formation's order, so the level screen misses it");
+                } else {
+                    lastMarker = k;
+                    lastMarkerPlace = placeOf(name, i);
+                }
+            }
+
+            // Texts drawn as stored.
+            if (quiz.acierto.starts_with(".")) drawable(place + ".acierto", quiz.acierto.substr(1));
+            if (KindOf(quiz) == QuizKind::Transfer) {
+                drawable(place + ".fichPrecio", quiz.fichPrecio);
+                drawable(place + ".fichTemporada", quiz.fichTemporada);
+            }
+
+            for (const Shown& s : shown) {
+                std::size_t letters = engine::DecodeUtf8(WithoutSplit(s.answer)).size();
+                if (around.poolButtons > 0 && letters > around.poolButtons) {
+                    faults.push_back(place + ".acierto: " + Quoted(s.answer) +
+                                     (s.language.empty() ? "" : " of " + s.language) + " has " +
+                                     std::to_string(letters) + " letters, more than the pool's " +
+                                     std::to_string(around.poolButtons) + " buttons");
+                }
+                auto [first, added] = seen[s.language].emplace(WithoutSplit(s.answer), i);
+                if (!added) repeats[{i, first->second}].push_back(s.language);
+            }
+        }
+        for (const auto& [pair, inLanguages] : repeats) {
+            const auto& [later, first] = pair;
+            std::string where = inLanguages.size() == 1 && inLanguages[0].empty() ? std::string()
+                                : inLanguages.size() == languages.size()
+                                    ? " in every language"
+                                    : " in " + Joined(inLanguages);
+            std::vector<Shown> shown = ShownAnswers(list[later], languages);
+            faults.push_back(prefix + placeOf(name, later) + ".acierto: " +
+                             Quoted(shown.empty() ? list[later].acierto : shown[0].answer) +
+                             " repeats the answer of " + placeOf(name, first) + where);
+        }
+    }
+    if (around.checkCrests && !around.crestsText && !firstCrest.empty())
+        faults.push_back(firstCrest + ": names a crest, but " + around.crestsFile +
+                         " does not exist");
+
+    // Every language text is drawn by the game's fonts.
+    for (const LanguageFile& language : languages)
+        for (const auto& [key, value] : language.items)
+            drawable(language.name + ": " + key, value);
+
+    // Level counts against the section tables.
+    if (around.checkCounts) {
+        for (const LevelRow& row : LevelTable::Rows()) {
+            if (row.seccion == 0) continue;
+            const std::vector<std::int32_t>& counts = Seccion::GetAciertos(row.seccion);
+            if (row.nivel < 1 || static_cast<std::size_t>(row.nivel) > counts.size()) continue;
+            const int expected = counts[static_cast<std::size_t>(row.nivel - 1)];
+            const int have = static_cast<int>(load.data.List(row.lista)->size());
+            if (have == expected) continue;
+            std::string line = prefix + std::string(row.lista) + ": " + std::to_string(have) +
+                               " quizzes, but section " + std::to_string(row.seccion) + " level " +
+                               std::to_string(row.nivel) + " counts " + std::to_string(expected);
+            (have < expected && around.allowIncomplete ? report.notes : faults).push_back(line);
+        }
+    }
+
+    // The section menu: subtitles shown, and the numbers it authors.
+    if (around.menu) {
+        const MenuAuthoring& menu = *around.menu;
+        for (const auto& [where, subtitle] : menu.subtitles) {
+            const std::string at = std::string(kSectionMenu) + where;
+            if (subtitle.find('.') != std::string::npos) {
+                drawable(at, subtitle.substr(1));
+                continue;
+            }
+            std::vector<std::string> missing;
+            for (const LanguageFile& language : languages)
+                if (!language.items.contains(subtitle)) missing.push_back(language.name);
+            if (!missing.empty())
+                faults.push_back(at + ": key " + Quoted(subtitle) + " is missing from " +
+                                 Joined(missing));
+        }
+        auto number = [&](const std::string& what, const std::string& label, int expected) {
+            int value = 0;
+            if (!ReadNumber(label, value))
+                faults.push_back(std::string(kSectionMenu) + what + " " + Quoted(label) +
+                                 " is not a number");
+            else if (value != expected)
+                faults.push_back(std::string(kSectionMenu) + what + " " + Quoted(label) +
+                                 " differs from " + std::to_string(expected));
+        };
+        int total = 0;
+        for (int s = 1; s <= 6; ++s) {
+            const int sum = SectionSum(s);
+            total += sum;
+            const std::string section = "section " + std::to_string(s);
+            number(section + " points label", menu.sectionPoints[s - 1], sum);
+            number(section + " fill bar maximum", std::to_string(menu.sectionBars[s - 1]), sum);
+        }
+        number("grand total label", menu.grandTotal, total);
+        const int emojis = static_cast<int>(load.data.emojis.size());
+        number("emoji points label", menu.emojiPoints, emojis);
+        number("emoji fill bar maximum", std::to_string(menu.emojiBar), emojis);
+    }
+    return report;
 }
 
 }  // namespace crossbar

@@ -1,11 +1,16 @@
 #pragma once
 // The content checks behind the catalog checker: the six language files read
-// strictly, and every answer and question key of a catalog tested against
-// them. Each fault is one line naming its file and place.
+// strictly, every answer and key of a catalog tested against them, and the
+// catalog tested against the game around it (section tables, pictures,
+// crests, fonts, the formation and the menu's authored numbers). Each fault
+// is one line naming its file and place, then the reason.
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/content/Catalog.h"
@@ -25,6 +30,52 @@ struct LanguageFile {
     std::map<std::string, std::string> items;
 };
 
+// The section menu as its screen authors it: the numbers written into its
+// labels and bars, and the level subtitles of its `Seccion` record.
+struct MenuAuthoring {
+    std::array<std::string, 6> sectionPoints;  // each section button's points label
+    std::array<int, 6> sectionBars{};          // each section button's fill bar maximum
+    std::string grandTotal;                    // the top bar's total label
+    std::string emojiPoints;                   // the emoji level's points label
+    int emojiBar = 0;                          // the emoji level's fill bar maximum
+    // Place ("subtitulosLogos[2]") and subtitle, as authored.
+    std::vector<std::pair<std::string, std::string>> subtitles;
+};
+
+// What the checks need of the game beyond the catalog and its languages.
+// Every part is optional: a part left empty is not checked, so a test can
+// hand in exactly what it means to test.
+struct CheckSurroundings {
+    // Whether the picture library draws a picture of that name as itself
+    // (a PNG, a recipe, an emoji the emoji font has), not as a placeholder.
+    std::function<bool(const std::string&)> pictureKnown;
+    // The characters of a text that the game's fonts cannot draw, each once.
+    std::function<std::u32string(std::string_view)> missingGlyphs;
+    // The position markers of the level screen's formation, in the order the
+    // screen searches them.
+    std::vector<std::string> markers;
+    // The puzzle screen's letter pool; 0 leaves it unchecked.
+    std::size_t poolButtons = 0;
+    std::optional<MenuAuthoring> menu;
+    // The crest table (assets/crests.json): its name for messages and its
+    // text; no text when the file does not exist.
+    std::string crestsFile = "crests.json";
+    std::optional<std::string> crestsText;
+    // Whether the crest table is checked at all.
+    bool checkCrests = false;
+    // Whether the level counts are checked against the section tables.
+    bool checkCounts = false;
+    // A level with fewer quizzes than its section table counts is a fault
+    // unless this is set (content still being written): then it is a note.
+    bool allowIncomplete = false;
+};
+
+// The outcome of a full check: faults fail it, notes only inform.
+struct CheckReport {
+    std::vector<std::string> faults;
+    std::vector<std::string> notes;
+};
+
 class CatalogCheck {
 public:
     // Reads a language file ({"items":[{"key":..,"value":..}]}), keeping every
@@ -42,6 +93,14 @@ public:
     static std::vector<std::string> Check(const CatalogLoad& load,
                                           const std::vector<LanguageFile>& languages,
                                           std::string_view file);
+
+    // Everything: the checks above, then the catalog against its surroundings.
+    static CheckReport CheckAll(const CatalogLoad& load, const std::vector<LanguageFile>& languages,
+                                std::string_view file, const CheckSurroundings& around);
+
+    // The text a name card ("card-kolo_toure") writes: its name after the
+    // prefix, "_" read as a space. Empty for other pictures.
+    static std::string CardText(std::string_view pictureName);
 };
 
 }  // namespace crossbar

@@ -1,0 +1,147 @@
+#include "game/content/CrestTableCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+namespace crossbar {
+namespace {
+
+constexpr std::array<std::string_view, 8> kShapes{"shield",  "heater",  "round",  "oval",
+                                                  "diamond", "hexagon", "square", "pennant"};
+constexpr std::array<std::string_view, 11> kPatterns{"plain",    "stripes", "hoops",   "halves",
+                                                     "quarters", "sash",    "chevron", "band",
+                                                     "cross",    "border",  "checks"};
+constexpr std::array<std::string_view, 21> kEmblems{
+    "",      "ball", "star",    "crown",  "castle", "anchor",   "tower",
+    "wheel", "sun",  "cross",   "bolt",   "waves",  "mountain", "leaf",
+    "bird",  "lion", "trefoil", "cannon", "ship",   "key",      "flower"};
+constexpr std::array<std::string_view, 8> kMembers{"name",     "colors", "shape", "pattern",
+                                                   "initials", "year",   "stars", "emblem"};
+
+template <std::size_t N>
+bool OneOf(const std::array<std::string_view, N>& names, const std::string& value) {
+    return std::find(names.begin(), names.end(), value) != names.end();
+}
+
+template <std::size_t N>
+std::string Listed(const std::array<std::string_view, N>& names) {
+    std::string out;
+    for (std::string_view name : names)
+        if (!name.empty()) out += (out.empty() ? "" : ", ") + std::string(name);
+    return out;
+}
+
+bool IsRgb(const std::string& text) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    return std::all_of(text.begin() + 1, text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
+// The key is part of a picture name, "crest-<key>": lower case words of
+// letters and digits joined by "-".
+bool IsCrestKey(const std::string& key) {
+    if (key.empty() || key.front() == '-' || key.back() == '-') return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        char c = key[i];
+        bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!word && !(c == '-' && key[i - 1] != '-')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
+                                                         std::string_view file,
+                                                         std::vector<std::string>& faults) {
+    std::map<std::string, CrestDesign> designs;
+    const std::string prefix = std::string(file) + ": ";
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        faults.push_back(prefix + "not valid JSON");
+        return designs;
+    }
+    if (!root.is_object() || !root.contains("crests") || !root["crests"].is_object()) {
+        faults.push_back(prefix + "expected an object with an object \"crests\"");
+        return designs;
+    }
+    for (const auto& [key, value] : root["crests"].items()) {
+        auto fault = [&](const std::string& member, const std::string& why) {
+            faults.push_back(prefix + key + (member.empty() ? "" : "." + member) + ": " + why);
+        };
+        if (!IsCrestKey(key)) fault("", "a key is lower case letters and digits joined by \"-\"");
+        if (!value.is_object()) {
+            fault("", "expected an object");
+            continue;
+        }
+        for (const auto& [member, ignored] : value.items())
+            if (!OneOf(kMembers, member)) fault(member, "unknown member");
+        CrestDesign d;
+        auto text = [&](const char* member, std::string& out) {
+            if (!value.contains(member)) return fault(member, "missing");
+            if (!value[member].is_string()) return fault(member, "expected a string");
+            out = value[member].get<std::string>();
+        };
+        text("name", d.name);
+        if (value.contains("name") && d.name.empty()) fault("name", "empty");
+        text("shape", d.shape);
+        if (value.contains("shape") && !OneOf(kShapes, d.shape))
+            fault("shape", "\"" + d.shape + "\" is not one of " + Listed(kShapes));
+        text("pattern", d.pattern);
+        if (value.contains("pattern") && !OneOf(kPatterns, d.pattern))
+            fault("pattern", "\"" + d.pattern + "\" is not one of " + Listed(kPatterns));
+        text("emblem", d.emblem);
+        if (!OneOf(kEmblems, d.emblem))
+            fault("emblem", "\"" + d.emblem + "\" is not \"\" or one of " + Listed(kEmblems));
+        text("initials", d.initials);
+        bool capitals = std::all_of(d.initials.begin(), d.initials.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        if (d.initials.size() > 4 || !capitals)
+            fault("initials", "\"" + d.initials + "\" is not 0 to 4 capitals or digits");
+        text("year", d.year);
+        bool year = d.year.size() == 4 && std::all_of(d.year.begin(), d.year.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+        if (!d.year.empty() && !year) fault("year", "\"" + d.year + "\" is not \"\" or a year");
+
+        if (!value.contains("stars")) {
+            fault("stars", "missing");
+        } else if (!value["stars"].is_number_integer() || value["stars"].get<long long>() < 0 ||
+                   value["stars"].get<long long>() > 5) {
+            fault("stars", "expected a whole number from 0 to 5");
+        } else {
+            d.stars = value["stars"].get<int>();
+        }
+
+        if (!value.contains("colors")) {
+            fault("colors", "missing");
+        } else if (!value["colors"].is_array() || value["colors"].size() < 2 ||
+                   value["colors"].size() > 3) {
+            fault("colors", "expected 2 or 3 colours");
+        } else {
+            for (std::size_t i = 0; i < value["colors"].size(); ++i) {
+                const nlohmann::json& c = value["colors"][i];
+                std::string colour = c.is_string() ? c.get<std::string>() : c.dump();
+                if (!c.is_string() || !IsRgb(colour))
+                    fault("colors[" + std::to_string(i) + "]", colour + " is not \"#RRGGBB\"");
+                d.colors.push_back(colour);
+            }
+        }
+        designs[key] = std::move(d);
+    }
+
+    // Designs that look the same: everything but the name equal.
+    auto look = [](const CrestDesign& d) {
+        return std::tie(d.colors, d.shape, d.pattern, d.initials, d.year, d.stars, d.emblem);
+    };
+    for (auto a = designs.begin(); a != designs.end(); ++a)
+        for (auto b = std::next(a); b != designs.end(); ++b)
+            if (look(a->second) == look(b->second))
+                faults.push_back(prefix + b->first + ": the same design as " + a->first);
+    return designs;
+}
+
+}  // namespace crossbar
