@@ -16,6 +16,7 @@
 #include "engine/scene/Fields.h"
 
 namespace engine {
+class Button;
 class Engine;
 class GameObject;
 }  // namespace engine
@@ -60,13 +61,17 @@ public:
 private:
     void RunFrames(int n);
     std::string Click(engine::Vec2 p);
+    // The first shown button inside the canvas bound to w[1] (and w[2]).
+    const engine::Button* FindBound(const std::vector<std::string>& w, std::string& error) const;
     std::string Press(const std::vector<std::string>& w);
+    std::string Where(const std::vector<std::string>& w);
     std::string Tap(const std::vector<std::string>& w);
     std::string Drag(const std::vector<std::string>& w);
     std::string Get(const std::vector<std::string>& w);
     std::string Elements(const std::vector<std::string>& w, bool labels);
     std::string Pref(const std::vector<std::string>& w, const std::string& line);
     std::string WaitScreen(const std::vector<std::string>& w);
+    std::string Key(const std::vector<std::string>& w);
 
     engine::Engine& engine_;
     Hooks hooks_;

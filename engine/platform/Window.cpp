@@ -59,6 +59,9 @@ bool Window::Open(const WindowOptions& options) {
     if (SDL_GetRendererInfo(target_, &info) == 0)
         synced_ = synced_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     renderer_ = std::make_unique<Renderer>(target_);
+    // Typed letters arrive as text events (on by default on desktops, but
+    // not everywhere).
+    SDL_StartTextInput();
     UpdateSizes();
     return true;
 }

@@ -82,7 +82,8 @@ TEST_F(DriverTest, GetReadsFieldsListsAndParents) {
 TEST_F(DriverTest, BadReferencesAreErrors) {
     for (const char* line :
          {"get Board.nothing", "get Nobody.count", "get Board.keys[9]", "get Board.count^",
-          "get board", "press Board.Press 7", "frames x", "warp 9"}) {
+          "get board", "press Board.Press 7", "frames x", "warp 9", "key", "key tab", "key AB",
+          "type", "where Board.count", "where-button Board.Press 7"}) {
         EXPECT_EQ(Run(line).rfind("error ", 0), 0u) << line;
     }
 }
@@ -96,6 +97,14 @@ TEST_F(DriverTest, PressClicksTheBoundButtonThroughThePointer) {
     EXPECT_EQ(Run("press Board.Press 1").rfind("error", 0), 0u);
     EXPECT_EQ(Run("tap Board.keys[0]"), "ok");
     EXPECT_EQ(board->count, 5);
+}
+
+TEST_F(DriverTest, WhereGivesTheCanvasPointATapOrPressClicks) {
+    EXPECT_EQ(Run("where Board.title"), "ok {\"below\":150.0,\"canvas\":[540.0,1660.0]}");
+    std::string key = Run("where Board.keys[1]");
+    EXPECT_EQ(Run("where-button Board.Press 1"), key);
+    board->keys[1]->gameObject().localScale = {0, 0, 1};
+    EXPECT_EQ(Run("where Board.keys[1]").rfind("error", 0), 0u);
 }
 
 TEST_F(DriverTest, WaitRunsFramesOfGameTime) {
