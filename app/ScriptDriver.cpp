@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -351,6 +352,35 @@ std::string ScriptDriver::Key(const std::vector<std::string>& w) {
     return "ok";
 }
 
+std::string ScriptDriver::Pixel(const std::vector<std::string>& w) {
+    float x, y, r = 0;
+    if (w.size() < 3 || w.size() > 4 || !ParseFloat(w[1], x) || !ParseFloat(w[2], y) ||
+        (w.size() == 4 && (!ParseFloat(w[3], r) || r < 0 || r > 100)))
+        return Error("usage: pixel X Y [R]");
+    if (!hooks_.frame) return Error("not available");
+    engine::Bitmap frame = hooks_.frame();
+    if (frame.Empty()) return Error("could not draw the frame");
+    // The mean colour of the square of canvas units around the point (y up).
+    int cx = static_cast<int>(std::floor(x)),
+        cy = frame.Height() - 1 - static_cast<int>(std::floor(y));
+    int radius = static_cast<int>(std::lround(r));
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int py = cy - radius; py <= cy + radius; ++py)
+        for (int px = cx - radius; px <= cx + radius; ++px) {
+            if (px < 0 || py < 0 || px >= frame.Width() || py >= frame.Height()) continue;
+            engine::Rgba8 p = frame.At(px, py);
+            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+            ++n;
+        }
+    if (n == 0) return Error("the point is outside the canvas");
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<int>(std::lround(sum[0] / n)),
+                  static_cast<int>(std::lround(sum[1] / n)),
+                  static_cast<int>(std::lround(sum[2] / n)));
+    return OkValue(std::string(hex));
+}
+
 std::string ScriptDriver::WaitScreen(const std::vector<std::string>& w) {
     int n;
     float limit = 10;
@@ -423,6 +453,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
             out.push_back(engine::FormatLogLine(l));
         return OkValue(out);
     }
+    if (c == "pixel") return Pixel(w);
     if (c == "screenshot") {
         if (w.size() != 2) return Error("usage: screenshot FILE");
         if (!hooks_.screenshot) return Error("not available");

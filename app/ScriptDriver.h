@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/pictures/Bitmap.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
     using Handler = std::function<std::string(const std::vector<std::string>& args)>;
     struct Hooks {
         std::function<bool(const std::string& path)> screenshot;
+        // The current frame drawn offscreen, a pixel per canvas unit.
+        std::function<engine::Bitmap()> frame;
         Handler ads;
         Handler review;
         Handler browser;
@@ -72,6 +75,7 @@ private:
     std::string Pref(const std::vector<std::string>& w, const std::string& line);
     std::string WaitScreen(const std::vector<std::string>& w);
     std::string Key(const std::vector<std::string>& w);
+    std::string Pixel(const std::vector<std::string>& w);
 
     engine::Engine& engine_;
     Hooks hooks_;

@@ -12,14 +12,20 @@ and the window's letterbox (the canvas and the banner strip below it, fitted
 to the window and centred) turns them into window pixels. The pool's letters
 come from the same run: with the same seed, the window's pool is the same.
 
+When to click comes from the same run: its `pixel` command gives the colour
+around each button as the frame shows it once the button is there, and the
+window is read (xwd) until it shows the same there, however fast or slow the
+game runs (a sanitizer build runs slowly).
+
     window_play_test.py GAME
 
-Exits 77 (skipped) when Xvfb or xdotool is missing.
+Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -32,15 +38,21 @@ SEED, DATE = "5", "2026-12-23"
 WINDOW_W, WINDOW_H = 720, 1000
 
 # The road from the language choice to the first quiz: the button to press,
-# and what to wait for in the headless run (the window waits real seconds).
+# and what the headless run waits for after pressing it.
 ROAD = [
-    ("LocalizationManager.LoadLocalizedText localizedText_en.json", "wait-screen 1", 2.5),
-    ("Funciones.SetGDPR", "frames 2", 1.0),
-    ("SeccionesManager.CargarSeccion 1", "wait 2", 3.0),
-    ("SeccionesManager.CargarNivel 1", "wait-screen 2", 3.0),
-    ("NivelController.ElementoElegido 0", "wait-screen 3", 3.0),
-    ("Funciones.Disabled Tutorial", "frames 2", 1.0),
+    ("LocalizationManager.LoadLocalizedText localizedText_en.json", "wait-screen 1"),
+    ("Funciones.SetGDPR", "wait 0.5"),
+    ("SeccionesManager.CargarSeccion 1", "wait 2"),
+    ("SeccionesManager.CargarNivel 1", "wait-screen 2"),
+    ("NivelController.ElementoElegido 0", "wait-screen 3"),
+    ("Funciones.Disabled Tutorial", "wait 0.5"),
 ]
+# Canvas units around a button's centre whose mean colour tells it is there,
+# and how far apart the window's colour and the headless frame's may be.
+PATCH = 24
+TOLERANCE = 28
+# Real seconds a step may take at most, however slow the build.
+STEP_TIMEOUT = 60
 
 
 def fail(message):
@@ -73,28 +85,33 @@ class Driver:
 
 
 def plan(game, work):
-    """Canvas points to click along the road, the answer and its letters' points."""
+    """The road's canvas points with their colours, the answer, its letters' points."""
     driver = Driver(game, os.path.join(work, "plan", "files"))
+
+    def colour(point):
+        return driver.run("pixel %g %g %d" % (point[0], point[1], PATCH))
+
     road = []
-    for press, wait, pause in ROAD:
-        where = driver.run("where-button " + press)
+    driver.run("wait 1")
+    for press, wait in ROAD:
+        where = driver.run("where-button " + press)["canvas"]
+        road.append((press, where, colour(where)))
         driver.run("press " + press)
         driver.run(wait)
-        road.append((press, where["canvas"], pause))
     answer = driver.run("get GameManager.elementoComprobar")
     pool = []
     for i in range(len(driver.run("get GameManager.btnAleatorias"))):
         labels = driver.run("labels GameManager.btnAleatorias[%d]" % i)
         if labels and labels[0]["shown"] and labels[0]["text"]:
             where = driver.run("where GameManager.btnAleatorias[%d]" % i)
-            pool.append([labels[0]["text"], where["canvas"]])
+            pool.append([labels[0]["text"], where["canvas"], colour(where["canvas"])])
     below = where["below"]
     driver.close()
     letters = []
     for letter in answer:
         for entry in pool:
             if entry[0] == letter:
-                letters.append((letter, entry[1]))
+                letters.append((letter, entry[1], entry[2]))
                 entry[0] = None
                 break
         else:
@@ -102,6 +119,29 @@ def plan(game, work):
     # A pool letter the answer does not use, for a slip to take back.
     spare = next((e[0] for e in pool if e[0] and e[0] not in answer), None)
     return road, answer, letters, below, spare
+
+
+def read_xwd(data):
+    """Width, height and a pixel reader of an xwd dump (32-bit ZPixmap)."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, bits, bytes_per_line = fields[0], fields[11], fields[12]
+    byte_order, masks, ncolors = fields[7], fields[14:17], fields[19]
+    width, height = fields[4], fields[5]
+    if fields[2] != 2 or bits != 32:
+        fail("xwd: not a 32-bit ZPixmap")
+    start = header_size + ncolors * 12
+    order = "<I" if byte_order == 0 else ">I"
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
+
+    def pixel(x, y):
+        (v,) = struct.unpack_from(order, data, start + y * bytes_per_line + 4 * x)
+        return [(v & m) >> sh for m, sh in zip(masks, shifts)]
+
+    return width, height, pixel
+
+
+def parse_hex(text):
+    return [int(text[i:i + 2], 16) for i in (1, 3, 5)]
 
 
 def to_window(point, width, height, below):
@@ -159,15 +199,49 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
         size = dict(line.split("=") for line in geometry.split())
         width, height = int(size["WIDTH"]), int(size["HEIGHT"])
 
+        def window_colour(point):
+            """The window's mean colour over the patch around a canvas point."""
+            shot = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True,
+                                  env=dict(os.environ, DISPLAY=display.name), timeout=30)
+            if shot.returncode != 0:
+                return None
+            w, h, pixel = read_xwd(shot.stdout)
+            x0, y0 = to_window((point[0] - PATCH, point[1] + PATCH), width, height, below)
+            x1, y1 = to_window((point[0] + PATCH, point[1] - PATCH), width, height, below)
+            sums, n = [0, 0, 0], 0
+            for y in range(max(0, y0), min(h, y1 + 1)):
+                for x in range(max(0, x0), min(w, x1 + 1)):
+                    for c, v in enumerate(pixel(x, y)):
+                        sums[c] += v
+                    n += 1
+            return [v / n for v in sums] if n else None
+
+        def wait_for(point, expected, what):
+            """Waits until the window shows what the headless frame showed there."""
+            want = parse_hex(expected)
+            deadline = time.time() + STEP_TIMEOUT
+            seen = None
+            while time.time() < deadline:
+                seen = window_colour(point)
+                if seen and max(abs(a - b) for a, b in zip(seen, want)) <= TOLERANCE:
+                    return
+                time.sleep(0.3)
+            fail("%s: %s never showed (window %s, expected %s)" % (name, what, seen, expected))
+
         def click(point):
             x, y = to_window(point, width, height, below)
             xdotool(display, "mousemove", "--window", window, str(x), str(y))
             time.sleep(0.1)
             xdotool(display, "click", "1")
 
-        for press, point, pause in road:
+        for press, point, expected in road:
+            wait_for(point, expected, press)
+            # A few frames more, so the button has settled where it is drawn.
+            time.sleep(0.5)
             click(point)
-            time.sleep(pause)
+        # The board is ready once the pool's letters show.
+        for letter, point, expected in letters:
+            wait_for(point, expected, "the pool's " + letter)
         if keyboard:
             xdotool(display, "windowfocus", "--sync", window)
             # Lower case, with a slip taken back by Backspace on the way.
@@ -178,7 +252,7 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
                 xdotool(display, "key", "--delay", "150", "BackSpace")
             xdotool(display, "type", "--delay", "150", typed[3:])
         else:
-            for letter, point in letters:
+            for letter, point, expected in letters:
                 click(point)
                 time.sleep(0.25)
 
@@ -191,10 +265,9 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
                 break
             time.sleep(0.25)
         else:
-            if shutil.which("xwd"):
-                shot = os.path.join(work, name + ".xwd")
-                subprocess.run(["xwd", "-root", "-out", shot],
-                               env=dict(os.environ, DISPLAY=display.name))
+            shot = os.path.join(work, name + ".xwd")
+            subprocess.run(["xwd", "-root", "-out", shot],
+                           env=dict(os.environ, DISPLAY=display.name))
             fail("%s: no recorded answer in %s (log %s)" % (name, progress, log_path))
         if "info: Correcto" not in open(log_path).read():
             fail("%s: the log does not say Correcto" % name)
@@ -212,7 +285,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     game = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdotool"):
+    for tool in ("Xvfb", "xdotool", "xwd"):
         if not shutil.which(tool):
             print("window test: skipped, %s is not installed (scripts/setup installs it)" % tool)
             return SKIP
