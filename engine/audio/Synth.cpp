@@ -18,26 +18,21 @@ float SmoothStep(float k) {
     return 0.5f - 0.5f * std::cos(kPi * k);
 }
 
-// One sine partial: a smooth attack, then an exponential decay; the pitch
-// may glide (exponentially, as an ear hears a slide) to `endFrequency`.
+// One sine partial: a smooth attack, then an exponential decay.
 struct Partial {
     float start = 0;  // seconds
     float frequency = 440;
-    float endFrequency = 0;  // 0: no glide
     float level = 1;
     float attack = 0.002f;  // seconds
     float decay = 0.1f;     // seconds for the level to fall to 1/e
-    float glide = 0.1f;     // seconds for the glide
 };
 
 void AddPartial(std::vector<float>& out, const Partial& p, int rate) {
     std::size_t from = static_cast<std::size_t>(p.start * rate);
     float phase = 0;
-    float ratio = p.endFrequency > 0 ? p.endFrequency / p.frequency : 1;
     for (std::size_t i = from; i < out.size(); ++i) {
         float t = static_cast<float>(i - from) / rate;
-        float frequency = p.frequency * std::pow(ratio, std::min(1.0f, t / p.glide));
-        phase += kTau * frequency / rate;
+        phase += kTau * p.frequency / rate;
         float envelope = SmoothStep(t / p.attack) * std::exp(-t / p.decay);
         if (envelope < 1e-5f && t > p.attack) break;
         out[i] += p.level * envelope * std::sin(phase);
@@ -112,9 +107,9 @@ void AddBuzz(std::vector<float>& out, float start, float length, float frequency
 // that die away sooner, as in a small bell or a marimba bar.
 void AddNote(std::vector<float>& out, float start, float frequency, float level, float decay,
              int rate) {
-    AddPartial(out, {start, frequency, 0, level, 0.004f, decay}, rate);
-    AddPartial(out, {start, 2 * frequency, 0, level * 0.22f, 0.004f, decay * 0.45f}, rate);
-    AddPartial(out, {start, 3 * frequency, 0, level * 0.07f, 0.003f, decay * 0.25f}, rate);
+    AddPartial(out, {start, frequency, level, 0.004f, decay}, rate);
+    AddPartial(out, {start, 2 * frequency, level * 0.22f, 0.004f, decay * 0.45f}, rate);
+    AddPartial(out, {start, 3 * frequency, level * 0.07f, 0.003f, decay * 0.25f}, rate);
 }
 
 // Fades the last few milliseconds to silence and brings the loudest sample
@@ -153,18 +148,18 @@ std::vector<float> Synth::Make(std::string_view name, int rate) {
         // A wooden tick: a few inharmonic partials of a small block, short
         // and bright, with a breath of noise for the strike.
         out = Silence(0.07f, rate);
-        AddPartial(out, {0, 1180, 0, 1.0f, 0.0008f, 0.011f}, rate);
-        AddPartial(out, {0, 2650, 0, 0.35f, 0.0006f, 0.005f}, rate);
-        AddPartial(out, {0, 590, 0, 0.30f, 0.0010f, 0.016f}, rate);
+        AddPartial(out, {0, 1180, 1.0f, 0.0008f, 0.011f}, rate);
+        AddPartial(out, {0, 2650, 0.35f, 0.0006f, 0.005f}, rate);
+        AddPartial(out, {0, 590, 0.30f, 0.0010f, 0.016f}, rate);
         AddNoiseBand(out, {0, 0.012f, 2500, 2500, 2.0f, 0.6f, 0.15f}, rate);
         Finish(out, 0.42f, rate);
     } else if (name == "lock") {
         // Something that will not open: two low knocks, the second lower.
         out = Silence(0.22f, rate);
-        AddPartial(out, {0, 430, 0, 1.0f, 0.0015f, 0.028f}, rate);
-        AddPartial(out, {0, 1040, 0, 0.3f, 0.0010f, 0.012f}, rate);
-        AddPartial(out, {0.085f, 370, 0, 0.9f, 0.0015f, 0.032f}, rate);
-        AddPartial(out, {0.085f, 900, 0, 0.25f, 0.0010f, 0.012f}, rate);
+        AddPartial(out, {0, 430, 1.0f, 0.0015f, 0.028f}, rate);
+        AddPartial(out, {0, 1040, 0.3f, 0.0010f, 0.012f}, rate);
+        AddPartial(out, {0.085f, 370, 0.9f, 0.0015f, 0.032f}, rate);
+        AddPartial(out, {0.085f, 900, 0.25f, 0.0010f, 0.012f}, rate);
         Finish(out, 0.5f, rate);
     } else if (name == "page") {
         // A page turned: a breath of noise whose colour rises as it passes.

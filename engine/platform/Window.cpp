@@ -68,9 +68,10 @@ bool Window::Open(const WindowOptions& options) {
     if (SDL_GetRendererInfo(target_, &info) == 0)
         synced_ = synced_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     renderer_ = std::make_unique<Renderer>(target_);
-    // Typed letters arrive as text events (on by default on desktops, but
-    // not everywhere).
-    SDL_StartTextInput();
+    // Typed letters arrive as text events. On by default on desktops; where
+    // the keyboard is on the screen (a phone) it stays hidden, as the game
+    // has letter buttons of its own.
+    if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     UpdateSizes();
     return true;
 }
