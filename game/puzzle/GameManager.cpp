@@ -153,7 +153,9 @@ void GameManager::Update() {
         engine::Engine::Current().LoadScreen(2);
         return;
     }
-    for (const engine::KeyPress& k : engine::Input::Keys()) {
+    // A copy: what a key taps may change the input's state.
+    const std::vector<engine::KeyPress> teclas = engine::Input::Keys();
+    for (const engine::KeyPress& k : teclas) {
         if (k.kind == engine::KeyPress::Kind::Backspace)
             TeclaBorrar();
         else
