@@ -34,6 +34,11 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
     hooks.screenshot = [&engine](const std::string& path) {
         return engine::SaveScreenshot(engine, path);
     };
+    // One offscreen target for the run, so its textures are made once.
+    auto offscreen = std::make_shared<engine::Offscreen>();
+    hooks.frame = [&engine, offscreen] {
+        return offscreen->Draw(engine.Roots()) ? offscreen->Pixels() : engine::Bitmap();
+    };
     ScriptDriver driver(engine, hooks, &log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);
     std::ifstream file(*o.script);

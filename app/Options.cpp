@@ -7,7 +7,33 @@ namespace crossbar::app {
 std::string Usage() {
     return "usage: crossbar [--headless] [--script FILE|-] [--data-dir DIR]\n"
            "                [--assets DIR] [--catalog FILE] [--seed N]\n"
-           "                [--date YYYY-MM-DD] [--editor]\n";
+           "                [--date YYYY-MM-DD] [--editor] [--help] [--version]\n";
+}
+
+std::string Help() {
+    return "Crossbar, a football word quiz.\n\n" + Usage() +
+           "\n"
+           "  --headless          no window and no sound; time moves only by script commands\n"
+           "  --script FILE|-     run the driver commands of FILE (or of standard input)\n"
+           "                      headless; a file stops at its first error with status 1\n"
+           "  --data-dir DIR      the folder of saved progress and settings (default:\n"
+           "                      $XDG_DATA_HOME/crossbar/files or ~/.local/share/crossbar/files)\n"
+           "  --assets DIR        the read-only game data (default: the installed assets)\n"
+           "  --catalog FILE      play this quiz catalog instead of the bundled one\n"
+           "  --seed N            seed of the random letters (default: a random seed)\n"
+           "  --date YYYY-MM-DD   the date the game sees, in universal time\n"
+           "  --editor            behave as inside the authoring tool\n"
+           "  --help, -h          show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "In the window: click or tap the letters, or type them; Backspace takes\n"
+           "the last letter back, Escape goes back.\n"
+           "\n"
+           "Exit status: 0 when done, 1 when a script fails, 2 for a bad option.\n";
+}
+
+std::string Version() {
+    return std::string("crossbar ") + CROSSBAR_VERSION + "\n";
 }
 
 std::optional<engine::Date> ParseDate(const std::string& text) {
@@ -46,6 +72,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.editor = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;

@@ -19,12 +19,17 @@ struct Options {
     std::optional<engine::Date> date;
     bool editor = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments after the program name. On a bad option returns
 // nothing and sets error to a message for standard error.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::optional<engine::Date> ParseDate(const std::string& text);
+// The one-paragraph usage (after a bad option), the full help, and the
+// version line ("crossbar 1.2.3"), each ending in a newline.
 std::string Usage();
+std::string Help();
+std::string Version();
 
 }  // namespace crossbar::app

@@ -30,10 +30,16 @@ std::string ExecutableFolder() {
 }  // namespace
 
 std::string DefaultAssetsPath() {
-    // Installed beside the executable, else the source tree it was built from.
+    // Beside the executable, else where an install puts them relative to it
+    // (bin/../share/crossbar), else the source tree it was built from.
     std::error_code ec;
-    std::string beside = ExecutableFolder() + "/assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
+    std::filesystem::path folder = ExecutableFolder();
+    if (!folder.empty()) {
+        for (const std::filesystem::path& candidate :
+             {folder / "assets", (folder / CROSSBAR_ASSETS_FROM_BIN).lexically_normal()})
+            if (std::filesystem::is_regular_file(candidate / "catalog.json", ec))
+                return candidate.string();
+    }
     return CROSSBAR_ASSETS_DIR;
 }
 

@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <regex>
 #include <sstream>
 
 #include "app/Options.h"
+#include "app/ServiceOverlays.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
@@ -201,21 +205,50 @@ std::string ScriptDriver::Click(engine::Vec2 p) {
     return "ok";
 }
 
-std::string ScriptDriver::Press(const std::vector<std::string>& w) {
-    if (w.size() < 2 || w.size() > 3) return Error("usage: press Class.Operation [ARG]");
-    auto dot = w[1].find('.');
-    if (dot == std::string::npos) return Error("usage: press Class.Operation [ARG]");
+const engine::Button* ScriptDriver::FindBound(const std::vector<std::string>& w,
+                                              std::string& error) const {
+    auto dot = w.size() >= 2 && w.size() <= 3 ? w[1].find('.') : std::string::npos;
+    if (dot == std::string::npos) {
+        error = "usage: " + w[0] + " Class.Operation [ARG]";
+        return nullptr;
+    }
     std::string cls = w[1].substr(0, dot), op = w[1].substr(dot + 1);
     for (GameObject* root : engine_.Roots()) {
         for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
             bool bound = w.size() == 3 ? b->BoundTo(cls, op, w[2]) : b->BoundTo(cls, op);
             if (!bound || !b->gameObject().Shown()) continue;
-            engine::Vec2 c = Centre(b->gameObject());
-            if (!InsideCanvas(c)) continue;
-            return Click(c);
+            if (!InsideCanvas(Centre(b->gameObject()))) continue;
+            return b;
         }
     }
-    return Error("no shown button bound to " + w[1] + (w.size() == 3 ? " " + w[2] : ""));
+    error = "no shown button bound to " + w[1] + (w.size() == 3 ? " " + w[2] : "");
+    return nullptr;
+}
+
+std::string ScriptDriver::Press(const std::vector<std::string>& w) {
+    std::string err;
+    const engine::Button* b = FindBound(w, err);
+    return b ? Click(Centre(b->gameObject())) : Error(err);
+}
+
+std::string ScriptDriver::Where(const std::vector<std::string>& w) {
+    engine::Vec2 p;
+    std::string err;
+    if (w[0] == "where-button") {
+        const engine::Button* b = FindBound(w, err);
+        if (!b) return Error(err);
+        p = Centre(b->gameObject());
+    } else {
+        if (w.size() != 2) return Error("usage: where REF");
+        auto r = Resolve(w[1], err);
+        if (!r) return Error(err);
+        if (!r->isObject || !r->object) return Error(w[1] + " is not a scene object");
+        if (!r->object->Shown()) return Error(w[1] + " is not shown");
+        p = Centre(*r->object);
+    }
+    // With the strip the desktop window keeps below the canvas, a harness
+    // outside can turn the point into window pixels (see Viewport::Fit).
+    return OkValue({{"canvas", {p.x, p.y}}, {"below", ServiceOverlays::kBannerHeight}});
 }
 
 std::string ScriptDriver::Tap(const std::vector<std::string>& w) {
@@ -298,6 +331,56 @@ std::string ScriptDriver::Pref(const std::vector<std::string>& w, const std::str
     return Error("usage: pref get KEY | pref set KEY N | pref set-string KEY TEXT");
 }
 
+std::string ScriptDriver::Key(const std::vector<std::string>& w) {
+    const char* usage = "usage: key back | key backspace | key LETTER";
+    if (w.size() != 2) return Error(usage);
+    engine::Input& input = engine_.GetInput();
+    if (w[1] == "back") {
+        input.SetBackHeld(true);
+        RunFrames(1);
+        input.SetBackHeld(false);
+        return "ok";
+    }
+    if (w[1] == "backspace") {
+        input.QueueBackspace();
+    } else if (engine::DecodeUtf8(w[1]).size() == 1) {
+        input.QueueText(w[1]);
+    } else {
+        return Error(usage);
+    }
+    RunFrames(1);
+    return "ok";
+}
+
+std::string ScriptDriver::Pixel(const std::vector<std::string>& w) {
+    float x, y, r = 0;
+    if (w.size() < 3 || w.size() > 4 || !ParseFloat(w[1], x) || !ParseFloat(w[2], y) ||
+        (w.size() == 4 && (!ParseFloat(w[3], r) || r < 0 || r > 100)))
+        return Error("usage: pixel X Y [R]");
+    if (!hooks_.frame) return Error("not available");
+    engine::Bitmap frame = hooks_.frame();
+    if (frame.Empty()) return Error("could not draw the frame");
+    // The mean colour of the square of canvas units around the point (y up).
+    int cx = static_cast<int>(std::floor(x)),
+        cy = frame.Height() - 1 - static_cast<int>(std::floor(y));
+    int radius = static_cast<int>(std::lround(r));
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int py = cy - radius; py <= cy + radius; ++py)
+        for (int px = cx - radius; px <= cx + radius; ++px) {
+            if (px < 0 || py < 0 || px >= frame.Width() || py >= frame.Height()) continue;
+            engine::Rgba8 p = frame.At(px, py);
+            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+            ++n;
+        }
+    if (n == 0) return Error("the point is outside the canvas");
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<int>(std::lround(sum[0] / n)),
+                  static_cast<int>(std::lround(sum[1] / n)),
+                  static_cast<int>(std::lround(sum[2] / n)));
+    return OkValue(std::string(hex));
+}
+
 std::string ScriptDriver::WaitScreen(const std::vector<std::string>& w) {
     int n;
     float limit = 10;
@@ -335,16 +418,21 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (c == "wait-screen") return WaitScreen(w);
     if (c == "press") return Press(w);
     if (c == "tap") return Tap(w);
+    if (c == "where" || c == "where-button") return Where(w);
     if (c == "drag") return Drag(w);
     if (c == "get") return Get(w);
     if (c == "images") return Elements(w, false);
     if (c == "labels") return Elements(w, true);
     if (c == "pref") return Pref(w, line);
-    if (c == "key") {
-        if (w.size() != 2 || w[1] != "back") return Error("usage: key back");
-        engine_.GetInput().SetBackHeld(true);
+    if (c == "key") return Key(w);
+    if (c == "type") {
+        // TEXT is the rest of the line, spaces included, typed in one frame.
+        std::size_t at = line.find("type");
+        std::string text = line.substr(at + 4);
+        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        if (text.empty()) return Error("usage: type TEXT");
+        engine_.GetInput().QueueText(text);
         RunFrames(1);
-        engine_.GetInput().SetBackHeld(false);
         return "ok";
     }
     if (c == "date") {
@@ -365,6 +453,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
             out.push_back(engine::FormatLogLine(l));
         return OkValue(out);
     }
+    if (c == "pixel") return Pixel(w);
     if (c == "screenshot") {
         if (w.size() != 2) return Error("usage: screenshot FILE");
         if (!hooks_.screenshot) return Error("not available");

@@ -13,9 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/pictures/Bitmap.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
+class Button;
 class Engine;
 class GameObject;
 }  // namespace engine
@@ -29,6 +31,8 @@ public:
     using Handler = std::function<std::string(const std::vector<std::string>& args)>;
     struct Hooks {
         std::function<bool(const std::string& path)> screenshot;
+        // The current frame drawn offscreen, a pixel per canvas unit.
+        std::function<engine::Bitmap()> frame;
         Handler ads;
         Handler review;
         Handler browser;
@@ -60,13 +64,18 @@ public:
 private:
     void RunFrames(int n);
     std::string Click(engine::Vec2 p);
+    // The first shown button inside the canvas bound to w[1] (and w[2]).
+    const engine::Button* FindBound(const std::vector<std::string>& w, std::string& error) const;
     std::string Press(const std::vector<std::string>& w);
+    std::string Where(const std::vector<std::string>& w);
     std::string Tap(const std::vector<std::string>& w);
     std::string Drag(const std::vector<std::string>& w);
     std::string Get(const std::vector<std::string>& w);
     std::string Elements(const std::vector<std::string>& w, bool labels);
     std::string Pref(const std::vector<std::string>& w, const std::string& line);
     std::string WaitScreen(const std::vector<std::string>& w);
+    std::string Key(const std::vector<std::string>& w);
+    std::string Pixel(const std::vector<std::string>& w);
 
     engine::Engine& engine_;
     Hooks hooks_;

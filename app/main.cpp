@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << crossbar::app::Usage();
+        std::cout << crossbar::app::Help();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << crossbar::app::Version();
         return 0;
     }
     return crossbar::app::Run(*options);

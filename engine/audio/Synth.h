@@ -1,8 +1,10 @@
 #pragma once
-// The game's short sounds, synthesised at start-up from sine tones and noise
-// under short envelopes: "click" (a button), "lock" (a letter into its slot),
-// "page" (a pager swipe), "correct" and "wrong" (the answer check). Samples
-// are mono floats within -1..1; the same name always gives the same samples.
+// The game's short sounds, synthesised at start-up from sine partials, soft
+// buzzes and filtered noise under smooth envelopes (no clicks at either end):
+// "click" (a button: a wooden tick), "lock" (something locked shakes: two
+// low knocks), "page" (a pager swipe: a breath of noise), "correct" (a rising
+// major third, C to E) and "wrong" (a soft low buzz). Samples are mono floats
+// within -1..1; the same name always gives the same samples.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -89,4 +89,13 @@ std::string_view DropFirstLetter(std::string_view text) {
     return text;
 }
 
+char32_t ToUpperLetter(char32_t letter) {
+    if (letter >= U'a' && letter <= U'z') return letter - 0x20;
+    // Latin-1's small accented letters sit 0x20 above their capitals (÷ is
+    // no letter); the capital of ÿ lies outside Latin-1.
+    if (letter >= 0xE0 && letter <= 0xFE && letter != 0xF7) return letter - 0x20;
+    if (letter == 0xFF) return 0x178;
+    return letter;
+}
+
 }  // namespace engine

@@ -14,5 +14,8 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // The text without its first code point (empty text stays empty; a broken
 // first sequence drops one byte).
 std::string_view DropFirstLetter(std::string_view text);
+// The capital of a Latin letter (a..z and the accented letters of Latin-1,
+// so ñ, ü and ç give Ñ, Ü and Ç); any other code point as it is.
+char32_t ToUpperLetter(char32_t letter);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,31 @@ bool Input::Back() {
     return Engine::Current().GetInput().BackHeld();
 }
 
+const std::vector<KeyPress>& Input::Keys() {
+    return Engine::Current().GetInput().KeysThisFrame();
+}
+
+void Input::QueueText(std::string_view utf8) {
+    for (char32_t letter : DecodeUtf8(utf8))
+        keyQueue_.push_back({KeyPress::Kind::Letter, letter});
+}
+
+void Input::QueueBackspace() {
+    keyQueue_.push_back({KeyPress::Kind::Backspace, 0});
+}
+
+bool Input::ClickAsTap(Button& button) {
+    GameObject& o = button.gameObject();
+    if (!button.interactable || o.Destroyed() || !o.Shown()) return false;
+    Rect r = o.LocalRect();
+    Vec2 centre = o.WorldTransform().Apply({r.x + r.width / 2, r.y + r.height / 2});
+    GameObject* hitObject = nullptr;
+    FirstUpward<Button>(HitTest(Engine::Current().Roots(), centre), &hitObject);
+    if (hitObject != &o) return false;
+    button.Click();
+    return true;
+}
+
 void Input::QueuePointerDown(Vec2 p) {
     queue_.push_back({Kind::Down, p});
 }
@@ -70,6 +96,8 @@ void Input::QueuePointerUp(Vec2 p) {
 
 void Input::Reset() {
     queue_.clear();
+    keyQueue_.clear();
+    keys_.clear();
     pressed_ = dragging_ = eligibleForClick_ = false;
     pressButtonObject_.Reset(nullptr);
     dragObject_.Reset(nullptr);
@@ -83,6 +111,8 @@ GameObject* Input::HitTest(const std::vector<GameObject*>& roots, Vec2 p) {
 }
 
 void Input::Process(const std::vector<GameObject*>& roots) {
+    keys_.clear();
+    keys_.swap(keyQueue_);
     std::vector<Event> events;
     events.swap(queue_);
     for (auto& e : events) {

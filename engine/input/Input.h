@@ -6,6 +6,12 @@
 // button; a press that moves further than a small threshold becomes a drag
 // of the first object (from the one hit upward) that takes drags, and is then
 // no longer a click.
+//
+// Keys: letters typed and editing keys are queued by the backend and handed
+// to the game for exactly one frame, the frame whose input step took them;
+// the game clicks its own buttons for them (see ClickAsTap), so a key does
+// what the tap it stands for would do.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,6 +23,15 @@ namespace engine {
 class Button;
 class GameObject;
 
+// One key press of a frame: a letter the keyboard produced (one code point,
+// as typed), or an editing key.
+struct KeyPress {
+    enum class Kind { Letter, Backspace };
+    Kind kind = Kind::Letter;
+    char32_t letter = 0;  // for letters
+    bool operator==(const KeyPress&) const = default;
+};
+
 class Input {
 public:
     static constexpr float kDragThreshold = 10;
@@ -27,10 +42,20 @@ public:
     void QueuePointerUp(Vec2 p);
     void SetBackHeld(bool held) { backHeld_ = held; }
     bool PointerIsDown() const { return pressed_; }
+    // Every code point of the UTF-8 text is one letter press.
+    void QueueText(std::string_view utf8);
+    void QueueBackspace();
 
     // Game side: whether the Back key is held down in this frame.
     bool BackHeld() const { return backHeld_; }
     static bool Back();
+    // The key presses taken in this frame's input step, in the order typed.
+    const std::vector<KeyPress>& KeysThisFrame() const { return keys_; }
+    static const std::vector<KeyPress>& Keys();
+    // Clicks the button the way a tap on its centre would: only when it is
+    // shown and interactable and nothing above it takes the pointer there
+    // (a panel over the board). True when it was clicked.
+    static bool ClickAsTap(Button& button);
 
     // Engine side.
     void Process(const std::vector<GameObject*>& roots);
@@ -50,6 +75,8 @@ private:
     std::vector<DragHandler*> Handlers() const;
 
     std::vector<Event> queue_;
+    std::vector<KeyPress> keyQueue_;
+    std::vector<KeyPress> keys_;
     bool backHeld_ = false;
     bool pressed_ = false;
     bool dragging_ = false;

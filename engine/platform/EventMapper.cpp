@@ -79,7 +79,18 @@ void EventMapper::Handle(const SDL_Event& event, Input& input) {
             fingerDown_ = false;
             input.QueuePointerUp(last_ = Finger(event.tfinger.x, event.tfinger.y));
             break;
+        case SDL_TEXTINPUT:
+            // Letters come as the text the keyboard layout made of the keys
+            // (Ñ on a Spanish keyboard, a dead key and a letter, an input
+            // method), not as key codes.
+            input.QueueText(event.text.text);
+            break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+                // Held down, it keeps taking letters back as the key repeats.
+                input.QueueBackspace();
+                return;
+            }
             if (!IsBackKey(event.key) || event.key.repeat) return;
             input.SetBackHeld(true);
             backSeen_ = false;

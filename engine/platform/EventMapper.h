@@ -1,9 +1,10 @@
 #pragma once
 // Turns SDL's mouse, touch and key events into the engine's input: pointer
 // events in canvas units (the inverse of the window's letterbox mapping) and
-// the Back key (Escape, or the Android back key) held while it is down. One
-// pointer at a time: the mouse, or the first finger down. A press and release
-// of Back between two frames still holds it for one frame.
+// the Back key (Escape, or the Android back key) held while it is down, typed
+// text as letter presses and Backspace as an editing key. One pointer at a
+// time: the mouse, or the first finger down. A press and release of Back
+// between two frames still holds it for one frame.
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 

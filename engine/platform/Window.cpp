@@ -24,6 +24,10 @@ bool Window::Open(const WindowOptions& options) {
     // The Android back key arrives as a key event rather than ending the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // On Windows, draw at the display's own pixels rather than letting the
+    // system stretch a small window (which blurs everything).
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
         return false;
@@ -33,16 +37,21 @@ bool Window::Open(const WindowOptions& options) {
     stripHeight_ = strip_ ? std::max(0.0f, options.bottomStripHeight) : 0;
     events_.SetReserveBelow(stripHeight_);
     // The strip adds to the height at the canvas's own scale.
-    int height =
-        options.height + static_cast<int>(stripHeight_ * options.height / Engine::kCanvasHeight);
+    int width = std::max(1, options.width);
+    int height = std::max(1, options.height + static_cast<int>(stripHeight_ * options.height /
+                                                               Engine::kCanvasHeight));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        FitWithin(width, height, usable.w * 9 / 10, usable.h * 9 / 10);
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, options.width), std::max(1, height),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return false;
     }
+    // Small enough for any screen, large enough that the letters stay legible.
+    SDL_SetWindowMinimumSize(window_, std::min(width, 180), std::min(height, 320));
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     target_ = SDL_CreateRenderer(window_, -1, flags);
     synced_ = target_ && options.vsync;
@@ -59,6 +68,10 @@ bool Window::Open(const WindowOptions& options) {
     if (SDL_GetRendererInfo(target_, &info) == 0)
         synced_ = synced_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     renderer_ = std::make_unique<Renderer>(target_);
+    // Typed letters arrive as text events. On by default on desktops; where
+    // the keyboard is on the screen (a phone) it stays hidden, as the game
+    // has letter buttons of its own.
+    if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     UpdateSizes();
     return true;
 }
@@ -113,6 +126,14 @@ void Window::Present(const Engine& engine) {
     renderer_->Draw(engine, viewport);
     if (strip_) renderer_->DrawOver({strip_}, viewport.Below(stripHeight_));
     SDL_RenderPresent(target_);
+}
+
+void FitWithin(int& width, int& height, int maxWidth, int maxHeight) {
+    if (width <= 0 || height <= 0 || maxWidth <= 0 || maxHeight <= 0) return;
+    double shrink = std::min(
+        {1.0, static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height});
+    width = std::max(1, static_cast<int>(width * shrink));
+    height = std::max(1, static_cast<int>(height * shrink));
 }
 
 float FramePeriod(int refreshRate) {

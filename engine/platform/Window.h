@@ -1,7 +1,10 @@
 #pragma once
 // The desktop window: a resizable portrait window showing the 1080 x 1920
 // canvas scaled to fit, with an accelerated renderer in step with the
-// display (or SDL's software renderer when there is none). It feeds pointer
+// display (or SDL's software renderer when there is none). Frames are drawn
+// at the window's real pixels (more than its size in window units on a
+// high-DPI screen), so text and pictures are as sharp as the screen allows;
+// the window opens at a size that fits the screen. It feeds pointer
 // and key events to the engine's input and draws frames.
 #include <functional>
 #include <memory>
@@ -68,6 +71,10 @@ private:
     GameObject* strip_ = nullptr;
     float stripHeight_ = 0;
 };
+
+// Shrinks a window size, keeping its proportions, until it fits within the
+// bounds (a portrait window on a short laptop screen); never enlarges it.
+void FitWithin(int& width, int& height, int maxWidth, int maxHeight);
 
 // Frame pacing: the seconds a frame lasts at a refresh rate, and a measured
 // frame time made safe to step the game by (never negative, at most 0.1 s so

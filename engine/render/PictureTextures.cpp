@@ -17,7 +17,10 @@ namespace engine {
 namespace {
 
 constexpr int kMinLevel = -4;
-constexpr int kMaxRecipeLevel = 2;
+// Recipes are drawn afresh up to 8x their natural size: a small recipe
+// drawn big on a large window (a 128-unit ball over most of the screen) stays
+// sharp.
+constexpr int kMaxRecipeLevel = 3;
 
 // A grey box with the picture's name on it: something is missing, and it
 // shows what.

@@ -2,7 +2,7 @@
 // Textures of named pictures for one SDL renderer, made on first use and
 // kept by picture name. A picture comes in sizes a power of two apart, and a
 // draw gets the smallest one at least as large as it is drawn: recipes are
-// drawn afresh at that size (up to 4x their natural size), PNGs and emoji are
+// drawn afresh at that size (up to 8x their natural size), PNGs and emoji are
 // halved from their file's pixels, never enlarged.
 #include <map>
 #include <memory>

@@ -266,10 +266,13 @@ void Renderer::DrawLabel(const Label& label, const GameObject& object, const Aff
     if (label.text.empty() || label.color.a <= 0.002f || label.fontSize <= 0) return;
     Rect r = object.LocalRect();
     if (!(r.width > 0 && r.height > 0)) return;
-    // Text is laid out at the object's scale rounded to a power of two, so a
-    // label that pulses does not lay itself out again every frame.
+    // Text is laid out at the object's scale rounded up to a quarter octave,
+    // so a label that pulses does not lay itself out again every frame, and
+    // text is only ever drawn at its size or a little smaller, never
+    // enlarged (which blurs it).
     float worldScale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
-    float step = worldScale > 0 ? std::exp2(std::round(std::log2(worldScale))) : 1.0f;
+    float step =
+        worldScale > 0 ? std::exp2(std::ceil(4 * std::log2(worldScale) - 0.01f) / 4) : 1.0f;
     step = std::clamp(step, 0.125f, 8.0f);
     float s = pass.viewport.scale * step;
     TextRequest request;

@@ -153,6 +153,14 @@ void GameManager::Update() {
         engine::Engine::Current().LoadScreen(2);
         return;
     }
+    // A copy: what a key taps may change the input's state.
+    const std::vector<engine::KeyPress> teclas = engine::Input::Keys();
+    for (const engine::KeyPress& k : teclas) {
+        if (k.kind == engine::KeyPress::Kind::Backspace)
+            TeclaBorrar();
+        else
+            TeclaLetra(k.letter);
+    }
     if (borrarLetras) borrarLetras->interactable = botonesCompletos > 0;
     if (!f) return;
     std::int32_t coins = jugador ? jugador->coins : 0;
@@ -360,6 +368,7 @@ void GameManager::LetraElegida(engine::GameObject* buttonObj) {
     engine::Button* hueco = PrimerHuecoVacio();
     if (!hueco) return;
     LabelOf(hueco)->text = letra->text;
+    huecosUsados_.push_back(hueco);
     PlayClick();
     letra->text.clear();
     ++botonesCompletos;
@@ -383,6 +392,29 @@ void GameManager::LetraDevuelta(engine::GameObject* buttonObj) {
         }
     }
     engine::Log::Error("GameManager: no empty pool button takes back \"" + letra->text + "\"");
+}
+
+void GameManager::TeclaLetra(char32_t letra) {
+    std::string buscada = engine::EncodeUtf8(engine::ToUpperLetter(letra));
+    int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
+    for (int k = 0; k < c; ++k) {
+        engine::Button* b = btnAleatorias[k];
+        if (TextOf(b) != buscada || Locked(b) || !b->interactable) continue;
+        engine::Input::ClickAsTap(*b);
+        return;
+    }
+}
+
+void GameManager::TeclaBorrar() {
+    // Slots emptied since (by a tap, or the clear button) are passed over.
+    while (!huecosUsados_.empty()) {
+        engine::Button* hueco = huecosUsados_.back();
+        if (!TextOf(hueco).empty() && !Locked(hueco)) {
+            engine::Input::ClickAsTap(*hueco);
+            return;
+        }
+        huecosUsados_.pop_back();
+    }
 }
 
 void GameManager::Borrar() {

@@ -94,6 +94,12 @@ public:
     // Letter entry and the check.
     void LetraElegida(engine::GameObject* buttonObj);
     void LetraDevuelta(engine::GameObject* buttonObj);
+    // The keyboard: a typed letter taps the first pool button that holds it
+    // (the letter in capitals, exactly), Backspace taps the slot of the
+    // letter placed last that can still go back. Nothing happens where a tap
+    // would do nothing (a panel over the board, a locked letter).
+    void TeclaLetra(char32_t letra);
+    void TeclaBorrar();
     void Borrar();
     void IrEscena(std::int32_t sceneIndex);
     void ComprobarNombre();
@@ -139,6 +145,8 @@ private:
     std::int32_t nBotonesFinalesGrid1 = 13;
     std::int32_t nBotonesFinalesGrid2 = 13;
     std::map<std::string, std::int32_t> botonesBorrar;
+    // The slots in the order letters were placed in them, for Backspace.
+    std::vector<engine::Button*> huecosUsados_;
 
     // Letters of row 1 (the rest belong to row 2).
     int letrasFila1_ = 0;

@@ -82,7 +82,8 @@ TEST_F(DriverTest, GetReadsFieldsListsAndParents) {
 TEST_F(DriverTest, BadReferencesAreErrors) {
     for (const char* line :
          {"get Board.nothing", "get Nobody.count", "get Board.keys[9]", "get Board.count^",
-          "get board", "press Board.Press 7", "frames x", "warp 9"}) {
+          "get board", "press Board.Press 7", "frames x", "warp 9", "key", "key tab", "key AB",
+          "type", "where Board.count", "where-button Board.Press 7"}) {
         EXPECT_EQ(Run(line).rfind("error ", 0), 0u) << line;
     }
 }
@@ -96,6 +97,38 @@ TEST_F(DriverTest, PressClicksTheBoundButtonThroughThePointer) {
     EXPECT_EQ(Run("press Board.Press 1").rfind("error", 0), 0u);
     EXPECT_EQ(Run("tap Board.keys[0]"), "ok");
     EXPECT_EQ(board->count, 5);
+}
+
+TEST_F(DriverTest, WhereGivesTheCanvasPointATapOrPressClicks) {
+    EXPECT_EQ(Run("where Board.title"), "ok {\"below\":150.0,\"canvas\":[540.0,1660.0]}");
+    std::string key = Run("where Board.keys[1]");
+    EXPECT_EQ(Run("where-button Board.Press 1"), key);
+    board->keys[1]->gameObject().localScale = {0, 0, 1};
+    EXPECT_EQ(Run("where Board.keys[1]").rfind("error", 0), 0u);
+}
+
+TEST(DriverPixel, GivesTheMeanColourAroundACanvasPoint) {
+    Engine engine;
+    engine.RegisterScreen(0, [](GameObject&) {});
+    engine.Start(0);
+    ScriptDriver::Hooks hooks;
+    // A 4 x 4 frame: red in its bottom-left quarter (canvas y is up), black elsewhere.
+    hooks.frame = [] {
+        Bitmap b(4, 4);
+        for (int y = 2; y < 4; ++y)
+            for (int x = 0; x < 2; ++x)
+                b.Set(x, y, {255, 0, 0, 255});
+        return b;
+    };
+    ScriptDriver driver(engine, hooks);
+    EXPECT_EQ(driver.Execute("pixel 0 0"), "ok \"#FF0000\"");
+    EXPECT_EQ(driver.Execute("pixel 3 3"), "ok \"#000000\"");
+    // Around (1, 1): rows 1..3 from the top, columns 0..2, four red pixels of nine.
+    EXPECT_EQ(driver.Execute("pixel 1 1 1"), "ok \"#710000\"");
+    for (const char* bad : {"pixel", "pixel 1", "pixel a 1", "pixel 1 1 -2", "pixel 99 99"})
+        EXPECT_EQ(driver.Execute(bad).rfind("error", 0), 0u) << bad;
+    ScriptDriver without(engine, {});
+    EXPECT_EQ(without.Execute("pixel 0 0"), "error not available");
 }
 
 TEST_F(DriverTest, WaitRunsFramesOfGameTime) {

@@ -19,3 +19,14 @@ TEST(Utf8, DropFirstLetterDropsOneCodePoint) {
               "AB");
     EXPECT_EQ(DropFirstLetter(""), "");
 }
+
+TEST(Utf8, ToUpperLetterGivesTheCapitalOfLatinLetters) {
+    struct Case {
+        char32_t in, out;
+    };
+    const Case cases[] = {{U'a', U'A'}, {U'z', U'Z'}, {U'ñ', U'Ñ'}, {U'ü', U'Ü'}, {U'ç', U'Ç'},
+                          {U'é', U'É'}, {U'ÿ', U'Ÿ'}, {U'A', U'A'}, {U'Ñ', U'Ñ'}, {U'ß', U'ß'},
+                          {U'÷', U'÷'}, {U'7', U'7'}, {U'_', U'_'}, {U'@', U'@'}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ToUpperLetter(c.in), c.out) << static_cast<unsigned>(c.in);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioOutput.h"
@@ -9,6 +10,31 @@
 using namespace engine;
 
 namespace {
+
+// The power of one frequency in samples [from, to) (Goertzel's algorithm).
+double Power(const std::vector<float>& s, std::size_t from, std::size_t to, double frequency) {
+    double w = 2 * std::numbers::pi * frequency / Synth::kSampleRate, c = 2 * std::cos(w);
+    double a = 0, b = 0;
+    for (std::size_t i = from; i < to && i < s.size(); ++i) {
+        double next = s[i] + c * a - b;
+        b = a;
+        a = next;
+    }
+    return a * a + b * b - c * a * b;
+}
+
+// The strongest frequency between low and high Hz, to the nearest hertz.
+double Pitch(const std::vector<float>& s, double fromSeconds, double toSeconds, double low,
+             double high) {
+    std::size_t from = static_cast<std::size_t>(fromSeconds * Synth::kSampleRate),
+                to = static_cast<std::size_t>(toSeconds * Synth::kSampleRate);
+    double best = low, bestPower = -1;
+    for (double f = low; f <= high; f += 1) {
+        double p = Power(s, from, to, f);
+        if (p > bestPower) bestPower = p, best = f;
+    }
+    return best;
+}
 
 TEST(Synth, EverySoundIsShortQuietAtItsEndsAndTheSameEachTime) {
     ASSERT_EQ(Synth::Names().size(), 5u);
@@ -20,13 +46,32 @@ TEST(Synth, EverySoundIsShortQuietAtItsEndsAndTheSameEachTime) {
         float peak = 0;
         for (float v : s)
             peak = std::max(peak, std::fabs(v));
-        EXPECT_LE(peak, 1.0f);
-        EXPECT_GT(peak, 0.5f);
-        EXPECT_LT(std::fabs(s.front()), 0.01f);
-        EXPECT_LT(std::fabs(s.back()), 0.01f);
+        EXPECT_LE(peak, 0.8f);  // room for a few to sound at once
+        EXPECT_GT(peak, 0.2f);
+        // Soft ends, so that nothing clicks: the sound swells from silence
+        // over its first samples and has died away in its last millisecond.
+        for (std::size_t i = 0; i < 8; ++i)
+            EXPECT_LT(std::fabs(s[i]), 0.25f * peak) << i;
+        for (std::size_t i = 0; i < Synth::kSampleRate / 1000u; ++i)
+            EXPECT_LT(std::fabs(s[s.size() - 1 - i]), 0.05f * peak) << i;
         EXPECT_EQ(s, Synth::Make(name));
     }
     EXPECT_TRUE(Synth::Make("nothing").empty());
+}
+
+TEST(Synth, TheRightAnswerRisesAMajorThirdAndTheWrongOneBuzzesLow) {
+    std::vector<float> correct = Synth::Make("correct");
+    double first = Pitch(correct, 0, 0.1, 300, 1200), second = Pitch(correct, 0.3, 0.5, 300, 1200);
+    EXPECT_NEAR(first, 523, 3);
+    EXPECT_NEAR(second / first, std::pow(2.0, 4 / 12.0), 0.01);
+    std::vector<float> wrong = Synth::Make("wrong");
+    EXPECT_LT(Pitch(wrong, 0, 0.3, 60, 2000), 200);
+    // The click is a short tick: its sound is over within 40 ms.
+    std::vector<float> click = Synth::Make("click");
+    float late = 0;
+    for (std::size_t i = Synth::kSampleRate / 25; i < click.size(); ++i)
+        late = std::max(late, std::fabs(click[i]));
+    EXPECT_LT(late, 0.02f);
 }
 
 TEST(Mixer, VoicesAddUpAndEndWhenTheirSoundDoes) {

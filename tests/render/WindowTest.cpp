@@ -30,3 +30,25 @@ TEST(RunWindow, RunsFramesUntilToldToStop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FitWithin, ShrinksKeepingProportionsAndNeverEnlarges) {
+    struct Case {
+        int w, h, maxW, maxH, outW, outH;
+    };
+    const Case cases[] = {
+        {540, 1035, 1280, 1024, 534, 1024},  // a short screen
+        {540, 1035, 400, 2000, 400, 766},    // a narrow one
+        {540, 1035, 3840, 2160, 540, 1035},  // room to spare
+        {540, 1035, 0, 0, 540, 1035},        // no bounds known
+    };
+    for (const Case& c : cases) {
+        int w = c.w, h = c.h;
+        FitWithin(w, h, c.maxW, c.maxH);
+        EXPECT_EQ(w, c.outW) << c.maxW << "x" << c.maxH;
+        EXPECT_EQ(h, c.outH) << c.maxW << "x" << c.maxH;
+    }
+}
+
+}  // namespace

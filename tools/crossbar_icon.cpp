@@ -1,0 +1,53 @@
+// Draws the game's icon with its own picture recipes: the ball on a round
+// pitch-green badge, as a square PNG with a clear background. The build runs
+// it for each size the desktop's icon theme wants.
+//
+//   crossbar_icon SIZE OUT.png
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Engine.h"
+#include "scenes/Build.h"
+
+using namespace crossbar::scenes;
+
+namespace {
+
+// The icon is the canvas's middle square, 1080 units a side.
+void BuildIcon(engine::GameObject& canvas) {
+    engine::GameObject* badge = Place(&canvas, "Badge", {0, 0}, {1040, 1040});
+    Paint(badge, "ui-circle", {0.06f, 0.40f, 0.22f, 1});
+    Paint(Place(badge, "Rim", {0, 0}, {960, 960}), "ui-circle", {0.04f, 0.27f, 0.16f, 1});
+    Paint(Place(badge, "Ball", {0, 0}, {780, 780}), "ui-ball");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int size = 0;
+    if (argc == 3)
+        std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), size);
+    if (argc != 3 || size < 16 || size > 1024) {
+        std::fprintf(stderr, "usage: %s SIZE OUT.png (SIZE 16 to 1024)\n", argv[0]);
+        return 2;
+    }
+    engine::Engine engine;
+    engine.RegisterScreen(0, BuildIcon);
+    engine.Start(0);
+    engine.Frame(1 / 60.0f);
+
+    engine::Offscreen target(size, size);
+    if (!target.Ok()) return 1;
+    engine::Viewport square;
+    square.width = square.height = size;
+    square.scale = static_cast<float>(size) / engine::Engine::kCanvasWidth;
+    square.offsetY =
+        -(engine::Engine::kCanvasHeight - engine::Engine::kCanvasWidth) / 2 * square.scale;
+    // Drawn over the clear surface, so the corners stay transparent.
+    target.SceneRenderer()->DrawOver(engine.Roots(), square);
+    return target.SavePng(argv[2]) ? 0 : 1;
+}
