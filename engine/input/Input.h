@@ -27,6 +27,10 @@ public:
     void QueuePointerUp(Vec2 p);
     void SetBackHeld(bool held) { backHeld_ = held; }
     bool PointerIsDown() const { return pressed_; }
+    // The button object under a press that may still become its click, or
+    // null: nothing held, the press began off any button, or it turned into a
+    // drag of something else. Drawing shows it pressed.
+    GameObject* PressedObject() const;
 
     // Game side: whether the Back key is held down in this frame.
     bool BackHeld() const { return backHeld_; }
