@@ -204,6 +204,7 @@ void BuildMenuScreen(GameObject& canvas) {
 
     // The level on show: points with the complete mark, and its bar.
     sm->puntSeccion = Write(panel, "PuntosNivel", "0/0", 60, {0, -520}, {400, 100});
+    sm->puntSeccion->bold = true;
     Paint(Place(&sm->puntSeccion->gameObject(), "Completo", {-260, 0}, {90, 90}), "ui-star")
         ->raycastTarget = false;
     sm->barraDeProgreso = Barra(panel, "BarraNivel", {0, -620}, {800, 48}, 0);
