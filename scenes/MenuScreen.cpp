@@ -105,19 +105,21 @@ GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string
     titulo->bold = true;
     titulo->color = kInk;
     if (!textoKey.empty())
-        Clave(caja, "Texto", textoKey, kBodySize + 4, {0, 40}, {820, 240})->color = kInkSoft;
+        Clave(caja, "Texto", textoKey, kBodySize + 4, {0, 70}, {820, 180})->color = kInkSoft;
     p->SetActive(false);
     return p;
 }
 
-// A button captioned with the text of a language key (none for an empty key).
+// A button captioned with the text of a language key (none for an empty key):
+// light, or in the action colour with white text for the one that goes on.
 engine::Button* BotonTexto(GameObject* parent, const std::string& name, const std::string& key,
-                           Vec2 pos, Vec2 size = {360, 130}) {
-    engine::Button* b = AddButton(parent, name, pos, size, "ui-button");
+                           Vec2 pos, Vec2 size = {360, 130}, bool principal = false) {
+    engine::Button* b =
+        AddButton(parent, name, pos, size, "ui-button", principal ? kAction : kWhite);
     if (!key.empty()) {
         engine::Label* texto = Clave(&b->gameObject(), "Texto", key, kButtonTextSize - 2, {0, 0},
                                      {size.x - 30, size.y - 20});
-        texto->color = kInk;
+        texto->color = principal ? kWhite : kInk;
         texto->bold = true;
     }
     return b;
@@ -346,7 +348,8 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->pAnuncio = anuncio;
     // Watching the advert from the menu grants its coins like anywhere else.
     auto* bonificado = manager->AddComponent<Bonificado>();
-    engine::Button* ver = BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90});
+    engine::Button* ver =
+        BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90}, {360, 130}, true);
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
@@ -357,14 +360,16 @@ void BuildMenuScreen(GameObject& canvas) {
 
     // Prompts, over everything else.
     GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
-    engine::Button* bonus = BotonTexto(completa->Child(0), "Cobrar", "", {0, -220});
-    Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kInk)->bold = true;
+    engine::Button* bonus =
+        BotonTexto(completa->Child(0), "Cobrar", "", {0, -220}, {360, 130}, true);
+    Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kWhite)->bold = true;
     bonus->AddListener([sm] { sm->SeccionCompletada(); },
                        {"SeccionesManager", "SeccionCompletada", ""});
     sm->pSeccionCompleta = completa;
 
     GameObject* prompt = Aviso(root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
-    engine::Button* votar = BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220});
+    engine::Button* votar =
+        BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220}, {360, 130}, true);
     votar->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
     votar->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
     engine::Button* luego = BotonTexto(prompt->Child(0), "Luego", "RATE_LATER", {200, -220});
@@ -373,7 +378,7 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->panelRate = prompt;
 
     GameObject* update = Aviso(root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
-    engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220});
+    engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
     ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
     sm->panelUpdate = update;
 
