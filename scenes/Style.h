@@ -26,6 +26,8 @@ inline constexpr Color kInk{0.07f, 0.10f, 0.17f, 1};
 inline constexpr Color kInkSoft{0.30f, 0.35f, 0.44f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kPale{0.85f, 0.93f, 0.87f, 1};
+// The night-blue card behind a clue (four pictures, transfers, line-ups...).
+inline constexpr Color kClueCard{0.13f, 0.19f, 0.33f, 0.94f};
 
 // Accents.
 inline constexpr Color kGold{1.0f, 0.80f, 0.12f, 1};
