@@ -65,8 +65,9 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
 
     // The second-to-last image goes when solved; the last is the solved mark.
-    GameObject* velo = Place(tile, "Velo", {0, -kCelda / 2 + 34}, {kCelda - 40, 44});
-    Paint(velo, "ui-bar", {0, 0, 0, 0.3f})->raycastTarget = false;
+    // Unsolved pictures stand on a soft shadow.
+    GameObject* velo = Place(tile, "Velo", {0, -kCelda / 2 + 12}, {kCelda - 80, 30});
+    Paint(velo, "ui-shadow", {0, 0, 0, 0.55f})->raycastTarget = false;
     GameObject* acierto = Place(tile, "Acierto", {kCelda / 2 - 48, kCelda / 2 - 48}, {88, 88});
     Paint(acierto, "ui-check")->raycastTarget = false;
     acierto->localScale = {0, 0, 0};

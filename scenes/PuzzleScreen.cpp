@@ -186,8 +186,7 @@ engine::Button* BuildHint(GameObject* bar, const std::string& name, float x,
     Paint(Place(o, "Icono", {-40, 8}, {90, 90}), icon);
     auto coin = [&] { Paint(Place(o, "Moneda", {60, 30}, {50, 50}), "ui-coin"); };
     if (solve) coin();
-    engine::Image* lock =
-        Paint(Place(o, "Candado", {-40, 5}, {110, 110}), "ui-lock", {0.2f, 0.2f, 0.25f, 0});
+    engine::Image* lock = Paint(Place(o, "Candado", {-40, 5}, {110, 110}), "ui-lock", {1, 1, 1, 0});
     lock->preserveAspect = true;
     lock->raycastTarget = false;
     if (!solve) coin();

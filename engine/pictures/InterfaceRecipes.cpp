@@ -131,6 +131,14 @@ void Ring(RecipeContext& c) {
     c.paint.FillRing(f.P(0.5f, 0.5f), f.M(0.5f), f.M(0.38f), kWhite);
 }
 
+// A soft round shadow, darkest in the middle, for things standing on the
+// ground (squash it to an ellipse).
+void SoftShadow(RecipeContext& c) {
+    Frame f(c);
+    Vec2 o = f.P(0.5f, 0.5f);
+    c.paint.FillCircle(o, f.M(0.5f), Paint::Radial(kWhite, WithAlpha(kWhite, 0), o, f.M(0.5f)));
+}
+
 void Dot(RecipeContext& c) {
     Frame f(c);
     c.paint.FillCircle(f.P(0.5f, 0.5f), f.M(0.32f), WithAlpha(kWhite, 0.55f));
@@ -481,6 +489,7 @@ void AddInterfaceRecipes() {
         {"ui-background", 1080, 1950, 0, Background},
         {"ui-circle", 128, 128, 0, Circle},
         {"ui-ring", 128, 128, 0, Ring},
+        {"ui-shadow", 128, 128, 0, SoftShadow},
         {"ui-dot", 48, 48, 0, Dot},
         {"ui-dot-selected", 48, 48, 0, DotSelected},
         {"ui-fade", 64, 256, 0, Fade},
