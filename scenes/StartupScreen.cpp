@@ -123,7 +123,8 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // pager's set-up places them.
     GameObject* page =
         Place(&content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
-    Paint(Place(page, "Plate", {0, 0}, {840, 134}), "ui-button", {1, 1, 1, 0.16f});
+    engine::Image* plate =
+        Paint(Place(page, "Plate", {0, 0}, {840, 134}), "ui-button", {1, 1, 1, 0.16f});
     Paint(Place(page, "Flag", {-320, 0}, {150, 100}), idioma.flag)->preserveAspect = true;
     auto* name = Write(page, "Name", idioma.name, 62, {40, 0}, {520, 100});
     name->align = engine::TextAlign::Left;
@@ -131,7 +132,10 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     Write(page, "Go", "›", 80, {370, 0}, {60, 100}, kGold);
 
     std::string file = idioma.file;
-    page->AddComponent<engine::Button>()->AddListener(
+    // The plate is what darkens while the page is held.
+    engine::Button* choose = page->AddComponent<engine::Button>();
+    choose->targetGraphic = plate;
+    choose->AddListener(
         [file] {
             if (LocalizationManager* m = LocalizationManager::instance)
                 m->LoadLocalizedText(file);
