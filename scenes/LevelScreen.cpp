@@ -13,6 +13,7 @@
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
 #include "scenes/Build.h"
+#include "scenes/Style.h"
 #include "scenes/panels/CluePanels.h"
 
 namespace crossbar::scenes {
@@ -21,7 +22,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
+using namespace style;
+
 constexpr float kCelda = 320;
 
 // The formation's markers in the order the national-team levels list their
@@ -63,9 +65,10 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
 
     // The second-to-last image goes when solved; the last is the solved mark.
-    GameObject* velo = Place(tile, "Velo", {0, -kCelda / 2 + 30}, {kCelda, 60});
-    Paint(velo, "ui-white", {0, 0, 0, 0.35f})->raycastTarget = false;
-    GameObject* acierto = Place(tile, "Acierto", {kCelda / 2 - 50, kCelda / 2 - 50}, {80, 80});
+    // Unsolved pictures stand on a soft shadow.
+    GameObject* velo = Place(tile, "Velo", {0, -kCelda / 2 + 12}, {kCelda - 80, 30});
+    Paint(velo, "ui-shadow", {0, 0, 0, 0.55f})->raycastTarget = false;
+    GameObject* acierto = Place(tile, "Acierto", {kCelda / 2 - 48, kCelda / 2 - 48}, {88, 88});
     Paint(acierto, "ui-check")->raycastTarget = false;
     acierto->localScale = {0, 0, 0};
 
@@ -77,7 +80,7 @@ void Marker(GameObject* pitch, NivelController* nc, const Marcador& m) {
     GameObject* o = Place(pitch, m.codigo, {m.x, m.y}, {300, 300});
     o->tag = "pPos";
     o->localScale = {0, 0, 0};
-    Paint(o, "ui-circle", {1, 1, 1, 0.2f});
+    Paint(o, "ui-circle", {0, 0, 0, 0.22f});
     Paint(Place(o, "Camiseta", {0, 40}, {220, 220}), "shirt")->raycastTarget = false;
     Paint(Place(o, "Pantalon", {0, -110}, {160, 120}), "shorts")->raycastTarget = false;
     GameObject* mark = Place(o, "Acierto", {110, 110}, {120, 120});
@@ -95,7 +98,7 @@ void Marker(GameObject* pitch, NivelController* nc, const Marcador& m) {
 
 void BuildLevelScreen(GameObject& canvas) {
     GameObject* root = &canvas;
-    Paint(Fill(root, "Fondo"), "ui-white", kFondo);
+    AddGround(root, "Fondo");
     GameObject* camara = AddSound(root, "Camara", "click");
     GameObject* sonidoLock = AddSound(root, "SonidoLock", "lock");
     GameObject* controller = root->AddChild("NivelController");
@@ -107,21 +110,25 @@ void BuildLevelScreen(GameObject& canvas) {
 
     // Top bar: back, star with the level's points, hint coins, plus button.
     GameObject* barra = Place(root, "BarraSuperior", {0, 860}, {1080, 160});
-    Paint(barra, "ui-white", {0, 0, 0, 0.25f});
+    Paint(barra, "ui-white", kBar);
+    FinishTopBar(barra, 20);
     AddButton(barra, "Volver", {-460, 0}, {120, 120}, "ui-arrow-left")
         ->AddListener([f] { f->IrEscena(1); }, {"Funciones", "IrEscena", "1"});
     GameObject* puntos = Place(barra, "Puntos", {-170, 0}, {380, 120});
-    Paint(puntos, "ui-panel", {0.08f, 0.40f, 0.22f, 1});
+    Paint(puntos, "ui-button", kPlate);
     nc->estrella =
         Paint(Place(puntos, "Estrella", {-140, 0}, {90, 90}), "ui-star", {1, 1, 1, 0.5f});
     nc->estrella->raycastTarget = false;
-    nc->txtAciertosSeccion = Write(puntos, "TxtAciertos", "", 48, {40, 0}, {280, 100});
+    nc->txtAciertosSeccion = Write(puntos, "TxtAciertos", "", kCountSize, {40, 0}, {260, 100});
+    nc->txtAciertosSeccion->bold = true;
     nc->btnPistas = AddButton(barra, "Pistas", {200, 0}, {300, 120}, "ui-button");
     GameObject* pistas = &nc->btnPistas->gameObject();
     Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    nc->txtPistasTop =
-        Write(pistas, "TxtPistas", "/15", 48, {40, 0}, {220, 100}, {0.06f, 0.09f, 0.16f, 1});
-    nc->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-plus");
+    nc->txtPistasTop = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
+    nc->txtPistasTop->bold = true;
+    nc->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
+    Paint(Place(&nc->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
+        false;
 
     // The grid of tiles in a vertical scroll view with its scrollbar.
     GameObject* vista = Place(root, "Grid", {-20, -80}, {1000, 1600});
@@ -147,16 +154,16 @@ void BuildLevelScreen(GameObject& canvas) {
         Tile(content, nc, i);
 
     GameObject* scroll = Place(root, "Scrollbar", {510, -80}, {24, 1600});
-    Paint(scroll, "ui-white", {1, 1, 1, 0.15f});
+    Paint(scroll, "ui-bar", {1, 1, 1, 0.12f});
     auto* bar = scroll->AddComponent<engine::Scrollbar>();
     GameObject* handle = scroll->AddChild("Handle");
-    Paint(handle, "ui-white", {1, 1, 1, 0.6f});
+    Paint(handle, "ui-bar", {1, 1, 1, 0.6f});
     bar->handleRect = handle;
     scrollView->ConnectScrollbar(bar);
     nc->scroll = scroll;
 
     // The formation of national-team levels, over the top of the grid.
-    GameObject* pitch = Place(root, "Formacion", {0, 330}, {1000, 900});
+    GameObject* pitch = Place(root, "Formacion", {0, 310}, {1000, 900});
     Paint(pitch, "ui-pitch");
     for (const Marcador& m : kMarcadores)
         Marker(pitch, nc, m);
@@ -164,12 +171,12 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->pSelecciones = pitch;
 
     GameObject* fade = Fill(root, "Fade");
-    nc->fadeOutImage = Paint(fade, "ui-white", {0, 0, 0, 0});
+    nc->fadeOutImage = Paint(fade, "ui-white", kFadeStart);
     GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
-    Paint(sliderObj, "ui-bar", {1, 1, 1, 0.3f});
+    Paint(sliderObj, "ui-bar", kTrackLight);
     nc->slider = sliderObj->AddComponent<engine::Slider>();
     GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Paint(sliderFill, "ui-bar", {1.0f, 0.82f, 0, 1});
+    Paint(sliderFill, "ui-bar", kGold);
     nc->slider->fillRect = sliderFill;
     fade->SetActive(false);
 }

@@ -19,6 +19,7 @@
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
 #include "scenes/Build.h"
+#include "scenes/Style.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -26,11 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr engine::Color kFondo{0.05f, 0.30f, 0.16f, 1};
-constexpr engine::Color kPanel{0.08f, 0.40f, 0.22f, 1};
-constexpr engine::Color kOscuro{0, 0, 0, 0.6f};
-// Text on the light buttons.
-constexpr engine::Color kTinta{0.06f, 0.09f, 0.16f, 1};
+using namespace style;
 
 // A label that shows the text of a language key once its screen starts.
 engine::Label* Clave(GameObject* parent, const std::string& name, const std::string& key, int size,
@@ -42,9 +39,9 @@ engine::Label* Clave(GameObject* parent, const std::string& name, const std::str
 
 ProgressBar* Barra(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int max) {
     GameObject* o = Place(parent, name, pos, size);
-    Paint(o, "ui-bar", {0, 0, 0, 0.35f})->raycastTarget = false;
+    Paint(o, "ui-bar", kTrack)->raycastTarget = false;
     GameObject* fill = Fill(o, "Relleno");
-    engine::Image* mask = Paint(fill, "ui-bar", {1.0f, 0.82f, 0, 1});
+    engine::Image* mask = Paint(fill, "ui-bar", kGold);
     mask->filled = true;
     mask->raycastTarget = false;
     mask->SetFillAmount(0);
@@ -101,20 +98,30 @@ void AutorSeccion(Seccion& s) {
 GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string& tituloKey,
                   const std::string& textoKey) {
     GameObject* p = Fill(canvas, name);
-    Paint(p, "ui-white", kOscuro);
+    Paint(p, "ui-white", kDim);
     GameObject* caja = Place(p, "Caja", {0, 0}, {900, 700});
-    Paint(caja, "ui-panel", kPanel);
-    Clave(caja, "Titulo", tituloKey, 64, {0, 220}, {820, 120})->bold = true;
-    if (!textoKey.empty()) Clave(caja, "Texto", textoKey, 44, {0, 40}, {820, 240});
+    Paint(caja, "ui-panel", kCard);
+    engine::Label* titulo = Clave(caja, "Titulo", tituloKey, kTitleSize, {0, 220}, {820, 120});
+    titulo->bold = true;
+    titulo->color = kInk;
+    if (!textoKey.empty())
+        Clave(caja, "Texto", textoKey, kBodySize + 4, {0, 70}, {820, 180})->color = kInkSoft;
     p->SetActive(false);
     return p;
 }
 
-// A button captioned with the text of a language key (none for an empty key).
+// A button captioned with the text of a language key (none for an empty key):
+// light, or in the action colour with white text for the one that goes on.
 engine::Button* BotonTexto(GameObject* parent, const std::string& name, const std::string& key,
-                           Vec2 pos, Vec2 size = {360, 130}) {
-    engine::Button* b = AddButton(parent, name, pos, size, "ui-button");
-    if (!key.empty()) Clave(&b->gameObject(), "Texto", key, 44, {0, 0}, size)->color = kTinta;
+                           Vec2 pos, Vec2 size = {360, 130}, bool principal = false) {
+    engine::Button* b =
+        AddButton(parent, name, pos, size, "ui-button", principal ? kAction : kWhite);
+    if (!key.empty()) {
+        engine::Label* texto = Clave(&b->gameObject(), "Texto", key, kButtonTextSize - 2, {0, 0},
+                                     {size.x - 30, size.y - 20});
+        texto->color = principal ? kWhite : kInk;
+        texto->bold = true;
+    }
     return b;
 }
 
@@ -122,7 +129,7 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
 
 void BuildMenuScreen(GameObject& canvas) {
     GameObject* root = &canvas;
-    Paint(Fill(root, "Fondo"), "ui-white", kFondo);
+    AddGround(root, "Fondo");
 
     GameObject* camara = AddSound(root, "Camara", "click");
     GameObject* sonidoLock = AddSound(root, "SonidoLock", "lock");
@@ -137,7 +144,7 @@ void BuildMenuScreen(GameObject& canvas) {
     // The open section's panel rests to the right, under the section list.
     GameObject* panel = Fill(root, "SeccionElegida");
     panel->anchoredPosition = {850, 0};
-    Paint(panel, "ui-white", kFondo);
+    Paint(panel, "ui-background");
     sm->seccionElegida = panel;
     sm->pSecciones = panel;
     sm->titSeccion = Write(panel, "Titulo", "", 72, {0, 760}, {1000, 120});
@@ -165,7 +172,7 @@ void BuildMenuScreen(GameObject& canvas) {
         // The first page is open as authored; the others follow the total.
         b->interactable = i == 0;
         GameObject* candado = Fill(nivel, "Candado");
-        Paint(candado, "ui-white", kOscuro);
+        Paint(candado, "ui-panel", kLocked);
         candado->localScale = i == 0 ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 0};
         Paint(Place(candado, "Icono", {0, 80}, {160, 160}), "ui-lock")->raycastTarget = false;
         engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -100}, {560, 100});
@@ -199,6 +206,7 @@ void BuildMenuScreen(GameObject& canvas) {
 
     // The level on show: points with the complete mark, and its bar.
     sm->puntSeccion = Write(panel, "PuntosNivel", "0/0", 60, {0, -520}, {400, 100});
+    sm->puntSeccion->bold = true;
     Paint(Place(&sm->puntSeccion->gameObject(), "Completo", {-260, 0}, {90, 90}), "ui-star")
         ->raycastTarget = false;
     sm->barraDeProgreso = Barra(panel, "BarraNivel", {0, -620}, {800, 48}, 0);
@@ -211,7 +219,7 @@ void BuildMenuScreen(GameObject& canvas) {
     // The section list, on top of the section panel while it rests.
     GameObject* lista = Fill(root, "SeccionMenu");
     lista->anchoredPosition = {0, -35};
-    Paint(lista, "ui-white", kFondo);
+    Paint(lista, "ui-background");
     sm->seccionMenu = lista;
     sm->pLevels = lista;
     // The back control brings the list back the way the Back key does.
@@ -231,17 +239,23 @@ void BuildMenuScreen(GameObject& canvas) {
 
     // Top bar: total points and the hint coins.
     GameObject* barra = Place(lista, "BarraSuperior", {0, 860}, {1080, 160});
-    Paint(barra, "ui-white", {0, 0, 0, 0.25f});
+    Paint(barra, "ui-white", kBar);
+    // The list rests 35 units low, so the bar's top lies 55 below the screen's.
+    FinishTopBar(barra, 55);
     GameObject* total = Place(barra, "Total", {-300, 0}, {420, 120});
-    Paint(total, "ui-panel", kPanel);
+    Paint(total, "ui-button", kPlate);
     Paint(Place(total, "Estrella", {-160, 0}, {90, 90}), "ui-star")->raycastTarget = false;
-    sm->txtPuntosTotales =
-        Write(total, "TxtPuntosTotales", std::to_string(kGranMaximo), 48, {40, 0}, {320, 100});
+    sm->txtPuntosTotales = Write(total, "TxtPuntosTotales", std::to_string(kGranMaximo), kCountSize,
+                                 {40, 0}, {300, 100});
+    sm->txtPuntosTotales->bold = true;
     sm->btnPistas = AddButton(barra, "Pistas", {220, 0}, {300, 120}, "ui-button");
     GameObject* pistas = &sm->btnPistas->gameObject();
     Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    sm->txtPistas = Write(pistas, "TxtPistas", "/15", 48, {40, 0}, {220, 100}, kTinta);
-    sm->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-plus");
+    sm->txtPistas = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
+    sm->txtPistas->bold = true;
+    sm->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
+    Paint(Place(&sm->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
+        false;
 
     // The six section buttons, each with its lock cover above it.
     for (int k = 0; k < 6; ++k) {
@@ -250,25 +264,26 @@ void BuildMenuScreen(GameObject& canvas) {
         const float y = 470.0f - 340.0f * static_cast<float>(k / 2);
         GameObject* hueco = Place(lista, "Seccion" + std::to_string(k + 1), {x, y}, {480, 320});
         GameObject* boton = Fill(hueco, "Boton");
-        Paint(boton, "ui-panel", kPanel);
+        Paint(boton, "ui-button", kPlate);
         engine::Button* b = boton->AddComponent<engine::Button>();
         const int secc = k + 1;
         b->AddListener([sm, secc] { sm->CargarSeccion(secc); },
                        {"SeccionesManager", "CargarSeccion", std::to_string(secc)});
         Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), a.imagen)->raycastTarget = false;
-        sm->txtNombresSeccion.push_back(
-            Clave(boton, "Nombre", a.nombreKey, 44, {0, -50}, {440, 70}));
+        engine::Label* nombre = Clave(boton, "Nombre", a.nombreKey, 44, {0, -50}, {420, 70});
+        nombre->bold = true;
+        sm->txtNombresSeccion.push_back(nombre);
         engine::Label* puntos =
             Write(boton, "Puntos", std::to_string(a.maximo), 36, {40, -105}, {300, 50});
         // The complete mark shows faintly until the section is complete.
-        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star",
-              {1, 1, 1, 0.25f})
+        puntos->color = kPale;
+        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star", kFaint)
             ->raycastTarget = false;
         sm->txtPuntos.push_back(puntos);
         sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, a.maximo));
         if (k == 0) continue;
         GameObject* cubierta = Fill(hueco, "Bloqueo");
-        Paint(cubierta, "ui-panel", {0.1f, 0.1f, 0.1f, 0.85f});
+        Paint(cubierta, "ui-button", kLocked);
         GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
         Paint(Place(cartel, "Candado", {0, 70}, {110, 110}), "ui-lock")->raycastTarget = false;
         sm->PanelesLock.push_back(Write(cartel, "TxtLock", std::to_string(kSectionLocks[k - 1]), 56,
@@ -280,7 +295,7 @@ void BuildMenuScreen(GameObject& canvas) {
     const std::size_t emojis =
         InicioController::Instance ? InicioController::Instance->GetDatos().emojis.size() : 0;
     engine::Button* be =
-        AddButton(lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-panel", kPanel);
+        AddButton(lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-button", kPlate);
     GameObject* nivelEmojis = &be->gameObject();
     be->AddListener([sm] { sm->CargarEmojis(); }, {"SeccionesManager", "CargarEmojis", ""});
     Paint(Place(nivelEmojis, "Imagen", {-400, 0}, {120, 120}), "Emojis")->raycastTarget = false;
@@ -288,7 +303,7 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->txtpuntosEmoji =
         Write(nivelEmojis, "Puntos", std::to_string(emojis), 36, {-120, -35}, {300, 50});
     Paint(Place(&sm->txtpuntosEmoji->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star",
-          {1, 1, 1, 0.25f})
+          kFaint)
         ->raycastTarget = false;
     sm->barraEmojis = Barra(nivelEmojis, "Barra", {250, 0}, {380, 30}, static_cast<int>(emojis));
     nivelEmojis->SetActive(false);
@@ -333,7 +348,8 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->pAnuncio = anuncio;
     // Watching the advert from the menu grants its coins like anywhere else.
     auto* bonificado = manager->AddComponent<Bonificado>();
-    engine::Button* ver = BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90});
+    engine::Button* ver =
+        BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90}, {360, 130}, true);
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
@@ -344,14 +360,16 @@ void BuildMenuScreen(GameObject& canvas) {
 
     // Prompts, over everything else.
     GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
-    engine::Button* bonus = BotonTexto(completa->Child(0), "Cobrar", "", {0, -220});
-    Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kTinta);
+    engine::Button* bonus =
+        BotonTexto(completa->Child(0), "Cobrar", "", {0, -220}, {360, 130}, true);
+    Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kWhite)->bold = true;
     bonus->AddListener([sm] { sm->SeccionCompletada(); },
                        {"SeccionesManager", "SeccionCompletada", ""});
     sm->pSeccionCompleta = completa;
 
     GameObject* prompt = Aviso(root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
-    engine::Button* votar = BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220});
+    engine::Button* votar =
+        BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220}, {360, 130}, true);
     votar->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
     votar->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
     engine::Button* luego = BotonTexto(prompt->Child(0), "Luego", "RATE_LATER", {200, -220});
@@ -360,18 +378,18 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->panelRate = prompt;
 
     GameObject* update = Aviso(root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
-    engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220});
+    engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
     ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
     sm->panelUpdate = update;
 
     // The loading overlay and its bar, above everything.
     GameObject* fade = Fill(root, "Fade");
-    sm->fadeInImage = Paint(fade, "ui-white", {0, 0, 0, 0});
+    sm->fadeInImage = Paint(fade, "ui-white", kFadeStart);
     GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
-    Paint(sliderObj, "ui-bar", {1, 1, 1, 0.3f});
+    Paint(sliderObj, "ui-bar", kTrackLight);
     sm->slider = sliderObj->AddComponent<engine::Slider>();
     GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Paint(sliderFill, "ui-bar", {1.0f, 0.82f, 0, 1});
+    Paint(sliderFill, "ui-bar", kGold);
     sm->slider->fillRect = sliderFill;
     fade->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
 #include "scenes/Build.h"
+#include "scenes/Style.h"
 #include "scenes/panels/CluePanels.h"
 
 namespace crossbar::scenes {
@@ -22,14 +23,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kFondo{0.04f, 0.27f, 0.16f, 1};
-constexpr Color kBarra{0.02f, 0.16f, 0.10f, 1};
-constexpr Color kHueco{0.08f, 0.16f, 0.30f, 1};
-constexpr Color kTecla{0.16f, 0.30f, 0.52f, 1};
-constexpr Color kBoton{0.96f, 0.62f, 0.10f, 1};
-constexpr Color kTarjeta{0.97f, 0.97f, 0.94f, 1};
-constexpr Color kTinta{0.10f, 0.12f, 0.16f, 1};
-constexpr Color kBlanco{1, 1, 1, 1};
+using namespace style;
 
 // Where the offers panel rests, below the screen, until it is asked for.
 constexpr float kOfertasFuera = -2200;
@@ -39,7 +33,7 @@ constexpr float kEscalaFilas = 1.42f;
 
 // A label filling its own child object, so that it never hides the images
 // of the object it sits on.
-engine::Label* Text(GameObject* parent, const std::string& text, int size, Color color = kBlanco,
+engine::Label* Text(GameObject* parent, const std::string& text, int size, Color color = kWhite,
                     bool bold = false) {
     GameObject* o = Fill(parent, parent->name + "Texto");
     auto* label = o->AddComponent<engine::Label>(text, size);
@@ -62,7 +56,8 @@ GameObject* Unsized(GameObject* o) {
 
 void BuildTopBar(GameObject& canvas, GameManager* gm) {
     GameObject* bar = Place(&canvas, "PanelSuperior", {0, 880}, {1080, 160});
-    Paint(bar, "ui-white", kBarra);
+    Paint(bar, "ui-white", kBar);
+    FinishTopBar(bar, 0);
 
     engine::Button* atras = AddButton(bar, "Atras", {-460, 0}, {110, 110}, "ui-arrow-left");
     atras->AddListener([gm] { gm->IrEscena(2); }, {"GameManager", "IrEscena", "2"});
@@ -78,8 +73,8 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     gm->txtPistasTop = Write(bar, "Pistas", "/15", 52, {290, 0}, {170, 100});
     gm->txtPistasTop->bold = true;
 
-    gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kBoton);
-    Text(&gm->botonMas->gameObject(), "+", 72, kBlanco, true);
+    gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
+    Text(&gm->botonMas->gameObject(), "+", 72, kWhite, true);
     gm->botonMas->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
     // Authored in the waiting arrangement; the offer display enables it.
     gm->botonMas->interactable = false;
@@ -87,7 +82,7 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
 
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     GameObject* timer = Place(&canvas, "Temporizador", {330, 765}, {380, 64});
-    Paint(timer, "ui-panel", {0, 0, 0, 0.35f});
+    Paint(timer, "ui-bar", kTrack);
     Localized(Write(timer, "Reloj", "", 30, {-130, 0}, {100, 60}, {0.85f, 0.90f, 0.86f, 1}),
               "OFFER_TIMER");
     gm->txtContador = Write(timer, "Contador", "", 36, {40, 0}, {200, 60});
@@ -95,8 +90,8 @@ void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     gm->pTemporizador = timer;
 
     engine::Button* anuncio =
-        AddButton(&canvas, "Anuncio", {330, 765}, {380, 64}, "ui-button", kBoton);
-    Localized(Text(&anuncio->gameObject(), "", 32, kBlanco, true), "OFFER_BUTTON");
+        AddButton(&canvas, "Anuncio", {330, 765}, {380, 64}, "ui-button", kAction);
+    Localized(Text(&anuncio->gameObject(), "", 32, kWhite, true), "OFFER_BUTTON");
     anuncio->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
     anuncio->gameObject().SetActive(false);
     gm->pAnuncio = &anuncio->gameObject();
@@ -113,8 +108,8 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     gm->imgParaAcertar->preserveAspect = true;
 
     GameObject* pregunta = Place(pista, "PanelPregunta", {0, -250}, {1000, 140});
-    Paint(pregunta, "ui-panel", kTarjeta);
-    gm->txtPregunta = Write(pregunta, "Pregunta", "", 40, {0, 0}, {940, 120}, kTinta);
+    Paint(pregunta, "ui-panel", kCard);
+    gm->txtPregunta = Write(pregunta, "Pregunta", "", 40, {0, 0}, {940, 120}, kInk);
     pregunta->SetActive(false);
 
     auto panel = [pista](engine::GameObject* (*build)(GameObject&, const PanelOptions&),
@@ -146,10 +141,10 @@ engine::GridLayout* BuildRow(GameObject* filas, const std::string& name, float y
     // One line whatever the slot side: 8 slots of 91 are the widest row.
     grid->columns = kSlotsPerRow;
     for (int k = 0; k < kSlotsPerRow; ++k) {
-        engine::Button* slot = AddButton(row, name + "Hueco" + std::to_string(k), {0, 0}, {53, 53},
-                                         "ui-button", kHueco);
+        engine::Button* slot =
+            AddButton(row, name + "Hueco" + std::to_string(k), {0, 0}, {53, 53}, "ui-slot", kSlot);
         slot->interactable = false;
-        Text(&slot->gameObject(), "", 40, kBlanco, true);
+        Text(&slot->gameObject(), "", 40, kWhite, true);
         GameObject* obj = &slot->gameObject();
         slot->AddListener([gm, obj] { gm->LetraDevuelta(obj); },
                           {"GameManager", "LetraDevuelta", obj->name});
@@ -173,8 +168,8 @@ void BuildBoard(GameObject& canvas, GameManager* gm) {
     grid->columns = 7;
     for (int k = 0; k < kPoolButtons; ++k) {
         engine::Button* b =
-            AddButton(pool, "Letra" + std::to_string(k), {0, 0}, {120, 120}, "ui-button", kTecla);
-        Text(&b->gameObject(), "", 64, kBlanco, true);
+            AddButton(pool, "Letra" + std::to_string(k), {0, 0}, {120, 120}, "ui-button", kKey);
+        Text(&b->gameObject(), "", 64, kWhite, true);
         GameObject* obj = &b->gameObject();
         b->AddListener([gm, obj] { gm->LetraElegida(obj); },
                        {"GameManager", "LetraElegida", obj->name});
@@ -186,23 +181,22 @@ void BuildBoard(GameObject& canvas, GameManager* gm) {
 // and the lock image at the position the hint rules read (2, or 3 for solve).
 engine::Button* BuildHint(GameObject* bar, const std::string& name, float x,
                           const std::string& icon, const std::string& price, bool solve) {
-    engine::Button* b = AddButton(bar, name, {x, 0}, {230, 140}, "ui-button", kTarjeta);
+    engine::Button* b = AddButton(bar, name, {x, 0}, {230, 140}, "ui-button", kCard);
     GameObject* o = &b->gameObject();
     Paint(Place(o, "Icono", {-40, 8}, {90, 90}), icon);
     auto coin = [&] { Paint(Place(o, "Moneda", {60, 30}, {50, 50}), "ui-coin"); };
     if (solve) coin();
-    engine::Image* lock =
-        Paint(Place(o, "Candado", {-40, 5}, {110, 110}), "ui-lock", {0.2f, 0.2f, 0.25f, 0});
+    engine::Image* lock = Paint(Place(o, "Candado", {-40, 5}, {110, 110}), "ui-lock", {1, 1, 1, 0});
     lock->preserveAspect = true;
     lock->raycastTarget = false;
     if (!solve) coin();
-    Write(o, "Precio", price, 40, {60, -30}, {80, 60}, kTinta);
+    Write(o, "Precio", price, 40, {60, -30}, {80, 60}, kInk);
     return b;
 }
 
 void BuildHintBar(GameObject& canvas, GameManager* gm) {
     GameObject* bar = Place(&canvas, "Pistas", {0, -862}, {1080, 150});
-    gm->borrarLetras = AddButton(bar, "Borrar", {-390, 0}, {230, 140}, "ui-button", kTarjeta);
+    gm->borrarLetras = AddButton(bar, "Borrar", {-390, 0}, {230, 140}, "ui-button", kCard);
     Paint(Place(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "emoji-1f9f9");
     gm->borrarLetras->AddListener([gm] { gm->Borrar(); }, {"GameManager", "Borrar", ""});
 
@@ -229,13 +223,13 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
 
 void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
     GameObject* tutorial = Fill(&canvas, "Tutorial");
-    Paint(tutorial, "ui-white", {0, 0, 0, 0.7f});
+    Paint(tutorial, "ui-white", kDim);
     GameObject* card = Place(tutorial, "Tarjeta", {0, -300}, {940, 700});
-    Paint(card, "ui-panel", kTarjeta);
-    Localized(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kTinta), "HINTS")->bold = true;
-    Localized(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kTinta), "HINT_TUTORIAL_TEXT");
-    engine::Button* ok = AddButton(card, "Cerrar", {0, -250}, {360, 120}, "ui-button", kBoton);
-    Localized(Text(&ok->gameObject(), "", 56, kBlanco, true), "OK");
+    Paint(card, "ui-panel", kCard);
+    Localized(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kInk), "HINTS")->bold = true;
+    Localized(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kInk), "HINT_TUTORIAL_TEXT");
+    engine::Button* ok = AddButton(card, "Cerrar", {0, -250}, {360, 120}, "ui-button", kAction);
+    Localized(Text(&ok->gameObject(), "", 56, kWhite, true), "OK");
     ok->AddListener([f, tutorial] { f->Disabled(tutorial); },
                     {"Funciones", "Disabled", "Tutorial"});
     tutorial->SetActive(false);
@@ -247,30 +241,31 @@ void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
 void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
     GameObject* ofertas = Fill(&canvas, "Ofertas");
     ofertas->anchoredPosition = {0, kOfertasFuera};
-    Paint(ofertas, "ui-white", {0, 0, 0, 0.7f});
+    Paint(ofertas, "ui-white", kDim);
     GameObject* card = Place(ofertas, "Tarjeta", {0, 0}, {900, 760});
-    Paint(card, "ui-panel", kTarjeta);
-    Localized(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kTinta), "OFFER_TITLE")->bold =
+    Paint(card, "ui-panel", kCard);
+    Localized(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kInk), "OFFER_TITLE")->bold =
         true;
     Paint(Place(card, "Moneda", {0, 120}, {160, 160}), "ui-coin");
-    Localized(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kTinta), "OFFER_TEXT");
+    Localized(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kInk), "OFFER_TEXT");
 
     auto* bonificado = ofertas->AddComponent<Bonificado>();
-    engine::Button* ver = AddButton(card, "VerAnuncio", {0, -170}, {460, 130}, "ui-button", kBoton);
-    Localized(Text(&ver->gameObject(), "", 56, kBlanco, true), "OFFER_WATCH");
+    engine::Button* ver =
+        AddButton(card, "VerAnuncio", {0, -170}, {460, 130}, "ui-button", kAction);
+    Localized(Text(&ver->gameObject(), "", 56, kWhite, true), "OFFER_WATCH");
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
     GameObject* cargando =
-        &Localized(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kTinta), "LOADING")
+        &Localized(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kInk), "LOADING")
              ->gameObject();
     cargando->SetActive(false);
     bonificado->txtAdLoading = cargando;
     // The top bar's coin label shows the new balance after a reward.
     bonificado->textoBalones = gm->txtPistasTop;
 
-    engine::Button* cerrar = AddButton(card, "Cerrar", {390, 330}, {90, 90}, "ui-circle", kTinta);
-    Text(&cerrar->gameObject(), "X", 48, kBlanco, true);
+    engine::Button* cerrar = AddButton(card, "Cerrar", {390, 330}, {90, 90}, "ui-circle", kInk);
+    Text(&cerrar->gameObject(), "X", 48, kWhite, true);
     cerrar->AddListener([f, ofertas] { f->AnimarObjeto(ofertas); },
                         {"Funciones", "AnimarObjeto", "Ofertas"});
     cerrar->AddListener(
@@ -282,12 +277,12 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
 
 void BuildLoadingOverlay(GameObject& canvas, GameManager* gm) {
     GameObject* fade = Fill(&canvas, "Fade");
-    gm->fadeImage = Paint(fade, "ui-white", {0, 0, 0, 0});
-    GameObject* barra = Place(fade, "Barra", {0, -700}, {800, 36});
-    Paint(barra, "ui-bar", {1, 1, 1, 0.25f});
+    gm->fadeImage = Paint(fade, "ui-white", kFadeStart);
+    GameObject* barra = Place(fade, "Barra", {0, -700}, {800, 40});
+    Paint(barra, "ui-bar", kTrackLight);
     auto* slider = barra->AddComponent<engine::Slider>();
     GameObject* relleno = Fill(barra, "Relleno");
-    Paint(relleno, "ui-bar", kBoton);
+    Paint(relleno, "ui-bar", kGold);
     slider->fillRect = relleno;
     gm->slider = slider;
     fade->SetActive(false);
@@ -296,7 +291,7 @@ void BuildLoadingOverlay(GameObject& canvas, GameManager* gm) {
 }  // namespace
 
 void BuildPuzzleScreen(GameObject& canvas) {
-    Paint(Fill(&canvas, "Fondo"), "ui-white", kFondo);
+    AddGround(&canvas, "Fondo");
 
     GameObject* camara = Unsized(AddSound(&canvas, "Main Camera", "click"));
     auto* f = Unsized(canvas.AddChild("Funciones"))->AddComponent<Funciones>();

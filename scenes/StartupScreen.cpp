@@ -19,6 +19,7 @@
 #include "game/screens/StartupManager.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
 #include "scenes/Build.h"
+#include "scenes/Style.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -54,11 +55,11 @@ Vec2 At(float x, float y) {
     return {x - kCx, y - kCy};
 }
 
-constexpr Color kGrass{0.05f, 0.33f, 0.17f, 1};
-constexpr Color kGrassLight{0.07f, 0.38f, 0.20f, 1};
-constexpr Color kGold{1.0f, 0.82f, 0.0f, 1};
-constexpr Color kInk{0.06f, 0.09f, 0.16f, 0.96f};
-constexpr Color kPale{0.85f, 0.93f, 0.87f, 1};
+using style::kGold;
+using style::kInk;
+using style::kPale;
+// The mown bands over the ground.
+constexpr Color kMown{1, 1, 1, 0.035f};
 
 struct Idioma {
     const char* file;
@@ -75,13 +76,13 @@ constexpr std::array<Idioma, 6> kIdiomas{{
     {"localizedText_de.json", "flag-de", "Deutsch"},
 }};
 
-// A mown pitch: bands of two greens.
+// A mown pitch: the game's ground with lighter bands.
 void AddPitch(GameObject& canvas) {
-    Paint(Fill(&canvas, "Background"), "", kGrass);
+    style::AddGround(&canvas, "Background");
     for (int i = 0; i < 8; i += 2) {
         GameObject* band =
             Place(&canvas, "Band" + std::to_string(i), At(kCx, 120 + i * 240.0f), {1080, 240});
-        Paint(band, "", kGrassLight)->raycastTarget = false;
+        Paint(band, "", kMown)->raycastTarget = false;
     }
 }
 
@@ -89,7 +90,7 @@ void AddPitch(GameObject& canvas) {
 // under it. It belongs to the start object, and goes long-lived with it.
 GameObject* AddConsentPanel(GameObject& inicio) {
     GameObject* panel = Place(&inicio, "panelGDPR", At(kCx, 180), {1080, 360});
-    Paint(panel, "ui-panel", kInk);
+    Paint(panel, "ui-panel", {kInk.r, kInk.g, kInk.b, 0.96f});
     auto* title = Write(panel, "Title", "Your privacy", 48, {-170, 115}, {700, 70}, kGold);
     title->bold = true;
     title->align = engine::TextAlign::Left;
@@ -122,7 +123,8 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // pager's set-up places them.
     GameObject* page =
         Place(&content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
-    Paint(Place(page, "Plate", {0, 0}, {840, 134}), "ui-button", {1, 1, 1, 0.16f});
+    engine::Image* plate =
+        Paint(Place(page, "Plate", {0, 0}, {840, 134}), "ui-button", {1, 1, 1, 0.16f});
     Paint(Place(page, "Flag", {-320, 0}, {150, 100}), idioma.flag)->preserveAspect = true;
     auto* name = Write(page, "Name", idioma.name, 62, {40, 0}, {520, 100});
     name->align = engine::TextAlign::Left;
@@ -130,7 +132,10 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     Write(page, "Go", "›", 80, {370, 0}, {60, 100}, kGold);
 
     std::string file = idioma.file;
-    page->AddComponent<engine::Button>()->AddListener(
+    // The plate is what darkens while the page is held.
+    engine::Button* choose = page->AddComponent<engine::Button>();
+    choose->targetGraphic = plate;
+    choose->AddListener(
         [file] {
             if (LocalizationManager* m = LocalizationManager::instance)
                 m->LoadLocalizedText(file);

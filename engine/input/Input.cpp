@@ -103,6 +103,10 @@ void Input::Reset() {
     dragObject_.Reset(nullptr);
 }
 
+GameObject* Input::PressedObject() const {
+    return pressed_ && eligibleForClick_ ? pressButtonObject_.Get() : nullptr;
+}
+
 GameObject* Input::HitTest(const std::vector<GameObject*>& roots, Vec2 p) {
     std::vector<GameObject*> hits;
     for (GameObject* r : roots)

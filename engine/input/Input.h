@@ -45,6 +45,10 @@ public:
     // Every code point of the UTF-8 text is one letter press.
     void QueueText(std::string_view utf8);
     void QueueBackspace();
+    // The button object under a press that may still become its click, or
+    // null: nothing held, the press began off any button, or it turned into a
+    // drag of something else. Drawing shows it pressed.
+    GameObject* PressedObject() const;
 
     // Game side: whether the Back key is held down in this frame.
     bool BackHeld() const { return backHeld_; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 const Color kWhite = Color::White();
 const Color kFaceBottom = Hex("#E3E7EE");
-const Color kLip = Hex("#B9C0CB");
+const Color kLip = Hex("#AEB6C2");
+const Color kLipDark = Hex("#959EAB");
 const Color kShade = {0, 0, 0, 0.18f};
 
 // Points in fractions of the bitmap.
@@ -31,33 +33,88 @@ struct Frame {
     float M(float f) const { return f * std::min(w, h); }
 };
 
-// A raised face: a darker lip under a gradient face, for buttons and slots.
+// A raised face: a soft shadow, a darker lip under a gradient face with a
+// sheen on its upper half and a faint clean edge, for buttons and keys. The
+// face is white and pale grey so that an image colour tints it.
 void RaisedFace(RecipeContext& c, float radius, float lip) {
     Frame f(c);
-    c.paint.FillRoundedRect(0, f.M(0.02f) + lip, f.w, f.h - f.M(0.02f) - lip, radius, kLip);
-    c.paint.FillRoundedRect(0, 0, f.w, f.h - lip, radius,
-                            Paint::Vertical(kWhite, kFaceBottom, 0, f.h - lip));
+    float m = 3 * c.scale;  // room for the shadow
+    float w = f.w - 2 * m, h = f.h - 2 * m - lip;
+    c.paint.Shadow(Painter::RoundedRect(m, m + lip, w, h, radius), 2.5f * c.scale,
+                   {0, 0, 0, 0.28f});
+    c.paint.FillRoundedRect(m, m + lip, w, h, radius, Paint::Vertical(kLip, kLipDark, m, m + h));
+    c.paint.FillRoundedRect(m, m, w, h, radius, Paint::Vertical(kWhite, kFaceBottom, m, m + h));
+    c.paint.PushClip(Painter::RoundedRect(m, m, w, h, radius));
+    c.paint.FillRoundedRect(
+        m, m, w, h * 0.5f, radius,
+        Paint::Vertical(WithAlpha(kWhite, 0.7f), WithAlpha(kWhite, 0), m, m + h * 0.5f));
+    c.paint.PopClip();
+    c.paint.Stroke(Painter::RoundedRect(m + 0.5f * c.scale, m + 0.5f * c.scale, w - c.scale,
+                                        h - c.scale, radius - 0.5f * c.scale),
+                   c.scale, Color{0, 0, 0, 0.10f});
 }
 
 void Button(RecipeContext& c) {
-    RaisedFace(c, 36 * c.scale, 8 * c.scale);
+    RaisedFace(c, 34 * c.scale, 7 * c.scale);
 }
 
+// An answer slot: a hollow pressed into the board, shaded at its top and lit
+// along its bottom edge.
 void Slot(RecipeContext& c) {
-    RaisedFace(c, 16 * c.scale, 6 * c.scale);
+    Frame f(c);
+    float r = 18 * c.scale, m = 2 * c.scale;
+    float w = f.w - 2 * m, h = f.h - 2 * m;
+    c.paint.FillRoundedRect(m, m + 2 * c.scale, w, h - 2 * c.scale, r, WithAlpha(kWhite, 0.55f));
+    c.paint.FillRoundedRect(m, m, w, h - 2 * c.scale, r,
+                            Paint::Vertical(Hex("#C9CFD8"), kWhite, m, m + h));
+    c.paint.PushClip(Painter::RoundedRect(m, m, w, h - 2 * c.scale, r));
+    c.paint.FillRect(m, m, w, 9 * c.scale,
+                     Paint::Vertical({0, 0, 0, 0.22f}, {0, 0, 0, 0}, m, m + 9 * c.scale));
+    c.paint.PopClip();
 }
 
+// A card: a soft shadow, a faint rim and a face a shade darker at its foot.
 void Panel(RecipeContext& c) {
     Frame f(c);
-    float r = 40 * c.scale, edge = 3 * c.scale;
-    c.paint.FillRoundedRect(0, 0, f.w, f.h, r, Hex("#D5DAE1"));
-    c.paint.FillRoundedRect(edge, edge, f.w - 2 * edge, f.h - 2 * edge, r - edge,
-                            Paint::Vertical(kWhite, Hex("#F1F3F7"), 0, f.h));
+    float r = 40 * c.scale, m = 6 * c.scale, edge = 2.5f * c.scale;
+    float w = f.w - 2 * m, h = f.h - 2 * m;
+    c.paint.Shadow(Painter::RoundedRect(m, m + 3 * c.scale, w, h, r), 5 * c.scale,
+                   {0, 0, 0, 0.30f});
+    c.paint.FillRoundedRect(m, m, w, h, r, Hex("#D3D9E1"));
+    c.paint.FillRoundedRect(m + edge, m + edge, w - 2 * edge, h - 2 * edge, r - edge,
+                            Paint::Vertical(kWhite, Hex("#EDF0F4"), m, m + h));
+    c.paint.PushClip(
+        Painter::RoundedRect(m + edge, m + edge, w - 2 * edge, h - 2 * edge, r - edge));
+    c.paint.FillRect(
+        m, m, w, 24 * c.scale,
+        Paint::Vertical(WithAlpha(kWhite, 0.8f), WithAlpha(kWhite, 0), m, m + 24 * c.scale));
+    c.paint.PopClip();
 }
 
+// A bar: a rounded track with a light upper half, so that a tinted fill
+// looks glossy.
 void Bar(RecipeContext& c) {
     Frame f(c);
     c.paint.FillRoundedRect(0, 0, f.w, f.h, f.h / 2, Paint::Vertical(kWhite, kFaceBottom, 0, f.h));
+    c.paint.PushClip(Painter::RoundedRect(0, 0, f.w, f.h, f.h / 2));
+    c.paint.FillRect(0, f.h * 0.62f, f.w, f.h * 0.38f, WithAlpha(Hex("#C3CAD4"), 0.5f));
+    c.paint.PopClip();
+}
+
+// The screens' ground: deep green, lit from the top, with faint diagonal
+// stripes that repeat every 15 layout units across and down, so that it can
+// drift by one repeat and jump back unseen.
+void Background(RecipeContext& c) {
+    Frame f(c);
+    c.paint.FillRect(0, 0, f.w, f.h, Paint::Vertical(Hex("#0F5A33"), Hex("#08391F"), 0, f.h));
+    c.paint.FillRect(0, 0, f.w, f.h,
+                     Paint::Radial(WithAlpha(Hex("#3FBF6A"), 0.22f), WithAlpha(Hex("#3FBF6A"), 0),
+                                   f.P(0.5f, 0.12f), f.M(0.9f)));
+    float period = 15 * c.scale, band = 4 * c.scale;
+    std::vector<Painter::Contour> stripes;
+    for (float x = -f.h; x < f.w + period; x += period)
+        stripes.push_back({{x, 0}, {x + band, 0}, {x + band + f.h, f.h}, {x + f.h, f.h}});
+    c.paint.Fill(stripes, WithAlpha(kWhite, 0.025f));
 }
 
 void White(RecipeContext& c) {
@@ -72,6 +129,14 @@ void Circle(RecipeContext& c) {
 void Ring(RecipeContext& c) {
     Frame f(c);
     c.paint.FillRing(f.P(0.5f, 0.5f), f.M(0.5f), f.M(0.38f), kWhite);
+}
+
+// A soft round shadow, darkest in the middle, for things standing on the
+// ground (squash it to an ellipse).
+void SoftShadow(RecipeContext& c) {
+    Frame f(c);
+    Vec2 o = f.P(0.5f, 0.5f);
+    c.paint.FillCircle(o, f.M(0.5f), Paint::Radial(kWhite, WithAlpha(kWhite, 0), o, f.M(0.5f)));
 }
 
 void Dot(RecipeContext& c) {
@@ -230,10 +295,19 @@ void Ball(RecipeContext& c) {
 
 void Pitch(RecipeContext& c) {
     Frame f(c);
+    // Mown bands on a rounded board with a darker rim.
+    float r = f.M(0.04f);
+    c.paint.FillRoundedRect(0, 0, f.w, f.h, r, Hex("#22803A"));
+    c.paint.PushClip(Painter::RoundedRect(f.M(0.008f), f.M(0.008f), f.w - f.M(0.016f),
+                                          f.h - f.M(0.016f), r - f.M(0.008f)));
     int bands = 10;
     for (int i = 0; i < bands; ++i)
         c.paint.FillRect(0, f.h * i / bands, f.w, f.h / bands + 1,
                          i % 2 ? Hex("#2F9E48") : Hex("#38AD52"));
+    c.paint.FillRect(
+        0, 0, f.w, f.h,
+        Paint::Radial(WithAlpha(kWhite, 0.10f), WithAlpha(kWhite, 0), f.P(0.5f, 0.4f), f.M(0.9f)));
+    c.paint.PopClip();
     Color line = WithAlpha(kWhite, 0.9f);
     float lw = std::max(2.0f, f.M(0.008f));
     float mx = f.X(0.05f), my = f.Y(0.035f);
@@ -412,8 +486,10 @@ void AddInterfaceRecipes() {
         {"ui-panel", 400, 400, 52, Panel},
         {"ui-slot", 100, 100, 24, Slot},
         {"ui-bar", 400, 48, 24, Bar},
+        {"ui-background", 1080, 1950, 0, Background},
         {"ui-circle", 128, 128, 0, Circle},
         {"ui-ring", 128, 128, 0, Ring},
+        {"ui-shadow", 128, 128, 0, SoftShadow},
         {"ui-dot", 48, 48, 0, Dot},
         {"ui-dot-selected", 48, 48, 0, DotSelected},
         {"ui-fade", 64, 256, 0, Fade},

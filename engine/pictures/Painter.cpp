@@ -79,6 +79,30 @@ void FromSurface(const unsigned char* data, int stride, Bitmap& bitmap) {
     }
 }
 
+// The contours' bounds on whole pixels: a rectangle on the pixel grid clips
+// without a mask.
+struct Bounds {
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    bool Valid() const { return x0 < x1 && y0 < y1; }
+};
+
+Bounds BoundsOf(const std::vector<Contour>& contours) {
+    Bounds b;
+    for (const Contour& c : contours)
+        for (Vec2 p : c) {
+            b.x0 = std::min<double>(b.x0, p.x);
+            b.x1 = std::max<double>(b.x1, p.x);
+            b.y0 = std::min<double>(b.y0, p.y);
+            b.y1 = std::max<double>(b.y1, p.y);
+        }
+    if (!b.Valid()) return b;
+    b.x0 = std::floor(b.x0);
+    b.y0 = std::floor(b.y0);
+    b.x1 = std::ceil(b.x1);
+    b.y1 = std::ceil(b.y1);
+    return b;
+}
+
 }  // namespace
 
 Painter::Painter(Bitmap& target) : target_(target) {
@@ -107,6 +131,9 @@ Painter::Painter(Bitmap& target) : target_(target) {
 
 Painter::~Painter() {
     if (!cr_) return;
+    // Clips left open still land their drawing.
+    while (!clips_.empty())
+        PopClip();
     Flush();
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
@@ -162,9 +189,10 @@ void Painter::Clear(Color color) {
 
 void Painter::Fill(const std::vector<Contour>& contours, const Paint& paint, FillRule rule) {
     if (!cr_) return;
+    cairo_fill_rule_t fillRule =
+        rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
     Path(contours);
-    cairo_set_fill_rule(
-        cr_, rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_fill_rule(cr_, fillRule);
     Source(paint);
     cairo_fill(cr_);
 }
@@ -253,18 +281,30 @@ void Painter::Shadow(const Contour& contour, float blur, Color color) {
 
 void Painter::PushClip(const std::vector<Contour>& contours, FillRule rule) {
     if (!cr_) return;
+    // A path clip in cairo is rasterised again into a mask for every later
+    // fill. Drawing into a group the size of the clip's bounds, then painting
+    // the group through the clip shape once on PopClip, looks the same and
+    // rasterises the clip once.
+    Bounds b = BoundsOf(contours);
     cairo_save(cr_);
-    ++clipDepth_;
-    Path(contours);
-    cairo_set_fill_rule(
-        cr_, rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    if (b.Valid())
+        cairo_rectangle(cr_, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    else
+        cairo_rectangle(cr_, 0, 0, 0, 0);
     cairo_clip(cr_);
+    cairo_push_group(cr_);
+    clips_.push_back({contours, rule});
 }
 
 void Painter::PopClip() {
-    if (!cr_ || clipDepth_ == 0) return;
-    --clipDepth_;
+    if (!cr_ || clips_.empty()) return;
+    cairo_pop_group_to_source(cr_);
+    Path(clips_.back().contours);
+    cairo_set_fill_rule(cr_, clips_.back().rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING
+                                                                     : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr_);
     cairo_restore(cr_);
+    clips_.pop_back();
 }
 
 Contour Painter::Rect(float x, float y, float w, float h) {

@@ -86,7 +86,8 @@ public:
     // A soft shadow of the contour: darker under it, fading over `blur` pixels.
     void Shadow(const Contour& contour, float blur, Color color);
 
-    // Until the matching PopClip, drawing lands only inside the contours.
+    // Until the matching PopClip, drawing lands only inside the contours; it
+    // reaches the bitmap (and Flush) once its clip is popped.
     void PushClip(const std::vector<Contour>& contours, FillRule rule = FillRule::NonZero);
     void PushClip(const Contour& contour) { PushClip(std::vector<Contour>{contour}); }
     void PopClip();
@@ -116,7 +117,13 @@ private:
     Bitmap& target_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
-    int clipDepth_ = 0;
+    // The open clips, innermost last: drawing goes to a group of cairo's
+    // that each PopClip paints through its contours.
+    struct Clip {
+        std::vector<Contour> contours;
+        FillRule rule;
+    };
+    std::vector<Clip> clips_;
     // Drawn on since the last flush.
     bool dirty_ = false;
 };

@@ -38,6 +38,7 @@ Vec2 AxisScale(const Affine& world, float viewportScale) {
 struct Renderer::Pass {
     Viewport viewport;
     std::unordered_set<const Image*> dimmed;
+    const Image* pressed = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
     bool clipping = false;
 };
@@ -55,7 +56,7 @@ std::size_t Renderer::CachedTextures() const {
 }
 
 void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
-    Draw(engine.Roots(), viewport);
+    DrawRoots(engine.Roots(), viewport, true, engine.GetInput().PressedObject());
 }
 
 void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const {
@@ -67,11 +68,15 @@ void Renderer::DrawOver(const std::vector<GameObject*>& roots, const Viewport& v
 }
 
 void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                         bool clear) const {
+                         bool clear, const GameObject* pressed) const {
     stats_ = {};
     if (!target_) return;
     Pass pass;
     pass.viewport = viewport;
+    if (pressed && pressed->Shown())
+        if (auto* button = pressed->GetComponent<Button>(); button && button->interactable)
+            pass.pressed =
+                button->targetGraphic ? button->targetGraphic : pressed->GetComponent<Image>();
     // A button that cannot be pressed dims its graphic, wherever that is.
     for (GameObject* root : roots) {
         if (!root) continue;
@@ -161,7 +166,10 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
     Rect r = object.LocalRect();
     if (!(r.width > 0 && r.height > 0)) return;
     Color color = image.color;
-    if (pass.dimmed.count(&image)) color = Times(color, kDisabledTint);
+    if (pass.dimmed.count(&image))
+        color = Times(color, kDisabledTint);
+    else if (&image == pass.pressed)
+        color = Times(color, kPressedTint);
     if (color.a <= 0.002f) return;
     const PictureRef& picture = image.picture;
     if (picture && image.preserveAspect && picture->width > 0 && picture->height > 0) {

@@ -5,7 +5,8 @@
 // objects are drawn (active, not destroyed, no zero scale on the way down).
 // Images: picture, colour and opacity, rotation and scale, partial fill,
 // kept proportions, sliced edges for pictures that have them; the target
-// graphic of a button that is not interactable is dimmed. Labels: DejaVu
+// graphic of a button that is not interactable is dimmed, and that of the
+// button held down (drawn from an engine) darkened. Labels: DejaVu
 // Sans with colour emoji, nine alignments, wrapped and shrunk to fit. An
 // object that clips its children shows them only inside its bounds.
 //
@@ -35,6 +36,8 @@ class Renderer {
 public:
     // The dimming of a button's graphic while it is not interactable.
     static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+    // The darkening of a button's graphic while the pointer holds it down.
+    static constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 
     // The target is not owned and must outlive the renderer.
     explicit Renderer(SDL_Renderer* target, Fonts* fonts = nullptr);
@@ -44,6 +47,7 @@ public:
 
     // Clears the target (bars and canvas), then draws the roots.
     void Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
+    // The engine's roots, with the button its input holds shown pressed.
     void Draw(const Engine& engine, const Viewport& viewport) const;
     // Draws the roots over what the target already shows (no clearing).
     void DrawOver(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
@@ -62,8 +66,8 @@ public:
 
 private:
     struct Pass;
-    void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                   bool clear) const;
+    void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport, bool clear,
+                   const GameObject* pressed = nullptr) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,
                    Pass& pass) const;

@@ -73,6 +73,7 @@ public:
     void Destroy(GameObject* object);
 
     Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
     Tweens& GetTweens() { return tweens_; }
 
     // Live behaviours: those on the shown screen first, then the long-lived.

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/clues/ClueLoaders.h"
 #include "scenes/Build.h"
+#include "scenes/Style.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -23,11 +24,12 @@ using engine::Vec2;
 
 constexpr engine::Vec3 kHidden{0, 0, 0};
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kInk{0.09f, 0.13f, 0.24f, 1};
-constexpr Color kCard{0.13f, 0.19f, 0.33f, 0.94f};
-constexpr Color kTurf{0.06f, 0.30f, 0.16f, 1};
-constexpr Color kGold{1, 213 / 255.f, 69 / 255.f, 1};
+using style::kGold;
+using style::kInk;
+using style::kWhite;
+constexpr Color kCard = style::kClueCard;
+constexpr Color kTurf = style::kGrass;
+// The medals of the question emblems.
 constexpr Color kSilver{0.80f, 0.82f, 0.86f, 1};
 constexpr Color kBronze{0.80f, 0.50f, 0.25f, 1};
 constexpr Color kRed{0.83f, 0.12f, 0.16f, 1};

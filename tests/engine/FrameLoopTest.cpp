@@ -214,6 +214,34 @@ TEST(EngineInput, PressAndReleaseOnDifferentButtonsIsNoClick) {
     EXPECT_EQ(a + b, 0);
 }
 
+TEST(EngineInput, AHeldButtonIsPressedUntilReleaseAndClicksOnce) {
+    Engine engine;
+    int clicks = 0;
+    GameObject* button = nullptr;
+    engine.RegisterScreen(0, [&](GameObject& canvas) {
+        button = enginetest::AddButton(canvas, "button", {0, 0}, {200, 100}, &clicks);
+        enginetest::AddButton(canvas, "other", {300, 300}, {100, 100}, &clicks);
+    });
+    engine.Start(0);
+    Input& in = engine.GetInput();
+    EXPECT_EQ(in.PressedObject(), nullptr);
+    in.QueuePointerDown({540, 960});
+    Frames(engine, 3);
+    EXPECT_EQ(in.PressedObject(), button);
+    EXPECT_EQ(clicks, 0);
+    in.QueuePointerUp({540, 960});
+    Frames(engine, 1);
+    EXPECT_EQ(in.PressedObject(), nullptr);
+    EXPECT_EQ(clicks, 1);
+
+    // A press off every button shows nothing pressed.
+    in.QueuePointerDown({100, 100});
+    Frames(engine, 1);
+    EXPECT_EQ(in.PressedObject(), nullptr);
+    in.QueuePointerUp({100, 100});
+    Frames(engine, 1);
+}
+
 namespace {
 class DragRecorder : public Behaviour, public DragHandler {
 public:
@@ -248,10 +276,13 @@ TEST(EngineInput, DragDeliversBeginMovesAndEndToTheScrollViewUnderThePointer) {
     Frames(engine, 1);
     Input& in = engine.GetInput();
     in.QueuePointerDown({540, 960});
+    Frames(engine, 1);
+    EXPECT_NE(in.PressedObject(), nullptr);  // the tile, until the drag begins
     for (int i = 1; i <= 5; ++i) {
         in.QueuePointerMove({540.0f - 40 * i, 960});
         Frames(engine, 1);
     }
+    EXPECT_EQ(in.PressedObject(), nullptr);
     in.QueuePointerUp({340, 960});
     Frames(engine, 1);
     ASSERT_GE(rec->events.size(), 3u);

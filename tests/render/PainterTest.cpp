@@ -69,6 +69,25 @@ TEST(Painter, ClipsNestAndEndWithTheirPop) {
     EXPECT_EQ(b.At(37, 5).a, 255);
 }
 
+TEST(Painter, ClippedDrawingBlendsOverWhatIsBelowEvenIfTheClipIsLeftOpen) {
+    Bitmap b(40, 40);
+    {
+        Painter p(b);
+        p.FillRect(0, 0, 40, 40, Color{0, 0, 1, 1});
+        p.PushClip(Painter::Ellipse({20, 20}, 14.5f, 14.5f));
+        p.FillRect(0, 0, 40, 40, Color{1, 0, 0, 0.5f});
+    }
+    Rgba8 centre = b.At(20, 20);
+    EXPECT_NEAR(centre.r, 128, 2);
+    EXPECT_NEAR(centre.b, 127, 2);
+    EXPECT_EQ(centre.a, 255);
+    EXPECT_EQ(b.At(1, 1), (Rgba8{0, 0, 255, 255}));
+    // The clip's rim is soft: part red, part blue.
+    Rgba8 rim = b.At(34, 20);
+    EXPECT_GT(rim.r, 5);
+    EXPECT_LT(rim.r, 125);
+}
+
 TEST(Painter, KeepsWhatTheBitmapHeldAndItsStraightColours) {
     Bitmap b(4, 4);
     b.Set(0, 0, {10, 200, 30, 128});

@@ -9,6 +9,7 @@
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -178,6 +179,26 @@ TEST_F(Drawing, AButtonThatCannotBePressedIsDimmed) {
     EXPECT_EQ(bright.r, 255);
     EXPECT_LT(dull.r, 200);
     EXPECT_GT(dull.r, At(dim, 100, 100).r);
+}
+
+TEST_F(Drawing, AHeldButtonIsDarkenedUntilReleased) {
+    Build([&](GameObject& canvas) {
+        Box(canvas, {540, 960}, {200, 100}, {1, 1, 1, 1})->AddComponent<Button>();
+    });
+    Offscreen offscreen;
+    auto shade = [&] {
+        offscreen.SceneRenderer()->Draw(engine, Viewport::Fit(1080, 1920));
+        return At(offscreen.Pixels(), 540, 960).r;
+    };
+    EXPECT_EQ(shade(), 255);
+    engine.GetInput().QueuePointerDown({540, 960});
+    engine.Frame(1 / 60.0f);
+    int held = shade();
+    EXPECT_LT(held, 235);
+    EXPECT_GT(held, 150);
+    engine.GetInput().QueuePointerUp({540, 960});
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(shade(), 255);
 }
 
 TEST_F(Drawing, LabelsDrawTheirTextInsideTheirRectangle) {
