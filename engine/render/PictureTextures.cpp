@@ -60,6 +60,16 @@ bool LoadBase(const Picture& picture, Fonts& fonts, Bitmap& out) {
     return false;
 }
 
+// Whether every pixel of the bitmap is the same; that pixel in `pixel`.
+bool Uniform(const Bitmap& bitmap, Rgba8& pixel) {
+    const std::vector<std::uint8_t>& bytes = bitmap.Bytes();
+    if (bytes.size() < 4) return false;
+    for (std::size_t i = 4; i < bytes.size(); ++i)
+        if (bytes[i] != bytes[i % 4]) return false;
+    pixel = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    return true;
+}
+
 }  // namespace
 
 Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
@@ -137,7 +147,8 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
     auto it = entry.levels.find(level);
     if (it == entry.levels.end())
         it = entry.levels.emplace(level, Make(entry, *picture, level)).first;
-    return {it->second.texture, it->second.width, it->second.height};
+    const Level& made = it->second;
+    return {made.texture, made.width, made.height, made.solid, made.solidColor, made.serial};
 }
 
 PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& picture, int level) {
@@ -161,6 +172,8 @@ PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& pictur
     made.texture = UploadBitmap(renderer_, bitmap);
     made.width = bitmap.Width();
     made.height = bitmap.Height();
+    made.solid = Uniform(bitmap, made.solidColor);
+    made.serial = ++made_;
     if (!made.texture)
         Log::Warning("Picture \"" + picture.name + "\": cannot make a texture: " + SDL_GetError());
     return made;

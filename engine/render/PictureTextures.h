@@ -4,6 +4,7 @@
 // draw gets the smallest one at least as large as it is drawn: recipes are
 // drawn afresh at that size (up to 4x their natural size), PNGs and emoji are
 // halved from their file's pixels, never enlarged.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,13 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;  // the texture's pixels
         int height = 0;
+        // Every pixel is this one colour (a plain panel), so a draw may fill
+        // a rectangle instead of stretching the texture.
+        bool solid = false;
+        Rgba8 solidColor;
+        // Tells this texture's pixels from those of any other made by this
+        // cache, even one made later at the same address.
+        std::uint64_t serial = 0;
     };
     // The texture for drawing the picture about that many pixels wide and high.
     Found Get(const PictureRef& picture, float pixelWidth, float pixelHeight);
@@ -44,6 +52,9 @@ private:
     struct Level {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool solid = false;
+        Rgba8 solidColor;
+        std::uint64_t serial = 0;
     };
     struct Entry {
         std::weak_ptr<const Picture> picture;
@@ -57,6 +68,7 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     int maxTextureSize_ = 0;
+    std::uint64_t made_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 

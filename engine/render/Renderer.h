@@ -25,6 +25,7 @@ struct SDL_Rect;
 namespace engine {
 
 class Engine;
+class Composites;
 class Fonts;
 class Image;
 class Label;
@@ -75,6 +76,8 @@ private:
     // Caches only: a draw fills them, the scene never sees them.
     mutable std::unique_ptr<PictureTextures> pictures_;
     mutable std::unique_ptr<TextTextures> texts_;
+    // Software rendering only: images that hold still, drawn once.
+    mutable std::unique_ptr<Composites> composites_;
     mutable Stats stats_;
 };
 
