@@ -60,13 +60,10 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
         Append(key, at, sizeof at);
     }
 
-    Entry& entry = entries_[key];
-    // Seen on the previous draw as well: the image holds still, make it once.
-    const bool steady = entry.lastUsed == frame_ - 1 || entry.lastUsed == frame_;
-    entry.lastUsed = frame_;
-    ++entry.uses;
+    bool steady = false;
+    Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (entry.uses < 2 || !steady || pixels_ + area > kMaxPixels) return false;
+        if (!steady || pixels_ + area > kMaxPixels) return false;
         entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
         if (!entry.composite) return false;
         entry.width = width;
@@ -74,6 +71,52 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
         pixels_ += area;
     }
     SDL_Rect dst{left, top, width, height};
+    return SDL_RenderCopy(renderer_, entry.composite, nullptr, &dst) == 0;
+}
+
+Composites::Entry& Composites::Use(const std::string& key, bool& steady) {
+    Entry& entry = entries_[key];
+    steady = entry.uses > 0 && (entry.lastUsed == frame_ - 1 || entry.lastUsed == frame_);
+    entry.lastUsed = frame_;
+    ++entry.uses;
+    return entry;
+}
+
+bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
+                      int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > kMaxPixels / 4) return false;
+    // Serial 0 is no texture's: fills have keys of their own.
+    std::string key;
+    const std::uint64_t none = 0;
+    Append(key, &none, sizeof none);
+    const std::uint8_t tint[4] = {r, g, b, a};
+    Append(key, tint, sizeof tint);
+    const int size[2] = {width, height};
+    Append(key, size, sizeof size);
+
+    bool steady = false;
+    Entry& entry = Use(key, steady);
+    if (!entry.composite) {
+        if (!steady || pixels_ + area > kMaxPixels) return false;
+        entry.composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                            SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!entry.composite) return false;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area) * 4);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+            pixels[i + 3] = a;
+        }
+        SDL_UpdateTexture(entry.composite, nullptr, pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(entry.composite, SDL_BLENDMODE_BLEND);
+        entry.width = width;
+        entry.height = height;
+        pixels_ += area;
+    }
+    SDL_Rect dst{x, y, width, height};
     return SDL_RenderCopy(renderer_, entry.composite, nullptr, &dst) == 0;
 }
 

@@ -46,6 +46,11 @@ public:
     // large, or the composite failed).
     bool Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
               std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces);
+    // Blends a rectangle of one colour onto the current target, from a patch
+    // of that colour and size made once it has been asked for on two draws
+    // running. False when the caller should fill it itself.
+    bool Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
+              int width, int height);
     // Called once per drawn frame: drops what has not been used lately.
     void EndFrame();
     std::size_t Count() const { return entries_.size(); }
@@ -57,6 +62,9 @@ private:
         long lastUsed = 0;
         int uses = 0;
     };
+    // The entry of that key, and whether it has been asked for on this draw
+    // or the one before (so it holds still and is worth making).
+    Entry& Use(const std::string& key, bool& steady);
     SDL_Texture* Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                       std::uint8_t a, const std::vector<Piece>& pieces, int left, int top,
                       int width, int height);

@@ -105,7 +105,12 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
         if (!root) continue;
         root->Visit(
             [&](GameObject& o) {
-                auto* button = o.GetComponent<Button>();
+                const Button* button = nullptr;
+                for (const auto& c : o.Components())
+                    if (RoleOf(*c) == ComponentRole::Button) {
+                        button = static_cast<const Button*>(c.get());
+                        break;
+                    }
                 if (!button || button->interactable || !o.Shown()) return;
                 const Image* target =
                     button->targetGraphic ? button->targetGraphic : o.GetComponent<Image>();
@@ -145,10 +150,11 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
         if (!std::isfinite(v)) return;
     for (const auto& component : object.Components()) {
-        if (auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(*image, object, world, pass);
-        else if (auto* label = dynamic_cast<const Label*>(component.get()))
-            DrawLabel(*label, object, world, pass);
+        const ComponentRole role = RoleOf(*component);
+        if (role == ComponentRole::Image)
+            DrawImage(static_cast<const Image&>(*component), object, world, pass);
+        else if (role == ComponentRole::Label)
+            DrawLabel(static_cast<const Label&>(*component), object, world, pass);
     }
     if (object.Children().empty()) return;
     if (!object.clipsChildren) {
@@ -279,8 +285,12 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
                 int height = static_cast<int>(std::lround(bottomRight.y)) - top;
                 if (width <= 0 || height <= 0) continue;
                 if (!texture.texture) {
+                    // Opaque fills are plain stores already; a translucent
+                    // one is cheaper as a copy of a ready-made patch.
                     SDL_Rect dst{left, top, width, height};
-                    SDL_RenderFillRect(target_, &dst);
+                    if (c.a == 255 || !composites_ ||
+                        !composites_->Fill(c.r, c.g, c.b, c.a, left, top, width, height))
+                        SDL_RenderFillRect(target_, &dst);
                     continue;
                 }
                 SDL_Rect src{static_cast<int>(std::lround(us[i] * texture.width)),
