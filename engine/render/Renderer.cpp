@@ -122,10 +122,14 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
     if (clear) {
         // Opaque fills need no blending (much cheaper in software).
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_Color bars = ToSdl(letterbox);
-        SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
-        SDL_RenderClear(target_);
         Rect canvas = viewport.CanvasPixels();
+        // Bars only where the canvas leaves some of the target uncovered.
+        if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.width < viewport.width ||
+            canvas.y + canvas.height < viewport.height) {
+            SDL_Color bars = ToSdl(letterbox);
+            SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
+            SDL_RenderClear(target_);
+        }
         SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
         SDL_Color back = ToSdl(background);
         SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
