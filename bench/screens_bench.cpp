@@ -9,6 +9,8 @@
 // showing clue previews), 3 puzzle (the first quiz of section 1 level 1).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -137,6 +139,35 @@ void BM_ScreenFirstDraw(benchmark::State& state) {
     state.SetLabel(Name(where));
 }
 BENCHMARK(BM_ScreenFirstDraw)->DenseRange(kStartup, kPuzzle)->Unit(benchmark::kMillisecond);
+
+// The same first drawing as a window does it, with the picture budget: the
+// draws until every picture is made, the slowest of them, and how many
+// draws the pictures took to arrive.
+void BM_ScreenFirstDrawBudgeted(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    auto world = Reach(state, where);
+    if (!world) return;
+    engine::Engine& engine = *world->engine;
+    double slowest = 0;
+    int draws = 0;
+    for (auto _ : state) {
+        engine::Offscreen offscreen(540, 960);
+        offscreen.SceneRenderer()->SetPictureBudget(engine::Renderer::kWindowPictureBudget);
+        draws = 0;
+        do {
+            auto start = std::chrono::steady_clock::now();
+            offscreen.Draw(engine.Roots());
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            ++draws;
+        } while (offscreen.SceneRenderer()->LastStats().deferred > 0 && draws < 1000);
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["draws"] = draws;
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_ScreenFirstDrawBudgeted)->DenseRange(kStartup, kPuzzle)->Unit(benchmark::kMillisecond);
 
 // One steady frame: the frame's logic only (width 0), or logic and a draw
 // with warm caches onto a target of that size.

@@ -59,6 +59,7 @@ bool Window::Open(const WindowOptions& options) {
     if (SDL_GetRendererInfo(target_, &info) == 0)
         synced_ = synced_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     renderer_ = std::make_unique<Renderer>(target_);
+    renderer_->SetPictureBudget(Renderer::kWindowPictureBudget);
     UpdateSizes();
     return true;
 }

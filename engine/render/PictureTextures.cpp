@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -125,12 +126,23 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
         entry = Entry{};
         entry.picture = picture;
     }
+    using Clock = std::chrono::steady_clock;
+    auto overBudget = [this] { return budget_ > 0 && spent_ >= budget_; };
+    auto spend = [this](Clock::time_point since) {
+        spent_ += std::chrono::duration<double>(Clock::now() - since).count();
+    };
     bool fixedPixels =
         picture->source == PictureSource::Png || picture->source == PictureSource::Emoji;
     float naturalW = std::max(1, picture->width), naturalH = std::max(1, picture->height);
     if (fixedPixels && !entry.baseMade) {
+        if (overBudget()) {
+            ++deferred_;
+            return {};
+        }
+        Clock::time_point start = Clock::now();
         entry.baseMade = true;
         LoadBase(*picture, fonts_, entry.base);
+        spend(start);
     }
     if (fixedPixels && !entry.base.Empty()) {
         naturalW = static_cast<float>(entry.base.Width());
@@ -145,8 +157,17 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
            std::max(naturalW, naturalH) * std::ldexp(1.0f, level) > maxTextureSize_)
         --level;
     auto it = entry.levels.find(level);
-    if (it == entry.levels.end())
+    if (it == entry.levels.end() && overBudget()) {
+        ++deferred_;
+        if (entry.levels.empty()) return {};
+        // The nearest size made so far stands in until this one is made.
+        it = entry.levels.lower_bound(level);
+        if (it == entry.levels.end()) --it;
+    } else if (it == entry.levels.end()) {
+        Clock::time_point start = Clock::now();
         it = entry.levels.emplace(level, Make(entry, *picture, level)).first;
+        spend(start);
+    }
     const Level& made = it->second;
     return {made.texture, made.width, made.height, made.solid, made.solidColor, made.serial};
 }

@@ -48,6 +48,20 @@ public:
     std::size_t Count() const { return entries_.size(); }
     void Clear();
 
+    // The time pictures made during one draw may take, in seconds (0, the
+    // default, for no limit). Past it, a picture not made yet waits for a
+    // later draw, an already made size of it standing in, so that a screen
+    // full of new pictures spreads their making over a few frames rather
+    // than stalling one.
+    void SetBudget(double seconds) { budget_ = seconds; }
+    // Starts a draw's budget.
+    void BeginDraw() {
+        spent_ = 0;
+        deferred_ = 0;
+    }
+    // Pictures that waited during this draw.
+    int Deferred() const { return deferred_; }
+
 private:
     struct Level {
         SDL_Texture* texture = nullptr;
@@ -69,6 +83,9 @@ private:
     Fonts& fonts_;
     int maxTextureSize_ = 0;
     std::uint64_t made_ = 0;
+    double budget_ = 0;
+    double spent_ = 0;
+    int deferred_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 

@@ -78,6 +78,10 @@ Renderer::Renderer(SDL_Renderer* target, Fonts* fonts)
 
 Renderer::~Renderer() = default;
 
+void Renderer::SetPictureBudget(double seconds) {
+    pictures_->SetBudget(seconds);
+}
+
 std::size_t Renderer::CachedTextures() const {
     return pictures_->Count() + texts_->Count();
 }
@@ -98,6 +102,7 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
                          bool clear) const {
     stats_ = {};
     if (!target_) return;
+    pictures_->BeginDraw();
     Pass pass;
     pass.viewport = viewport;
     // A button that cannot be pressed dims its graphic, wherever that is.
@@ -142,6 +147,7 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
     SDL_RenderSetClipRect(target_, nullptr);
     texts_->EndFrame();
     if (composites_) composites_->EndFrame();
+    stats_.deferred = pictures_->Deferred();
 }
 
 void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const {

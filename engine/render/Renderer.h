@@ -53,10 +53,20 @@ public:
     Color letterbox = {0.02f, 0.03f, 0.05f, 1};
     Color background = {0.07f, 0.16f, 0.12f, 1};
 
+    // The time a draw may spend making new pictures (seconds; 0, the default,
+    // for no limit, as screenshots need). A window sets one so that a screen
+    // change never stalls a frame: pictures past it show on later frames.
+    void SetPictureBudget(double seconds);
+    // A window's budget: what a 60 Hz frame leaves after the frame's logic
+    // and the rest of its drawing.
+    static constexpr double kWindowPictureBudget = 0.008;
+
     // What the last draw drew, for tests and benchmarks.
     struct Stats {
         int images = 0;
         int labels = 0;
+        // Pictures left for a later draw by the picture budget.
+        int deferred = 0;
     };
     Stats LastStats() const { return stats_; }
     std::size_t CachedTextures() const;
