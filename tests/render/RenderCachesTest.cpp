@@ -130,4 +130,47 @@ TEST_F(RenderCaches, PicturesOutOfViewAreNotMade) {
     EXPECT_EQ(offscreen.SceneRenderer()->CachedTextures(), 1u);
 }
 
+TEST_F(RenderCaches, PicturesPastTheBudgetArriveOnLaterDraws) {
+    Build([](GameObject& canvas) {
+        Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+        Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+        Box(canvas, {300, 900}, {200, 200}, {1, 1, 1, 1}, "flag-es");
+    });
+    Offscreen offscreen(540, 960);
+    // Any picture's making spends the budget: one picture per draw.
+    offscreen.SceneRenderer()->SetPictureBudget(1e-9);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 2);
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 1);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 1);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
+}
+
+TEST_F(RenderCaches, AResizedPictureShowsAMadeSizeUntilItsOwnIsMade) {
+    std::vector<Image*> crests;
+    Build([&](GameObject& canvas) {
+        crests.push_back(Box(canvas, {540, 1400}, {100, 100}, {1, 1, 1, 1}, "crest-arsenal"));
+        crests.push_back(Box(canvas, {540, 600}, {100, 100}, {1, 1, 1, 1}, "crest-ajax"));
+    });
+    Offscreen offscreen(1080, 1920);
+    offscreen.SceneRenderer()->SetPictureBudget(1e-9);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    ASSERT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    // Four times larger needs larger sizes of both pictures, and the budget
+    // makes one per draw: the other is drawn from the size it had meanwhile,
+    // so it never vanishes.
+    for (Image* crest : crests)
+        crest->gameObject().sizeDelta = {400, 400};
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 2);
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 1);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(1080, 1920)), "");
+}
+
 }  // namespace
