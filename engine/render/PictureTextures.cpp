@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kMinLevel = -4;
 constexpr int kMaxRecipeLevel = 2;
+// Recipes are drawn at sizes a quarter of an octave apart: drawing costs as
+// the area, and a size at most 19 % too large costs at most 41 % more, where
+// a power of two could cost four times as much. Files keep whole halvings.
+constexpr int kStepsPerLevel = 4;
 
 // A grey box with the picture's name on it: something is missing, and it
 // shows what.
@@ -74,7 +78,19 @@ bool Uniform(const Bitmap& bitmap, Rgba8& pixel) {
 }  // namespace
 
 Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
-    float scale = std::ldexp(1.0f, level);
+    if (picture.source == PictureSource::Png || picture.source == PictureSource::Emoji) {
+        Bitmap base;
+        if (LoadBase(picture, fonts, base)) {
+            for (int l = 0; l > level; --l)
+                base = base.Halved();
+            base.BleedEdges();
+            return base;
+        }
+    }
+    return DrawPictureBitmapAt(picture, std::ldexp(1.0f, level), fonts);
+}
+
+Bitmap DrawPictureBitmapAt(const Picture& picture, float scale, Fonts& fonts) {
     if (picture.source == PictureSource::Recipe) {
         RecipeImage image;
         if (PictureRecipes::Draw(picture.data, scale, image)) {
@@ -82,14 +98,6 @@ Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
                 WriteMark(image.bitmap, mark, fonts);
             image.bitmap.BleedEdges();
             return std::move(image.bitmap);
-        }
-    } else if (picture.source == PictureSource::Png || picture.source == PictureSource::Emoji) {
-        Bitmap base;
-        if (LoadBase(picture, fonts, base)) {
-            for (int l = 0; l > level; --l)
-                base = base.Halved();
-            base.BleedEdges();
-            return base;
         }
     }
     Bitmap placeholder = DrawPlaceholder(picture, scale, fonts);
@@ -149,13 +157,18 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
         naturalH = static_cast<float>(entry.base.Height());
     }
     float need = std::max(pixelWidth / naturalW, pixelHeight / naturalH);
-    int level = need > 0 ? static_cast<int>(std::ceil(std::log2(need) - 0.01f)) : kMinLevel;
-    int top = fixedPixels ? 0 : kMaxRecipeLevel;
-    level = std::clamp(level, kMinLevel, top);
+    // The size, in quarter octaves from the natural size.
+    const int per = fixedPixels ? kStepsPerLevel : 1;
+    int level =
+        need > 0 ? per * static_cast<int>(std::ceil(std::log2(need) * kStepsPerLevel / per - 0.01f))
+                 : kMinLevel * kStepsPerLevel;
+    int top = (fixedPixels ? 0 : kMaxRecipeLevel) * kStepsPerLevel;
+    level = std::clamp(level, kMinLevel * kStepsPerLevel, top);
     // Keep within what the renderer can hold.
-    while (maxTextureSize_ > 0 && level > kMinLevel &&
-           std::max(naturalW, naturalH) * std::ldexp(1.0f, level) > maxTextureSize_)
-        --level;
+    while (maxTextureSize_ > 0 && level > kMinLevel * kStepsPerLevel &&
+           std::max(naturalW, naturalH) * std::exp2(static_cast<float>(level) / kStepsPerLevel) >
+               maxTextureSize_)
+        level -= per;
     auto it = entry.levels.find(level);
     if (it == entry.levels.end() && overBudget()) {
         ++deferred_;
@@ -176,18 +189,19 @@ PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& pictur
     Bitmap bitmap;
     bool fixedPixels =
         picture.source == PictureSource::Png || picture.source == PictureSource::Emoji;
+    const float scale = std::exp2(static_cast<float>(level) / kStepsPerLevel);
     if (!entry.base.Empty()) {
         bitmap = entry.base;
-        for (int l = 0; l > level; --l)
+        for (int l = 0; l > level; l -= kStepsPerLevel)
             bitmap = bitmap.Halved();
         bitmap.BleedEdges();
     } else if (fixedPixels) {
         // Its file could not be read (already logged): show what is missing.
         Picture missing = picture;
         missing.source = PictureSource::Placeholder;
-        bitmap = DrawPictureBitmap(missing, level, fonts_);
+        bitmap = DrawPictureBitmapAt(missing, scale, fonts_);
     } else {
-        bitmap = DrawPictureBitmap(picture, level, fonts_);
+        bitmap = DrawPictureBitmapAt(picture, scale, fonts_);
     }
     Level made;
     made.texture = UploadBitmap(renderer_, bitmap);

@@ -1,9 +1,9 @@
 #pragma once
 // Textures of named pictures for one SDL renderer, made on first use and
-// kept by picture name. A picture comes in sizes a power of two apart, and a
-// draw gets the smallest one at least as large as it is drawn: recipes are
-// drawn afresh at that size (up to 4x their natural size), PNGs and emoji are
-// halved from their file's pixels, never enlarged.
+// kept by picture name. A draw gets the smallest size of the picture at least
+// as large as it is drawn: recipes are drawn afresh at sizes a quarter octave
+// apart (up to 4x their natural size), PNGs and emoji are halved from their
+// file's pixels, never enlarged.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +23,8 @@ class Fonts;
 // A picture's pixels at a given level: 0 is the natural size (or the file's
 // pixels), each level up doubles it, each level down halves it.
 Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts);
+// A recipe's or placeholder's pixels at any scale of its natural size.
+Bitmap DrawPictureBitmapAt(const Picture& picture, float scale, Fonts& fonts);
 
 class PictureTextures {
 public:
