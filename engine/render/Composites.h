@@ -9,7 +9,7 @@
 //
 // The composite holds the tinted, stretched texels the direct draw would
 // blend, so the picture on the target stays the same (SDL's plain copy rounds
-// its blending a level or two of 255 differently, no more). Composites unused for a while are
+// its blending a few levels of 255 differently, no more). Composites unused for a while are
 // dropped, and their total size is bounded. Only worth it (and only made) on a software renderer;
 // on a GPU the direct draw is cheap.
 #include <cstdint>

@@ -185,6 +185,18 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
     return {made.texture, made.width, made.height, made.solid, made.solidColor, made.serial};
 }
 
+bool PictureTextures::KnownSolid(const PictureRef& picture, Rgba8& color) const {
+    if (!picture) return false;
+    auto it = entries_.find(picture->name);
+    if (it == entries_.end() || it->second.picture.lock() != picture) return false;
+    for (const auto& [level, made] : it->second.levels)
+        if (made.solid) {
+            color = made.solidColor;
+            return true;
+        }
+    return false;
+}
+
 PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& picture, int level) {
     Bitmap bitmap;
     bool fixedPixels =

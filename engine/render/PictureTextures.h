@@ -63,6 +63,9 @@ public:
     }
     // Pictures that waited during this draw.
     int Deferred() const { return deferred_; }
+    // Whether a size of the picture has been made and is all one colour
+    // (that colour in `color`); false while none has been made.
+    bool KnownSolid(const PictureRef& picture, Rgba8& color) const;
 
 private:
     struct Level {

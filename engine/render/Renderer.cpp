@@ -41,6 +41,9 @@ struct Renderer::Pass {
     std::unordered_set<const Image*> dimmed;
     SDL_Rect clip{0, 0, 0, 0};
     bool clipping = false;
+    // An opaque image over the whole target, still to be reached: what comes
+    // before it in drawing order is hidden, so it is not drawn.
+    const Image* cover = nullptr;
 
     // Whether a local rectangle lands wholly outside what can be seen (the
     // clip, else the target). Such an element is not drawn, so a picture or
@@ -123,8 +126,11 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
             },
             false);
     }
+    for (GameObject* root : roots)
+        if (root)
+            if (const Image* cover = FindCover(*root, Affine{}, pass)) pass.cover = cover;
     SDL_RenderSetClipRect(target_, nullptr);
-    if (clear) {
+    if (clear && !pass.cover) {
         // Opaque fills need no blending (much cheaper in software).
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         Rect canvas = viewport.CanvasPixels();
@@ -144,6 +150,13 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
 
     for (GameObject* root : roots)
         if (root) DrawObject(*root, Affine{}, pass);
+    if (pass.cover) {
+        // The cover was never reached (it cannot happen while the search and
+        // the drawing agree); draw everything rather than leave the frame bare.
+        pass.cover = nullptr;
+        DrawRoots(roots, viewport, clear);
+        return;
+    }
     SDL_RenderSetClipRect(target_, nullptr);
     texts_->EndFrame();
     if (composites_) composites_->EndFrame();
@@ -161,6 +174,8 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
         if (!std::isfinite(v)) return;
     for (const auto& component : object.Components()) {
         const ComponentRole role = RoleOf(*component);
+        if (pass.cover && pass.cover != component.get()) continue;
+        pass.cover = nullptr;
         if (role == ComponentRole::Image)
             DrawImage(static_cast<const Image&>(*component), object, world, pass);
         else if (role == ComponentRole::Label)
@@ -199,6 +214,39 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     pass.clip = outer;
     pass.clipping = outerClipping;
     SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
+}
+
+const Image* Renderer::FindCover(const GameObject& object, const Affine& parent,
+                                 const Pass& pass) const {
+    // The same objects the drawing shows, outside any clipping.
+    if (!object.ActiveSelf() || object.Destroyed() || object.localScale.x == 0 ||
+        object.localScale.y == 0)
+        return nullptr;
+    Affine world = parent * object.LocalTransform();
+    for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
+        if (!std::isfinite(v)) return nullptr;
+    const Image* found = nullptr;
+    for (const auto& component : object.Components()) {
+        if (RoleOf(*component) != ComponentRole::Image) continue;
+        const auto& image = static_cast<const Image&>(*component);
+        Rgba8 solid{255, 255, 255, 255};
+        if (image.filled || pass.dimmed.count(&image) || ToSdl(image.color).a != 255 ||
+            (image.picture && (image.preserveAspect ||
+                               !pictures_->KnownSolid(image.picture, solid) || solid.a != 255)))
+            continue;
+        if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) continue;
+        Rect r = object.LocalRect();
+        Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({r.x, r.y + r.height}));
+        Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({r.x + r.width, r.y}));
+        if (std::lround(topLeft.x) <= 0 && std::lround(topLeft.y) <= 0 &&
+            std::lround(bottomRight.x) >= pass.viewport.width &&
+            std::lround(bottomRight.y) >= pass.viewport.height)
+            found = &image;
+    }
+    if (object.clipsChildren) return found;
+    for (const auto& child : object.Children())
+        if (const Image* cover = FindCover(*child, world, pass)) found = cover;
+    return found;
 }
 
 void Renderer::DrawImage(const Image& image, const GameObject& object, const Affine& world,

@@ -76,6 +76,9 @@ private:
     void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
                    bool clear) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
+    // The last image in drawing order that hides the whole target under one
+    // opaque colour, or null.
+    const Image* FindCover(const GameObject& object, const Affine& parent, const Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,
                    Pass& pass) const;
     void DrawLabel(const Label& label, const GameObject& object, const Affine& world,

@@ -27,8 +27,8 @@ Image* Box(GameObject& parent, Vec2 centre, Vec2 size, Color color, const char* 
 }
 
 // SDL's plain copy rounds its blending a little differently from its tinting
-// copy, so a composite may land a level or two of 255 away; never more.
-constexpr int kRounding = 2;
+// copy and its fills, so a composite may land a few levels of 255 away.
+constexpr int kRounding = 3;
 
 // How many pixels of two drawings differ by more than rounding, and by how
 // much at most.
@@ -128,6 +128,43 @@ TEST_F(RenderCaches, PicturesOutOfViewAreNotMade) {
     ASSERT_TRUE(offscreen.Draw(engine.Roots()));
     EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 1);
     EXPECT_EQ(offscreen.SceneRenderer()->CachedTextures(), 1u);
+}
+
+TEST_F(RenderCaches, WhatAnOpaquePanelOverEverythingHidesIsNotDrawn) {
+    struct Case {
+        const char* name;
+        Color cover;
+        Vec2 size;
+        int drawnOnceKnown;
+    };
+    const Case cases[] = {
+        {"opaque over all", {0.2f, 0.3f, 0.4f, 1}, {1080, 1920}, 3},
+        // The red panel below hides the first crest all the same.
+        {"translucent", {0.2f, 0.3f, 0.4f, 0.9f}, {1080, 1920}, 4},
+        {"short of the edge", {0.2f, 0.3f, 0.4f, 1}, {1060, 1920}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh;
+        fresh.RegisterScreen(0, [&](GameObject& canvas) {
+            Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+            Box(canvas, {540, 960}, {1080, 1920}, {1, 0, 0, 1}, "ui-white");
+            Box(canvas, {540, 960}, c.size, c.cover, "ui-white");
+            Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+            Box(canvas, {300, 900}, {200, 100}, {0, 1, 0, 0.5f}, "");
+        });
+        fresh.Start(0);
+        fresh.Frame(1 / 60.0f);
+        Offscreen first(540, 960);
+        ASSERT_TRUE(first.Draw(fresh.Roots()));
+        Offscreen offscreen(540, 960);
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        // Once the panel's picture is known to be one colour, what is below
+        // it is left out, and the picture stays the same.
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, c.drawnOnceKnown);
+        EXPECT_EQ(Differences(offscreen.Pixels(), first.Pixels()), "");
+    }
 }
 
 TEST_F(RenderCaches, PicturesPastTheBudgetArriveOnLaterDraws) {
