@@ -9,9 +9,9 @@
 //
 // The composite holds the tinted, stretched texels the direct draw would
 // blend, so the picture on the target stays the same (SDL's plain copy rounds
-// its blending a few levels of 255 differently, no more). Composites unused for a while are
-// dropped, and their total size is bounded. Only worth it (and only made) on a software renderer;
-// on a GPU the direct draw is cheap.
+// its blending a few levels of 255 differently, no more). Composites unused
+// for a while are dropped, and their total size is bounded. Only worth it
+// (and only made) on a software renderer; on a GPU the direct draw is cheap.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
