@@ -20,6 +20,7 @@ the timed runs then replay them from a file with the same seed and date.
 import argparse
 import json
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -137,15 +138,14 @@ def time_runs(binary, state_dir, script, runs):
             folder = os.path.join(work, "files")
             copy_state(state_dir, folder)
             report = os.path.join(work, "time.txt")
-            before = os.times()
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
             start = time.perf_counter()
             done = subprocess.run(
                 ["/usr/bin/time", "-v", "-o", report] + game_command(binary, folder, script),
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             walls.append(time.perf_counter() - start)
-            after = os.times()
-            cpus.append((after.children_user - before.children_user) +
-                        (after.children_system - before.children_system))
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+            cpus.append((after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime))
             if done.returncode != 0:
                 raise RuntimeError(f"{script} failed: {done.stdout.strip().splitlines()[-1:]}")
             with open(report) as f:
