@@ -148,12 +148,13 @@ void BM_ScreenFirstDrawBudgeted(benchmark::State& state) {
     auto world = Reach(state, where);
     if (!world) return;
     engine::Engine& engine = *world->engine;
-    double slowest = 0;
+    double slowestTotal = 0;
     int draws = 0;
     for (auto _ : state) {
         engine::Offscreen offscreen(540, 960);
         offscreen.SceneRenderer()->SetPictureBudget(engine::Renderer::kWindowPictureBudget);
         draws = 0;
+        double slowest = 0;
         do {
             auto start = std::chrono::steady_clock::now();
             offscreen.Draw(engine.Roots());
@@ -162,8 +163,10 @@ void BM_ScreenFirstDrawBudgeted(benchmark::State& state) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             ++draws;
         } while (offscreen.SceneRenderer()->LastStats().deferred > 0 && draws < 1000);
+        slowestTotal += slowest;
     }
-    state.counters["slowest_ms"] = slowest * 1000;
+    // The slowest draw of a screen change, on average over the iterations.
+    state.counters["slowest_ms"] = slowestTotal * 1000 / static_cast<double>(state.iterations());
     state.counters["draws"] = draws;
     state.SetLabel(Name(where));
 }

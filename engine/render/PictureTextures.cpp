@@ -170,7 +170,13 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
                maxTextureSize_)
         level -= per;
     auto it = entry.levels.find(level);
-    if (it == entry.levels.end() && overBudget()) {
+    // What this size will likely cost, from the pictures made so far: once
+    // something was made in this draw, a picture that would overrun the
+    // budget waits for the next one.
+    const double pixels =
+        static_cast<double>(naturalW) * naturalH * std::exp2(2.0 * level / kStepsPerLevel);
+    const bool overrun = budget_ > 0 && spent_ > 0 && spent_ + pixels * secondsPerPixel_ > budget_;
+    if (it == entry.levels.end() && (overBudget() || overrun)) {
         ++deferred_;
         if (entry.levels.empty()) return {};
         // The nearest size made so far stands in until this one is made.
@@ -179,7 +185,12 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
     } else if (it == entry.levels.end()) {
         Clock::time_point start = Clock::now();
         it = entry.levels.emplace(level, Make(entry, *picture, level)).first;
-        spend(start);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        spent_ += seconds;
+        if (!fixedPixels && pixels > 0)
+            secondsPerPixel_ = secondsPerPixel_ > 0
+                                   ? 0.75 * secondsPerPixel_ + 0.25 * (seconds / pixels)
+                                   : seconds / pixels;
     }
     const Level& made = it->second;
     return {made.texture, made.width, made.height, made.solid, made.solidColor, made.serial};

@@ -90,6 +90,8 @@ private:
     std::uint64_t made_ = 0;
     double budget_ = 0;
     double spent_ = 0;
+    // A running estimate of what drawing a recipe costs per pixel.
+    double secondsPerPixel_ = 0;
     int deferred_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
