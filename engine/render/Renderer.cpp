@@ -102,7 +102,7 @@ void Renderer::DrawOver(const std::vector<GameObject*>& roots, const Viewport& v
 }
 
 void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                         bool clear) const {
+                         bool clear, bool skipHidden) const {
     stats_ = {};
     if (!target_) return;
     pictures_->BeginDraw();
@@ -127,7 +127,7 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
             false);
     }
     for (GameObject* root : roots)
-        if (root)
+        if (root && skipHidden)
             if (const Image* cover = FindCover(*root, Affine{}, pass)) pass.cover = cover;
     SDL_RenderSetClipRect(target_, nullptr);
     if (clear && !pass.cover) {
@@ -153,8 +153,7 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
     if (pass.cover) {
         // The cover was never reached (it cannot happen while the search and
         // the drawing agree); draw everything rather than leave the frame bare.
-        pass.cover = nullptr;
-        DrawRoots(roots, viewport, clear);
+        DrawRoots(roots, viewport, clear, false);
         return;
     }
     SDL_RenderSetClipRect(target_, nullptr);

@@ -73,8 +73,9 @@ public:
 
 private:
     struct Pass;
-    void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                   bool clear) const;
+    // `skipHidden` leaves out what an opaque panel over the whole target hides.
+    void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport, bool clear,
+                   bool skipHidden = true) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     // The last image in drawing order that hides the whole target under one
     // opaque colour, or null.
