@@ -38,10 +38,17 @@ public:
 private:
     friend class GameObject;
     friend ComponentRole RoleOf(const Component& component);
+    friend ComponentRole ClassifyRole(const Component& component);
     GameObject* owner_ = nullptr;
     mutable ComponentRole role_ = ComponentRole::Unknown;
 };
 
-ComponentRole RoleOf(const Component& component);
+// Works the role out and keeps it on the component.
+ComponentRole ClassifyRole(const Component& component);
+
+inline ComponentRole RoleOf(const Component& component) {
+    // A component's class never changes, so the first answer holds.
+    return component.role_ != ComponentRole::Unknown ? component.role_ : ClassifyRole(component);
+}
 
 }  // namespace engine

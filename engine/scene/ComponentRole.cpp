@@ -25,9 +25,8 @@ ComponentRole Classify(const Component& c) {
 
 }  // namespace
 
-ComponentRole RoleOf(const Component& component) {
-    // A component's class never changes, so the first answer holds.
-    if (component.role_ == ComponentRole::Unknown) component.role_ = Classify(component);
+ComponentRole ClassifyRole(const Component& component) {
+    component.role_ = Classify(component);
     return component.role_;
 }
 
