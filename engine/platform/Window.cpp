@@ -72,6 +72,7 @@ bool Window::Open(const WindowOptions& options) {
     // the keyboard is on the screen (a phone) it stays hidden, as the game
     // has letter buttons of its own.
     if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
+    renderer_->SetPictureBudget(Renderer::kWindowPictureBudget);
     UpdateSizes();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,10 @@ constexpr int kMinLevel = -4;
 // drawn big on a large window (a 128-unit ball over most of the screen) stays
 // sharp.
 constexpr int kMaxRecipeLevel = 3;
+// Recipes are drawn at sizes a quarter of an octave apart: drawing costs as
+// the area, and a size at most 19 % too large costs at most 41 % more, where
+// a power of two could cost four times as much. Files keep whole halvings.
+constexpr int kStepsPerLevel = 4;
 
 // A grey box with the picture's name on it: something is missing, and it
 // shows what.
@@ -63,10 +68,32 @@ bool LoadBase(const Picture& picture, Fonts& fonts, Bitmap& out) {
     return false;
 }
 
+// Whether every pixel of the bitmap is the same; that pixel in `pixel`.
+bool Uniform(const Bitmap& bitmap, Rgba8& pixel) {
+    const std::vector<std::uint8_t>& bytes = bitmap.Bytes();
+    if (bytes.size() < 4) return false;
+    for (std::size_t i = 4; i < bytes.size(); ++i)
+        if (bytes[i] != bytes[i % 4]) return false;
+    pixel = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    return true;
+}
+
 }  // namespace
 
 Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
-    float scale = std::ldexp(1.0f, level);
+    if (picture.source == PictureSource::Png || picture.source == PictureSource::Emoji) {
+        Bitmap base;
+        if (LoadBase(picture, fonts, base)) {
+            for (int l = 0; l > level; --l)
+                base = base.Halved();
+            base.BleedEdges();
+            return base;
+        }
+    }
+    return DrawPictureBitmapAt(picture, std::ldexp(1.0f, level), fonts);
+}
+
+Bitmap DrawPictureBitmapAt(const Picture& picture, float scale, Fonts& fonts) {
     if (picture.source == PictureSource::Recipe) {
         RecipeImage image;
         if (PictureRecipes::Draw(picture.data, scale, image)) {
@@ -74,14 +101,6 @@ Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
                 WriteMark(image.bitmap, mark, fonts);
             image.bitmap.BleedEdges();
             return std::move(image.bitmap);
-        }
-    } else if (picture.source == PictureSource::Png || picture.source == PictureSource::Emoji) {
-        Bitmap base;
-        if (LoadBase(picture, fonts, base)) {
-            for (int l = 0; l > level; --l)
-                base = base.Halved();
-            base.BleedEdges();
-            return base;
         }
     }
     Bitmap placeholder = DrawPlaceholder(picture, scale, fonts);
@@ -118,52 +137,104 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
         entry = Entry{};
         entry.picture = picture;
     }
+    using Clock = std::chrono::steady_clock;
+    auto overBudget = [this] { return budget_ > 0 && spent_ >= budget_; };
+    auto spend = [this](Clock::time_point since) {
+        spent_ += std::chrono::duration<double>(Clock::now() - since).count();
+    };
     bool fixedPixels =
         picture->source == PictureSource::Png || picture->source == PictureSource::Emoji;
     float naturalW = std::max(1, picture->width), naturalH = std::max(1, picture->height);
     if (fixedPixels && !entry.baseMade) {
+        if (overBudget()) {
+            ++deferred_;
+            return {};
+        }
+        Clock::time_point start = Clock::now();
         entry.baseMade = true;
         LoadBase(*picture, fonts_, entry.base);
+        spend(start);
     }
     if (fixedPixels && !entry.base.Empty()) {
         naturalW = static_cast<float>(entry.base.Width());
         naturalH = static_cast<float>(entry.base.Height());
     }
     float need = std::max(pixelWidth / naturalW, pixelHeight / naturalH);
-    int level = need > 0 ? static_cast<int>(std::ceil(std::log2(need) - 0.01f)) : kMinLevel;
-    int top = fixedPixels ? 0 : kMaxRecipeLevel;
-    level = std::clamp(level, kMinLevel, top);
+    // The size, in quarter octaves from the natural size.
+    const int per = fixedPixels ? kStepsPerLevel : 1;
+    int level =
+        need > 0 ? per * static_cast<int>(std::ceil(std::log2(need) * kStepsPerLevel / per - 0.01f))
+                 : kMinLevel * kStepsPerLevel;
+    int top = (fixedPixels ? 0 : kMaxRecipeLevel) * kStepsPerLevel;
+    level = std::clamp(level, kMinLevel * kStepsPerLevel, top);
     // Keep within what the renderer can hold.
-    while (maxTextureSize_ > 0 && level > kMinLevel &&
-           std::max(naturalW, naturalH) * std::ldexp(1.0f, level) > maxTextureSize_)
-        --level;
+    while (maxTextureSize_ > 0 && level > kMinLevel * kStepsPerLevel &&
+           std::max(naturalW, naturalH) * std::exp2(static_cast<float>(level) / kStepsPerLevel) >
+               maxTextureSize_)
+        level -= per;
     auto it = entry.levels.find(level);
-    if (it == entry.levels.end())
+    // What this size will likely cost, from the pictures made so far: once
+    // something was made in this draw, a picture that would overrun the
+    // budget waits for the next one.
+    const double pixels =
+        static_cast<double>(naturalW) * naturalH * std::exp2(2.0 * level / kStepsPerLevel);
+    const bool overrun = budget_ > 0 && spent_ > 0 && spent_ + pixels * secondsPerPixel_ > budget_;
+    if (it == entry.levels.end() && (overBudget() || overrun)) {
+        ++deferred_;
+        if (entry.levels.empty()) return {};
+        // The nearest size made so far stands in until this one is made.
+        it = entry.levels.lower_bound(level);
+        if (it == entry.levels.end()) --it;
+    } else if (it == entry.levels.end()) {
+        Clock::time_point start = Clock::now();
         it = entry.levels.emplace(level, Make(entry, *picture, level)).first;
-    return {it->second.texture, it->second.width, it->second.height};
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        spent_ += seconds;
+        if (!fixedPixels && pixels > 0)
+            secondsPerPixel_ = secondsPerPixel_ > 0
+                                   ? 0.75 * secondsPerPixel_ + 0.25 * (seconds / pixels)
+                                   : seconds / pixels;
+    }
+    const Level& made = it->second;
+    return {made.texture, made.width, made.height, made.solid, made.solidColor, made.serial};
+}
+
+bool PictureTextures::KnownSolid(const PictureRef& picture, Rgba8& color) const {
+    if (!picture) return false;
+    auto it = entries_.find(picture->name);
+    if (it == entries_.end() || it->second.picture.lock() != picture) return false;
+    for (const auto& [level, made] : it->second.levels)
+        if (made.solid) {
+            color = made.solidColor;
+            return true;
+        }
+    return false;
 }
 
 PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& picture, int level) {
     Bitmap bitmap;
     bool fixedPixels =
         picture.source == PictureSource::Png || picture.source == PictureSource::Emoji;
+    const float scale = std::exp2(static_cast<float>(level) / kStepsPerLevel);
     if (!entry.base.Empty()) {
         bitmap = entry.base;
-        for (int l = 0; l > level; --l)
+        for (int l = 0; l > level; l -= kStepsPerLevel)
             bitmap = bitmap.Halved();
         bitmap.BleedEdges();
     } else if (fixedPixels) {
         // Its file could not be read (already logged): show what is missing.
         Picture missing = picture;
         missing.source = PictureSource::Placeholder;
-        bitmap = DrawPictureBitmap(missing, level, fonts_);
+        bitmap = DrawPictureBitmapAt(missing, scale, fonts_);
     } else {
-        bitmap = DrawPictureBitmap(picture, level, fonts_);
+        bitmap = DrawPictureBitmapAt(picture, scale, fonts_);
     }
     Level made;
     made.texture = UploadBitmap(renderer_, bitmap);
     made.width = bitmap.Width();
     made.height = bitmap.Height();
+    made.solid = Uniform(bitmap, made.solidColor);
+    made.serial = ++made_;
     if (!made.texture)
         Log::Warning("Picture \"" + picture.name + "\": cannot make a texture: " + SDL_GetError());
     return made;

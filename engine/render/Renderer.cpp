@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Composites.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/TextTextures.h"
@@ -41,15 +42,49 @@ struct Renderer::Pass {
     const Image* pressed = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
     bool clipping = false;
+    // An opaque image over the whole target, still to be reached: what comes
+    // before it in drawing order is hidden, so it is not drawn.
+    const Image* cover = nullptr;
+
+    // Whether a local rectangle lands wholly outside what can be seen (the
+    // clip, else the target). Such an element is not drawn, so a picture or
+    // text scrolled out of view is not even made.
+    bool Unseen(const Rect& r, const Affine& world) const {
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
+                            Vec2{r.x + r.width, r.y + r.height}}) {
+            Vec2 p = viewport.CanvasToPixel(world.Apply(corner));
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        float left = 0, top = 0, right = static_cast<float>(viewport.width),
+              bottom = static_cast<float>(viewport.height);
+        if (clipping) {
+            left = static_cast<float>(clip.x);
+            top = static_cast<float>(clip.y);
+            right = static_cast<float>(clip.x + clip.w);
+            bottom = static_cast<float>(clip.y + clip.h);
+        }
+        // A pixel of margin: edges are rounded to whole pixels when drawn.
+        return maxX < left - 1 || minX > right + 1 || maxY < top - 1 || minY > bottom + 1;
+    }
 };
 
 Renderer::Renderer(SDL_Renderer* target, Fonts* fonts)
     : target_(target),
       fonts_(fonts ? *fonts : Fonts::Shared()),
       pictures_(std::make_unique<PictureTextures>(target, fonts_)),
-      texts_(std::make_unique<TextTextures>(target, fonts_)) {}
+      texts_(std::make_unique<TextTextures>(target, fonts_)) {
+    if (Composites::WorthIt(target)) composites_ = std::make_unique<Composites>(target);
+}
 
 Renderer::~Renderer() = default;
+
+void Renderer::SetPictureBudget(double seconds) {
+    pictures_->SetBudget(seconds);
+}
 
 std::size_t Renderer::CachedTextures() const {
     return pictures_->Count() + texts_->Count();
@@ -68,9 +103,10 @@ void Renderer::DrawOver(const std::vector<GameObject*>& roots, const Viewport& v
 }
 
 void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                         bool clear, const GameObject* pressed) const {
+                         bool clear, const GameObject* pressed, bool skipHidden) const {
     stats_ = {};
     if (!target_) return;
+    pictures_->BeginDraw();
     Pass pass;
     pass.viewport = viewport;
     if (pressed && pressed->Shown())
@@ -82,7 +118,12 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
         if (!root) continue;
         root->Visit(
             [&](GameObject& o) {
-                auto* button = o.GetComponent<Button>();
+                const Button* button = nullptr;
+                for (const auto& c : o.Components())
+                    if (RoleOf(*c) == ComponentRole::Button) {
+                        button = static_cast<const Button*>(c.get());
+                        break;
+                    }
                 if (!button || button->interactable || !o.Shown()) return;
                 const Image* target =
                     button->targetGraphic ? button->targetGraphic : o.GetComponent<Image>();
@@ -90,14 +131,21 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
             },
             false);
     }
+    for (GameObject* root : roots)
+        if (root && skipHidden)
+            if (const Image* cover = FindCover(*root, Affine{}, pass)) pass.cover = cover;
     SDL_RenderSetClipRect(target_, nullptr);
-    if (clear) {
+    if (clear && !pass.cover) {
         // Opaque fills need no blending (much cheaper in software).
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_Color bars = ToSdl(letterbox);
-        SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
-        SDL_RenderClear(target_);
         Rect canvas = viewport.CanvasPixels();
+        // Bars only where the canvas leaves some of the target uncovered.
+        if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.width < viewport.width ||
+            canvas.y + canvas.height < viewport.height) {
+            SDL_Color bars = ToSdl(letterbox);
+            SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
+            SDL_RenderClear(target_);
+        }
         SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
         SDL_Color back = ToSdl(background);
         SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
@@ -107,8 +155,16 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
 
     for (GameObject* root : roots)
         if (root) DrawObject(*root, Affine{}, pass);
+    if (pass.cover) {
+        // The cover was never reached (it cannot happen while the search and
+        // the drawing agree); draw everything rather than leave the frame bare.
+        DrawRoots(roots, viewport, clear, pressed, false);
+        return;
+    }
     SDL_RenderSetClipRect(target_, nullptr);
     texts_->EndFrame();
+    if (composites_) composites_->EndFrame();
+    stats_.deferred = pictures_->Deferred();
 }
 
 void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const {
@@ -121,10 +177,13 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
         if (!std::isfinite(v)) return;
     for (const auto& component : object.Components()) {
-        if (auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(*image, object, world, pass);
-        else if (auto* label = dynamic_cast<const Label*>(component.get()))
-            DrawLabel(*label, object, world, pass);
+        const ComponentRole role = RoleOf(*component);
+        if (pass.cover && pass.cover != component.get()) continue;
+        pass.cover = nullptr;
+        if (role == ComponentRole::Image)
+            DrawImage(static_cast<const Image&>(*component), object, world, pass);
+        else if (role == ComponentRole::Label)
+            DrawLabel(static_cast<const Label&>(*component), object, world, pass);
     }
     if (object.Children().empty()) return;
     if (!object.clipsChildren) {
@@ -161,6 +220,39 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
 }
 
+const Image* Renderer::FindCover(const GameObject& object, const Affine& parent,
+                                 const Pass& pass) const {
+    // The same objects the drawing shows, outside any clipping.
+    if (!object.ActiveSelf() || object.Destroyed() || object.localScale.x == 0 ||
+        object.localScale.y == 0)
+        return nullptr;
+    Affine world = parent * object.LocalTransform();
+    for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
+        if (!std::isfinite(v)) return nullptr;
+    const Image* found = nullptr;
+    for (const auto& component : object.Components()) {
+        if (RoleOf(*component) != ComponentRole::Image) continue;
+        const auto& image = static_cast<const Image&>(*component);
+        Rgba8 solid{255, 255, 255, 255};
+        if (image.filled || pass.dimmed.count(&image) || ToSdl(image.color).a != 255 ||
+            (image.picture && (image.preserveAspect ||
+                               !pictures_->KnownSolid(image.picture, solid) || solid.a != 255)))
+            continue;
+        if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) continue;
+        Rect r = object.LocalRect();
+        Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({r.x, r.y + r.height}));
+        Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({r.x + r.width, r.y}));
+        if (std::lround(topLeft.x) <= 0 && std::lround(topLeft.y) <= 0 &&
+            std::lround(bottomRight.x) >= pass.viewport.width &&
+            std::lround(bottomRight.y) >= pass.viewport.height)
+            found = &image;
+    }
+    if (object.clipsChildren) return found;
+    for (const auto& child : object.Children())
+        if (const Image* cover = FindCover(*child, world, pass)) found = cover;
+    return found;
+}
+
 void Renderer::DrawImage(const Image& image, const GameObject& object, const Affine& world,
                          Pass& pass) const {
     Rect r = object.LocalRect();
@@ -184,11 +276,19 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
             r.height = h;
         }
     }
+    if (pass.Unseen(r, world)) return;
     Vec2 axis = AxisScale(world, pass.viewport.scale);
     PictureTextures::Found texture;
     if (picture) {
         texture = pictures_->Get(picture, r.width * axis.x, r.height * axis.y);
         if (!texture.texture) return;
+        // A picture of one colour is a tinted rectangle: filling it costs far
+        // less than stretching and tinting its texture in software.
+        if (texture.solid) {
+            const Rgba8& p = texture.solidColor;
+            color = Times(color, {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f});
+            texture = {};
+        }
     }
     // Texture v runs down the picture, local y runs up the canvas.
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -215,7 +315,15 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
         ys = {r.y, r.y + by, r.y + r.height - by, r.y + r.height};
         vs = {1, 1 - bv, bv, 0};
     }
+    if (!texture.texture) {
+        // A fill has no slices.
+        xs = {xs.front(), xs.back()};
+        us = {us.front(), us.back()};
+        ys = {ys.front(), ys.back()};
+        vs = {vs.front(), vs.back()};
+    }
     SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
     // Unrotated and unmirrored: plain copies of texture rectangles, which
     // software rendering does far faster than triangles.
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
@@ -224,19 +332,30 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
             SDL_SetTextureAlphaMod(texture.texture, c.a);
         } else {
             SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+            // An opaque fill covers what is below: no blending, which is a
+            // plain store in software.
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         }
+        std::vector<Composites::Piece> pieces;
+        bool plainCopy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
         for (std::size_t j = 0; j + 1 < ys.size(); ++j)
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
                 Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
                 Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({xs[i + 1], ys[j]}));
                 // Edges on whole pixels, so the slices of a stretched picture
                 // meet exactly: no gap and no doubled seam between them.
-                float left = std::round(topLeft.x), top = std::round(topLeft.y);
-                SDL_FRect dst{left, top, std::round(bottomRight.x) - left,
-                              std::round(bottomRight.y) - top};
-                if (dst.w <= 0 || dst.h <= 0) continue;
+                int left = static_cast<int>(std::lround(topLeft.x));
+                int top = static_cast<int>(std::lround(topLeft.y));
+                int width = static_cast<int>(std::lround(bottomRight.x)) - left;
+                int height = static_cast<int>(std::lround(bottomRight.y)) - top;
+                if (width <= 0 || height <= 0) continue;
                 if (!texture.texture) {
-                    SDL_RenderFillRectF(target_, &dst);
+                    // Opaque fills are plain stores already; a translucent
+                    // one is cheaper as a copy of a ready-made patch.
+                    SDL_Rect dst{left, top, width, height};
+                    if (c.a == 255 || !composites_ ||
+                        !composites_->Fill(c.r, c.g, c.b, c.a, left, top, width, height))
+                        SDL_RenderFillRect(target_, &dst);
                     continue;
                 }
                 SDL_Rect src{static_cast<int>(std::lround(us[i] * texture.width)),
@@ -246,8 +365,20 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
                 // A sliced middle with no texels of its own stretches the seam's texel.
                 if (src.w <= 0) src = {std::clamp(src.x, 0, texture.width - 1), src.y, 1, src.h};
                 if (src.h <= 0) src = {src.x, std::clamp(src.y, 0, texture.height - 1), src.w, 1};
-                SDL_RenderCopyF(target_, texture.texture, &src, &dst);
+                plainCopy = plainCopy && src.w == width && src.h == height;
+                pieces.push_back({src.x, src.y, src.w, src.h, left, top, width, height});
             }
+        if (!texture.texture) {
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        } else if (plainCopy || !composites_ ||
+                   !composites_->Draw(texture.texture, texture.serial, c.r, c.g, c.b, c.a,
+                                      pieces)) {
+            for (const Composites::Piece& p : pieces) {
+                SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+                SDL_RenderCopy(target_, texture.texture, &src, &dst);
+            }
+        }
         ++stats_.images;
         return;
     }
@@ -274,6 +405,9 @@ void Renderer::DrawLabel(const Label& label, const GameObject& object, const Aff
     if (label.text.empty() || label.color.a <= 0.002f || label.fontSize <= 0) return;
     Rect r = object.LocalRect();
     if (!(r.width > 0 && r.height > 0)) return;
+    // Texts are wrapped and shrunk into their rectangle, so one out of view
+    // shows nothing.
+    if (pass.Unseen(r, world)) return;
     // Text is laid out at the object's scale rounded up to a quarter octave,
     // so a label that pulses does not lay itself out again every frame, and
     // text is only ever drawn at its size or a little smaller, never

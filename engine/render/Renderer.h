@@ -26,6 +26,7 @@ struct SDL_Rect;
 namespace engine {
 
 class Engine;
+class Composites;
 class Fonts;
 class Image;
 class Label;
@@ -56,19 +57,34 @@ public:
     Color letterbox = {0.02f, 0.03f, 0.05f, 1};
     Color background = {0.07f, 0.16f, 0.12f, 1};
 
+    // The time a draw may spend making new pictures (seconds; 0, the default,
+    // for no limit, as screenshots need). A window sets one so that a screen
+    // change never stalls a frame: pictures past it show on later frames.
+    void SetPictureBudget(double seconds);
+    // A window's budget: what a 60 Hz frame leaves after the frame's logic
+    // and the rest of its drawing.
+    static constexpr double kWindowPictureBudget = 0.008;
+
     // What the last draw drew, for tests and benchmarks.
     struct Stats {
         int images = 0;
         int labels = 0;
+        // Pictures left for a later draw by the picture budget.
+        int deferred = 0;
     };
     Stats LastStats() const { return stats_; }
     std::size_t CachedTextures() const;
 
 private:
     struct Pass;
+    // `pressed` is drawn darker; `skipHidden` leaves out what an opaque panel
+    // over the whole target hides.
     void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport, bool clear,
-                   const GameObject* pressed = nullptr) const;
+                   const GameObject* pressed = nullptr, bool skipHidden = true) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
+    // The last image in drawing order that hides the whole target under one
+    // opaque colour, or null.
+    const Image* FindCover(const GameObject& object, const Affine& parent, const Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,
                    Pass& pass) const;
     void DrawLabel(const Label& label, const GameObject& object, const Affine& world,
@@ -79,6 +95,8 @@ private:
     // Caches only: a draw fills them, the scene never sees them.
     mutable std::unique_ptr<PictureTextures> pictures_;
     mutable std::unique_ptr<TextTextures> texts_;
+    // Software rendering only: images that hold still, drawn once.
+    mutable std::unique_ptr<Composites> composites_;
     mutable Stats stats_;
 };
 

@@ -109,7 +109,7 @@ std::vector<Behaviour*> Engine::Behaviours(bool includeInactive) const {
     for (GameObject* root : {screen_.get(), longLived_.get()})
         ForEachComponent(*root, includeInactive, [&](GameObject& o, Component* c) {
             if (o.Destroyed()) return;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+            if (RoleOf(*c) == ComponentRole::Behaviour) out.push_back(static_cast<Behaviour*>(c));
         });
     return out;
 }
@@ -130,7 +130,7 @@ void Engine::Frame(float dt) {
     tweens_.Tick(dt);
     for (GameObject* root : Roots())
         ForEachComponent(*root, false, [&](GameObject&, Component* c) {
-            if (auto* sv = dynamic_cast<ScrollView*>(c)) sv->Tick(dt);
+            if (RoleOf(*c) == ComponentRole::ScrollView) static_cast<ScrollView*>(c)->Tick(dt);
         });
     ProcessDestroys();
     ProcessScreenChange();
@@ -167,11 +167,12 @@ void Engine::RunSequences() {
 
 void Engine::CallDestroy(GameObject& object) {
     ForEachComponent(object, true, [](GameObject&, Component* c) {
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->destroyed_) {
-            b->destroyed_ = true;
-            b->OnDestroy();
-            b->StopAllSequences();
-        }
+        if (RoleOf(*c) != ComponentRole::Behaviour) return;
+        auto* b = static_cast<Behaviour*>(c);
+        if (b->destroyed_) return;
+        b->destroyed_ = true;
+        b->OnDestroy();
+        b->StopAllSequences();
     });
 }
 
@@ -232,12 +233,19 @@ void Engine::BuildScreen(int index) {
 void Engine::Layout() {
     for (GameObject* root : Roots())
         ForEachComponent(*root, false, [](GameObject&, Component* c) {
-            if (auto* g = dynamic_cast<GridLayout*>(c))
-                g->Layout();
-            else if (auto* s = dynamic_cast<Slider*>(c))
-                s->Layout();
-            else if (auto* sb = dynamic_cast<Scrollbar*>(c))
-                sb->Layout();
+            switch (RoleOf(*c)) {
+                case ComponentRole::GridLayout:
+                    static_cast<GridLayout*>(c)->Layout();
+                    break;
+                case ComponentRole::Slider:
+                    static_cast<Slider*>(c)->Layout();
+                    break;
+                case ComponentRole::Scrollbar:
+                    static_cast<Scrollbar*>(c)->Layout();
+                    break;
+                default:
+                    break;
+            }
         });
 }
 

@@ -88,7 +88,6 @@ void InitCurlOnce() {
 
 CurlWebGet::CurlWebGet(CurlWebGetOptions options, MainThreadQueue& queue)
     : options_(options), queue_(queue) {
-    InitCurlOnce();
     worker_ = std::thread([this] { Work(); });
 }
 
@@ -117,6 +116,9 @@ std::shared_ptr<WebRequest> CurlWebGet::Get(const std::string& url) {
 }
 
 void CurlWebGet::Work() {
+    // On the worker, the only thread that uses curl: setting up curl and its
+    // TLS library then costs the game's start nothing.
+    InitCurlOnce();
     for (;;) {
         Job job;
         {

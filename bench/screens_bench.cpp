@@ -1,0 +1,246 @@
+// The game's real screens, reached as a player reaches them, with the bundled
+// catalog: what a screen change costs (the frame that builds the screen and
+// the frame in which its behaviours start), what its first drawing costs with
+// every picture made afresh, and one steady frame (update, and draw at the
+// window's 540 x 960 or the screenshot's 1080 x 1920).
+//
+// Screens: 0 start-up, 1 section menu (no progress or all 29 levels full),
+// 2 level screen (section 1 level 1 as the catalog has it, or 30 tiles all
+// showing clue previews), 3 puzzle (the first quiz of section 1 level 1).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "bench/BenchWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+using crossbar::bench::BenchWorld;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+
+enum Where { kStartup, kMenu, kMenuFull, kLevel, kLevelPreviews, kPuzzle };
+
+const char* Name(int where) {
+    switch (where) {
+        case kStartup:
+            return "start-up";
+        case kMenu:
+            return "section menu";
+        case kMenuFull:
+            return "section menu, 29 full levels";
+        case kLevel:
+            return "level screen";
+        case kLevelPreviews:
+            return "level screen, 30 clue previews";
+        case kPuzzle:
+            return "puzzle";
+    }
+    return "";
+}
+
+int ScreenOf(int where) {
+    switch (where) {
+        case kStartup:
+            return 0;
+        case kMenu:
+        case kMenuFull:
+            return 1;
+        case kLevel:
+        case kLevelPreviews:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+// Every quiz of the catalog whose tile shows a clue preview (careers,
+// transfers, four pictures, line-ups, emojis), repeated to fill 30 tiles.
+const std::vector<crossbar::Quiz>& PreviewLevel() {
+    static const std::vector<crossbar::Quiz> level = [] {
+        std::vector<crossbar::Quiz> previews;
+        const crossbar::Data& catalog = *crossbar::bench::BundledCatalog();
+        for (std::string_view name : crossbar::Data::ListNames())
+            for (const crossbar::Quiz& quiz : *catalog.List(name)) {
+                const std::string& kind = engine::PictureName(quiz.img);
+                if (kind == "Transfers" || kind == "fichajes" || kind == "4fotos" ||
+                    kind == "Emojis" || quiz.por)
+                    previews.push_back(quiz);
+            }
+        std::vector<crossbar::Quiz> out;
+        for (std::size_t i = 0; i < 30 && !previews.empty(); ++i)
+            out.push_back(previews[i % previews.size()]);
+        return out;
+    }();
+    return level;
+}
+
+// A world showing that screen, started.
+std::unique_ptr<BenchWorld> Reach(benchmark::State& state, int where) {
+    auto world = std::make_unique<BenchWorld>(where == kMenuFull);
+    bool ok = true;
+    if (where == kStartup) ok = world->Run(state, "frames 2");
+    if (where != kStartup) ok = world->ToMenu(state);
+    if (ok && (where == kLevel || where == kPuzzle)) ok = world->ToLevel(state);
+    if (ok && where == kLevelPreviews) {
+        crossbar::NivelController::elemento = &PreviewLevel();
+        crossbar::SeccionesManager::puntosSeccionElegida = "0/30";
+        world->engine->LoadScreen(2);
+        ok = world->Run(state, "wait-screen 2");
+    }
+    if (ok && where == kPuzzle) ok = world->ToPuzzle(state);
+    if (ok) ok = world->Run(state, "frames 2");
+    if (!ok) return nullptr;
+    return world;
+}
+
+const std::vector<std::int64_t> kWheres = {kStartup, kMenu,          kMenuFull,
+                                           kLevel,   kLevelPreviews, kPuzzle};
+
+// The shown screen built again and started: the frame that builds it (end of
+// the frame, after the old screen's destroys) and the next, in which every
+// behaviour's Start runs (the menu reads its progress files there, the level
+// screen fills its tiles, the puzzle builds its board).
+void BM_ScreenChange(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    auto world = Reach(state, where);
+    if (!world) return;
+    engine::Engine& engine = *world->engine;
+    for (auto _ : state) {
+        engine.LoadScreen(ScreenOf(where));
+        engine.Frame(kStep);
+        engine.Frame(kStep);
+        world->log.Clear();
+    }
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_ScreenChange)->DenseRange(kStartup, kPuzzle)->Unit(benchmark::kMillisecond);
+
+// The first drawing of the started screen on a new window-sized target:
+// every picture drawn and every text laid out afresh, the most a screen
+// change can add to its first frame.
+void BM_ScreenFirstDraw(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    auto world = Reach(state, where);
+    if (!world) return;
+    engine::Engine& engine = *world->engine;
+    std::size_t textures = 0;
+    for (auto _ : state) {
+        engine::Offscreen offscreen(540, 960);
+        offscreen.Draw(engine.Roots());
+        textures = offscreen.SceneRenderer()->CachedTextures();
+    }
+    state.counters["textures"] = static_cast<double>(textures);
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_ScreenFirstDraw)->DenseRange(kStartup, kPuzzle)->Unit(benchmark::kMillisecond);
+
+// The same first drawing as a window does it, with the picture budget: the
+// draws until every picture is made, the slowest of them, and how many
+// draws the pictures took to arrive.
+void BM_ScreenFirstDrawBudgeted(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    auto world = Reach(state, where);
+    if (!world) return;
+    engine::Engine& engine = *world->engine;
+    double slowestTotal = 0;
+    int draws = 0;
+    for (auto _ : state) {
+        engine::Offscreen offscreen(540, 960);
+        offscreen.SceneRenderer()->SetPictureBudget(engine::Renderer::kWindowPictureBudget);
+        draws = 0;
+        double slowest = 0;
+        do {
+            auto start = std::chrono::steady_clock::now();
+            offscreen.Draw(engine.Roots());
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            ++draws;
+        } while (offscreen.SceneRenderer()->LastStats().deferred > 0 && draws < 1000);
+        slowestTotal += slowest;
+    }
+    // The slowest draw of a screen change, on average over the iterations.
+    state.counters["slowest_ms"] = slowestTotal * 1000 / static_cast<double>(state.iterations());
+    state.counters["draws"] = draws;
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_ScreenFirstDrawBudgeted)->DenseRange(kStartup, kPuzzle)->Unit(benchmark::kMillisecond);
+
+// One steady frame: the frame's logic only (width 0), or logic and a draw
+// with warm caches onto a target of that size.
+void BM_SteadyFrame(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1));
+    auto world = Reach(state, where);
+    if (!world) return;
+    engine::Engine& engine = *world->engine;
+    std::unique_ptr<engine::Offscreen> offscreen;
+    if (width > 0) {
+        offscreen = std::make_unique<engine::Offscreen>(width, width * 16 / 9);
+        offscreen->Draw(engine.Roots());
+    }
+    for (auto _ : state) {
+        engine.Frame(kStep);
+        if (offscreen) offscreen->Draw(engine.Roots());
+    }
+    if (offscreen) {
+        state.counters["images"] = offscreen->SceneRenderer()->LastStats().images;
+        state.counters["labels"] = offscreen->SceneRenderer()->LastStats().labels;
+    }
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_SteadyFrame)->ArgsProduct({kWheres, {0, 540, 1080}})->Unit(benchmark::kMicrosecond);
+
+// The puzzle board for one answer: the puzzle screen built and started on a
+// quiz of that many letters (a 26-letter answer takes both rows of 13).
+void BM_PuzzleBoard(benchmark::State& state) {
+    const int letters = static_cast<int>(state.range(0));
+    auto world = Reach(state, kPuzzle);
+    if (!world) return;
+    crossbar::Quiz quiz = *crossbar::NivelController::gameElegido;
+    // A leading "." marks an answer that is not looked up in the language table.
+    std::string answer(1, '.');
+    for (int i = 0; i < letters; ++i) {
+        if (i == 13) answer.push_back('_');
+        answer.push_back(static_cast<char>('A' + i));
+    }
+    quiz.acierto = std::move(answer);
+    crossbar::NivelController::gameElegido = &quiz;
+    engine::Engine& engine = *world->engine;
+    for (auto _ : state) {
+        engine.LoadScreen(3);
+        engine.Frame(kStep);
+        engine.Frame(kStep);
+        world->log.Clear();
+    }
+    state.SetLabel(quiz.acierto);
+    crossbar::NivelController::gameElegido = nullptr;
+}
+BENCHMARK(BM_PuzzleBoard)->Arg(6)->Arg(13)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// A fresh process's first screen: a new engine, the start-up screen built,
+// and its first two frames.
+void BM_FirstScreen(benchmark::State& state) {
+    BenchWorld world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.engine.reset();
+        crossbar::bench::ResetGameStatics();
+        state.ResumeTiming();
+        world.engine = std::make_unique<engine::Engine>();
+        crossbar::scenes::RegisterScreens(*world.engine, crossbar::bench::BundledCatalog());
+        world.engine->Start(0);
+        world.engine->Frame(kStep);
+        world.engine->Frame(kStep);
+    }
+    world.driver.reset();
+}
+BENCHMARK(BM_FirstScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

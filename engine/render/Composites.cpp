@@ -1,0 +1,175 @@
+#include "engine/render/Composites.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+namespace {
+
+// Draws after which an unused composite is dropped (a second at 60 Hz).
+constexpr long kKeepFrames = 60;
+// The most pixels all composites together may hold (16 MB of RGBA).
+constexpr long kMaxPixels = 4 << 20;
+
+void Append(std::string& key, const void* data, std::size_t size) {
+    key.append(static_cast<const char*>(data), size);
+}
+
+}  // namespace
+
+bool Composites::WorthIt(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+Composites::Composites(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Composites::~Composites() {
+    for (auto& [key, entry] : entries_)
+        if (entry.composite) SDL_DestroyTexture(entry.composite);
+}
+
+bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
+    if (!texture || pieces.empty()) return false;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const Piece& p : pieces) {
+        left = std::min(left, p.dstX);
+        top = std::min(top, p.dstY);
+        right = std::max(right, p.dstX + p.dstW);
+        bottom = std::max(bottom, p.dstY + p.dstH);
+    }
+    const int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > kMaxPixels / 4) return false;
+
+    // The same texture, tint and pieces placed the same way within the image,
+    // wherever the image is on the target.
+    std::string key;
+    key.reserve(16 + pieces.size() * 32);
+    Append(key, &serial, sizeof serial);
+    const std::uint8_t tint[4] = {r, g, b, a};
+    Append(key, tint, sizeof tint);
+    for (const Piece& p : pieces) {
+        const int at[8] = {p.srcX,        p.srcY,       p.srcW, p.srcH,
+                           p.dstX - left, p.dstY - top, p.dstW, p.dstH};
+        Append(key, at, sizeof at);
+    }
+
+    bool steady = false;
+    Entry& entry = Use(key, steady);
+    if (!entry.composite) {
+        if (!steady || pixels_ + area > kMaxPixels) return false;
+        entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
+        if (!entry.composite) return false;
+        entry.width = width;
+        entry.height = height;
+        pixels_ += area;
+    }
+    SDL_Rect dst{left, top, width, height};
+    return SDL_RenderCopy(renderer_, entry.composite, nullptr, &dst) == 0;
+}
+
+Composites::Entry& Composites::Use(const std::string& key, bool& steady) {
+    Entry& entry = entries_[key];
+    steady = entry.uses > 0 && (entry.lastUsed == frame_ - 1 || entry.lastUsed == frame_);
+    entry.lastUsed = frame_;
+    ++entry.uses;
+    return entry;
+}
+
+bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
+                      int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > kMaxPixels / 4) return false;
+    // Serial 0 is no texture's: fills have keys of their own.
+    std::string key;
+    const std::uint64_t none = 0;
+    Append(key, &none, sizeof none);
+    const std::uint8_t tint[4] = {r, g, b, a};
+    Append(key, tint, sizeof tint);
+    const int size[2] = {width, height};
+    Append(key, size, sizeof size);
+
+    bool steady = false;
+    Entry& entry = Use(key, steady);
+    if (!entry.composite) {
+        if (!steady || pixels_ + area > kMaxPixels) return false;
+        entry.composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                            SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!entry.composite) return false;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area) * 4);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+            pixels[i + 3] = a;
+        }
+        SDL_UpdateTexture(entry.composite, nullptr, pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(entry.composite, SDL_BLENDMODE_BLEND);
+        entry.width = width;
+        entry.height = height;
+        pixels_ += area;
+    }
+    SDL_Rect dst{x, y, width, height};
+    return SDL_RenderCopy(renderer_, entry.composite, nullptr, &dst) == 0;
+}
+
+SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                              std::uint8_t a, const std::vector<Piece>& pieces, int left, int top,
+                              int width, int height) {
+    SDL_Texture* composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                               SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!composite) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipping = SDL_RenderIsClipEnabled(renderer_);
+    if (SDL_SetRenderTarget(renderer_, composite) != 0) {
+        SDL_DestroyTexture(composite);
+        return nullptr;
+    }
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Stored, not blended: the composite holds the tinted, stretched texels
+    // themselves, and blending happens once, when it is drawn.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    for (const Piece& p : pieces) {
+        SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+        SDL_Rect dst{p.dstX - left, p.dstY - top, p.dstW, p.dstH};
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(composite, SDL_BLENDMODE_BLEND);
+    return composite;
+}
+
+void Composites::EndFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.composite) {
+            SDL_DestroyTexture(it->second.composite);
+            pixels_ -= it->second.width * it->second.height;
+        }
+        it = entries_.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Ready-made pixels of images that look the same frame after frame, for
+// software rendering. Stretching a texture, tinting it and blending it in one
+// copy is the slowest thing SDL's software renderer does; copying a texture
+// of exactly the drawn size with no tint is several times faster. So an image
+// drawn unrotated with the same texture, tint and slices on two draws running
+// gets its pieces drawn once into a texture of its own, tinted and stretched,
+// and later draws copy that texture as it is.
+//
+// The composite holds the tinted, stretched texels the direct draw would
+// blend, so the picture on the target stays the same (SDL's plain copy rounds
+// its blending a few levels of 255 differently, no more). Composites unused
+// for a while are dropped, and their total size is bounded. Only worth it
+// (and only made) on a software renderer; on a GPU the direct draw is cheap.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Composites {
+public:
+    // Whether the renderer draws in software (composites pay off only there).
+    static bool WorthIt(SDL_Renderer* renderer);
+
+    explicit Composites(SDL_Renderer* renderer);
+    ~Composites();
+    Composites(const Composites&) = delete;
+    Composites& operator=(const Composites&) = delete;
+
+    // One piece of an image: a rectangle of the texture drawn stretched onto
+    // a rectangle of the target (whole pixels).
+    struct Piece {
+        int srcX, srcY, srcW, srcH;
+        int dstX, dstY, dstW, dstH;
+    };
+
+    // Draws the pieces of the texture tinted by (r, g, b, a), blended onto the
+    // current target. `serial` names the texture's pixels for good (a texture
+    // made later at the same address has another serial). Returns false when
+    // the caller should draw the pieces itself (not seen often enough yet, too
+    // large, or the composite failed).
+    bool Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
+              std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces);
+    // Blends a rectangle of one colour onto the current target, from a patch
+    // of that colour and size made once it has been asked for on two draws
+    // running. False when the caller should fill it itself.
+    bool Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
+              int width, int height);
+    // Called once per drawn frame: drops what has not been used lately.
+    void EndFrame();
+    std::size_t Count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* composite = nullptr;
+        long width = 0, height = 0;
+        long lastUsed = 0;
+        int uses = 0;
+    };
+    // The entry of that key, and whether it has been asked for on this draw
+    // or the one before (so it holds still and is worth making).
+    Entry& Use(const std::string& key, bool& steady);
+    SDL_Texture* Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                      std::uint8_t a, const std::vector<Piece>& pieces, int left, int top,
+                      int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    long frame_ = 0;
+    long pixels_ = 0;
+};
+
+}  // namespace engine

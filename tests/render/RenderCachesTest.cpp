@@ -1,0 +1,213 @@
+// The renderer's shortcuts for software drawing must not change what is
+// drawn (beyond rounding): images that hold still are copied from ready-made composites after
+// their first draws, plain one-colour pictures are filled, and what lies out
+// of view is not drawn (nor its picture made).
+#include <gtest/gtest.h>
+
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+
+namespace {
+
+Image* Box(GameObject& parent, Vec2 centre, Vec2 size, Color color, const char* picture) {
+    GameObject* o = parent.AddChild("box");
+    o->anchorMin = o->anchorMax = {0, 0};
+    o->anchoredPosition = centre;
+    o->sizeDelta = size;
+    auto* image = o->AddComponent<Image>();
+    image->color = color;
+    image->picture = PictureLibrary::Get(picture);
+    return image;
+}
+
+// SDL's plain copy rounds its blending a little differently from its tinting
+// copy and its fills, so a composite may land a few levels of 255 away.
+constexpr int kRounding = 3;
+
+// How many pixels of two drawings differ by more than rounding, and by how
+// much at most.
+std::string Differences(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+    int pixels = 0, most = 0;
+    for (std::size_t i = 0; i < a.Bytes().size(); i += 4) {
+        int delta = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            delta = std::max(delta, std::abs(a.Bytes()[i + k] - b.Bytes()[i + k]));
+        if (delta <= kRounding) continue;
+        ++pixels;
+        most = std::max(most, delta);
+    }
+    return pixels == 0 ? "" : std::to_string(pixels) + " pixels, by up to " + std::to_string(most);
+}
+
+class RenderCaches : public ::testing::Test {
+protected:
+    void Build(std::function<void(GameObject&)> build) {
+        engine.RegisterScreen(0, [build](GameObject& canvas) { build(canvas); });
+        engine.Start(0);
+        engine.Frame(1 / 60.0f);
+    }
+    // What a renderer drawing this scene for the first time puts down.
+    Bitmap FirstDraw(int width, int height) {
+        Offscreen fresh(width, height);
+        EXPECT_TRUE(fresh.Draw(engine.Roots()));
+        return fresh.Pixels();
+    }
+    Engine engine;
+};
+
+// Tinted, translucent, sliced and stretched pictures, a plain one-colour
+// panel (opaque and not), and a label, at sizes that land between pixels.
+void BusyScene(GameObject& canvas) {
+    Box(canvas, {540, 960}, {1080, 1920}, {0.1f, 0.4f, 0.2f, 1}, "ui-white");
+    Box(canvas, {540, 700}, {900, 500}, {0, 0, 0, 0.35f}, "ui-white");
+    Box(canvas, {300, 1500}, {413.3f, 207.7f}, {0.2f, 0.5f, 0.9f, 1}, "ui-panel");
+    Box(canvas, {760, 1500}, {301.5f, 181.2f}, {1, 0.8f, 0.1f, 0.6f}, "ui-button");
+    Box(canvas, {300, 1100}, {233.3f, 233.3f}, {1, 1, 1, 1}, "crest-arsenal");
+    Box(canvas, {760, 1100}, {250, 170}, {0.8f, 0.8f, 1, 0.8f}, "flag-es");
+    GameObject* o = canvas.AddChild("label");
+    o->anchorMin = o->anchorMax = {0, 0};
+    o->anchoredPosition = {540, 400};
+    o->sizeDelta = {600, 120};
+    o->AddComponent<Label>("Hola", 50);
+}
+
+TEST_F(RenderCaches, SteadyDrawsMatchTheFirstDrawPixelForPixel) {
+    Build(BusyScene);
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{333, 592}}) {
+        SCOPED_TRACE(width);
+        Bitmap first = FirstDraw(width, height);
+        Offscreen offscreen(width, height);
+        // The first draws go straight, the later ones copy composites.
+        for (int draw = 0; draw < 4; ++draw) {
+            SCOPED_TRACE(draw);
+            ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+            EXPECT_EQ(Differences(offscreen.Pixels(), first), "");
+        }
+    }
+}
+
+TEST_F(RenderCaches, AChangedTintOrSizeIsDrawnAsItIsNow) {
+    Image* panel = nullptr;
+    Build([&](GameObject& canvas) {
+        panel = Box(canvas, {540, 960}, {600, 300}, {0.2f, 0.5f, 0.9f, 1}, "ui-panel");
+    });
+    Offscreen offscreen(540, 960);
+    for (int draw = 0; draw < 3; ++draw)
+        ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    panel->color = {0.9f, 0.1f, 0.1f, 0.7f};
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
+    panel->gameObject().sizeDelta = {500, 350};
+    for (int draw = 0; draw < 3; ++draw) {
+        ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+        EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
+    }
+}
+
+TEST_F(RenderCaches, PicturesOutOfViewAreNotMade) {
+    GameObject* viewport = nullptr;
+    Build([&](GameObject& canvas) {
+        viewport = canvas.AddChild("viewport");
+        viewport->anchorMin = viewport->anchorMax = {0, 0};
+        viewport->anchoredPosition = {540, 960};
+        viewport->sizeDelta = {600, 600};
+        viewport->clipsChildren = true;
+        // One tile inside the viewport, one below its edge, one off the canvas.
+        Box(*viewport, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+        Box(*viewport, {300, -300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+        Box(canvas, {540, 3000}, {200, 200}, {1, 1, 1, 1}, "crest-roma");
+    });
+    Offscreen offscreen(540, 960);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 1);
+    EXPECT_EQ(offscreen.SceneRenderer()->CachedTextures(), 1u);
+}
+
+TEST_F(RenderCaches, WhatAnOpaquePanelOverEverythingHidesIsNotDrawn) {
+    struct Case {
+        const char* name;
+        Color cover;
+        Vec2 size;
+        int drawnOnceKnown;
+    };
+    const Case cases[] = {
+        {"opaque over all", {0.2f, 0.3f, 0.4f, 1}, {1080, 1920}, 3},
+        // The red panel below hides the first crest all the same.
+        {"translucent", {0.2f, 0.3f, 0.4f, 0.9f}, {1080, 1920}, 4},
+        {"short of the edge", {0.2f, 0.3f, 0.4f, 1}, {1060, 1920}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh;
+        fresh.RegisterScreen(0, [&](GameObject& canvas) {
+            Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+            Box(canvas, {540, 960}, {1080, 1920}, {1, 0, 0, 1}, "ui-white");
+            Box(canvas, {540, 960}, c.size, c.cover, "ui-white");
+            Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+            Box(canvas, {300, 900}, {200, 100}, {0, 1, 0, 0.5f}, "");
+        });
+        fresh.Start(0);
+        fresh.Frame(1 / 60.0f);
+        Offscreen first(540, 960);
+        ASSERT_TRUE(first.Draw(fresh.Roots()));
+        Offscreen offscreen(540, 960);
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        // Once the panel's picture is known to be one colour, what is below
+        // it is left out, and the picture stays the same.
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, c.drawnOnceKnown);
+        EXPECT_EQ(Differences(offscreen.Pixels(), first.Pixels()), "");
+    }
+}
+
+TEST_F(RenderCaches, PicturesPastTheBudgetArriveOnLaterDraws) {
+    Build([](GameObject& canvas) {
+        Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+        Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+        Box(canvas, {300, 900}, {200, 200}, {1, 1, 1, 1}, "flag-es");
+    });
+    Offscreen offscreen(540, 960);
+    // Any picture's making spends the budget: one picture per draw.
+    offscreen.SceneRenderer()->SetPictureBudget(1e-9);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 2);
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 1);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 1);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
+}
+
+TEST_F(RenderCaches, AResizedPictureShowsAMadeSizeUntilItsOwnIsMade) {
+    std::vector<Image*> crests;
+    Build([&](GameObject& canvas) {
+        crests.push_back(Box(canvas, {540, 1400}, {100, 100}, {1, 1, 1, 1}, "crest-arsenal"));
+        crests.push_back(Box(canvas, {540, 600}, {100, 100}, {1, 1, 1, 1}, "crest-ajax"));
+    });
+    Offscreen offscreen(1080, 1920);
+    offscreen.SceneRenderer()->SetPictureBudget(1e-9);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    ASSERT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    // Four times larger needs larger sizes of both pictures, and the budget
+    // makes one per draw: the other is drawn from the size it had meanwhile,
+    // so it never vanishes.
+    for (Image* crest : crests)
+        crest->gameObject().sizeDelta = {400, 400};
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 2);
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 1);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(1080, 1920)), "");
+}
+
+}  // namespace
