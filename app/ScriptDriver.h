@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptCommand.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 
@@ -55,18 +56,21 @@ public:
         nlohmann::json value;
     };
     std::optional<Resolved> Resolve(const std::string& ref, std::string& error) const;
+    std::optional<Resolved> Resolve(const ScriptRef& ref, std::string& error) const;
     static nlohmann::json ObjectJson(const engine::GameObject& o);
 
 private:
     void RunFrames(int n);
     std::string Click(engine::Vec2 p);
-    std::string Press(const std::vector<std::string>& w);
-    std::string Tap(const std::vector<std::string>& w);
-    std::string Drag(const std::vector<std::string>& w);
-    std::string Get(const std::vector<std::string>& w);
-    std::string Elements(const std::vector<std::string>& w, bool labels);
-    std::string Pref(const std::vector<std::string>& w, const std::string& line);
-    std::string WaitScreen(const std::vector<std::string>& w);
+    std::string Press(const ScriptCommand& c);
+    // The shown scene object the command's reference names, else null with `error` set.
+    engine::GameObject* ShownObject(const ScriptCommand& c, std::string& error) const;
+    std::string Tap(const ScriptCommand& c);
+    std::string Drag(const ScriptCommand& c);
+    std::string Get(const ScriptCommand& c);
+    std::string Elements(const ScriptCommand& c, bool labels);
+    std::string Pref(const ScriptCommand& c);
+    std::string WaitScreen(const ScriptCommand& c);
 
     engine::Engine& engine_;
     Hooks hooks_;
