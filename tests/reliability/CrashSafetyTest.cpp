@@ -141,6 +141,8 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
         // The start read the real files, whatever temporary files lie beside them.
         SavedFiles booted = SavedFiles::Read(data);
         ASSERT_TRUE(booted.faults.empty()) << ::testing::PrintToString(booted.faults);
+        EXPECT_TRUE(booted.temporary.empty())
+            << "left from killed runs: " << ::testing::PrintToString(booted.temporary);
         nlohmann::json player = bot.Player();
         if (booted.player) {
             EXPECT_EQ(player["aciertos"], booted.player->aciertos);
