@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,10 @@
 class GameProcess {
 public:
     // Starts the game with these arguments after `--headless --script -`.
-    GameProcess(const std::vector<std::string>& args, const std::string& stderrPath = "/dev/null") {
+    // With a file size limit, every write past that many bytes fails as on a
+    // full disk (it binds even for root, whom folder permissions do not stop).
+    GameProcess(const std::vector<std::string>& args, const std::string& stderrPath = "/dev/null",
+                long fileSizeLimit = -1) {
         // A write to a game that has just been killed must fail, not kill the test.
         ::signal(SIGPIPE, SIG_IGN);
         int in[2], out[2];
@@ -39,6 +43,13 @@ public:
             ::dup2(out[1], 1);
             int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             if (err >= 0) ::dup2(err, 2);
+            if (fileSizeLimit >= 0) {
+                // A write past the limit then fails with EFBIG instead of ending the game.
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{static_cast<rlim_t>(fileSizeLimit),
+                             static_cast<rlim_t>(fileSizeLimit)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
