@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +69,14 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool Running() const { return pid_ > 0; }
+
+    // The game's resident memory in kB (VmRSS), or -1 when it cannot be read.
+    long ResidentKb() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        return -1;
+    }
 
     // Writes one command line without waiting for its output.
     bool Send(const std::string& line) {
