@@ -65,7 +65,15 @@ inline bool CheckLanguageFile(std::string_view text) {
     return again == table;
 }
 
-// A folder of this process's own for the preference store's file, made once.
+inline const std::string& PreferencesFolder();
+
+inline void RemovePreferencesFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(PreferencesFolder(), ec);
+}
+
+// A folder of this process's own for the preference store's file, made once
+// and removed at exit.
 inline const std::string& PreferencesFolder() {
     static const std::string folder = [] {
         const char* base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
@@ -74,6 +82,9 @@ inline const std::string& PreferencesFolder() {
         if (made.empty()) std::abort();  // nowhere to work: the run means nothing
         return made;
     }();
+    // Registered once the folder's name is built, so it runs before that is gone.
+    static const bool removedAtExit = (std::atexit(RemovePreferencesFolder), true);
+    (void)removedAtExit;
     return folder;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "game/content/Catalog.h"
 #include "game/content/LevelTable.h"
@@ -70,6 +71,22 @@ protected:
         // prompt), and a returning player, to whom no completion panel is offered.
         std::ofstream(data / "preferences.json")
             << R"({"gdpr": 1, "voto": 1, "jugador2020": 1, "nConexion": 3, "DateTime": 23})";
+
+        // Under AddressSanitizer freed memory is held back for a while (its
+        // quarantine), which reads as growth: the game of this test frees at
+        // once. Leaks are still reported when it exits.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        savedAsan = asan ? std::optional<std::string>(asan) : std::nullopt;
+        std::string options = savedAsan.value_or("");
+        options += (options.empty() ? "" : ":");
+        options += "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    }
+    void TearDown() override {
+        if (savedAsan)
+            ::setenv("ASAN_OPTIONS", savedAsan->c_str(), 1);
+        else
+            ::unsetenv("ASAN_OPTIONS");
     }
 
     TempFolder folder;
@@ -77,6 +94,7 @@ protected:
     crossbar::Data catalog;
     std::vector<LevelRow> toPlay;
     int quizzes = 0, given = 0;
+    std::optional<std::string> savedAsan;
 };
 
 }  // namespace
