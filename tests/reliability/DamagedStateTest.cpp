@@ -6,6 +6,7 @@
 // was (a damaged preference store is kept aside, never thrown away).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,10 +132,34 @@ const Damage kDamages[] = {
              }
          }
      }},
+    {"extreme_numbers",
+     [](Target t, const std::string&) {
+         // Numbers at the ends of their range: still good data in the two
+         // binary files, too large for a double in the JSON ones.
+         switch (t) {
+             case Target::Player:
+                 return PlayerFile(INT32_MAX, INT32_MIN);
+             case Target::Progress:
+                 return crossbar::nrbf::WriteStringArray(
+                     std::vector<std::string>(crossbar::nrbf::kMaxEntries, "X*"));
+             case Target::Preferences:
+                 return std::string(R"({"gdpr": 1, "voto": 1e400})");
+             case Target::Language:
+                 return std::string(R"({"items": [{"key": "A", "value": "B"}], "n": 1e400})");
+             default:
+                 return std::string(R"({"logos1": [{"acierto": ".A", "numero": -1e400}]})");
+         }
+     }},
 };
+
+// Whether the damaged file still reads: then it too must stay as it was.
+bool StillReadable(Target t, const std::string& damage) {
+    return damage == "extreme_numbers" && (t == Target::Player || t == Target::Progress);
+}
 
 // What the game must have said about the damaged file.
 std::string ExpectedLog(Target t, const std::string& damage) {
+    if (StillReadable(t, damage)) return "";
     switch (t) {
         case Target::Player:
             return damage == "other_root" ? "" : "The player file";
@@ -249,12 +274,13 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
     }
     auto after = Snapshot();
     for (const auto& [path, bytes] : before) {
-        if (path == damaged.string()) continue;
+        if (path == damaged.string() && !StillReadable(target, damage.name)) continue;
         auto now = after.find(path);
         ASSERT_NE(now, after.end()) << path << " is gone";
         EXPECT_TRUE(now->second == bytes) << path << " changed";
     }
     if (target == Target::Preferences && std::string(damage.name) != "wrong_types") {
+        // (1e400 is no JSON a reader can hold, so that file goes aside too.)
         // Unreadable preferences are kept aside as they were.
         auto aside = after.find(damaged.string() + ".corrupt-1");
         ASSERT_NE(aside, after.end()) << ::testing::PrintToString(log);
