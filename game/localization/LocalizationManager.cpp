@@ -83,8 +83,7 @@ void LocalizationManager::ReadTable(const std::string& text, const std::string& 
                                "] needs a key and a value, both texts");
             continue;
         }
-        auto [it, added] =
-            table.emplace(key->get<std::string>(), value->get<std::string>());
+        auto [it, added] = table.emplace(key->get<std::string>(), value->get<std::string>());
         if (!added)
             engine::Log::Error("Language file " + fileName + ": items[" + std::to_string(i) +
                                "] repeats the key \"" + it->first + "\"; the first one is kept");
