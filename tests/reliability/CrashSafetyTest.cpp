@@ -137,6 +137,7 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
         ASSERT_TRUE(game.Running());
         QuizBot bot(game);
         bot.ToMenu();
+        ASSERT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
 
         // The start read the real files, whatever temporary files lie beside them.
         SavedFiles booted = SavedFiles::Read(data);
@@ -159,14 +160,17 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
         std::string inFlight;
         for (int a = 1; a <= actions; ++a) {
             const bool last = a == actions;
-            int coins = bot.Player().value("coins", 0);
+            nlohmann::json now = bot.Player();
+            ASSERT_TRUE(now.is_object()) << ::testing::PrintToString(bot.failures);
+            int coins = now.value("coins", 0);
             int kind = pick(0, 5);
             if (!fresh && (kind == 0 || (kind == 1 && coins < 5))) {
                 // A board with hints on it is typed again from scratch.
-                int k = bot.Value("get GameManager.nBotonNivel").get<int>();
+                nlohmann::json k = bot.Value("get GameManager.nBotonNivel");
+                ASSERT_TRUE(k.is_number()) << ::testing::PrintToString(bot.failures);
                 bot.Must("key back");
                 bot.Must("wait-screen 2");
-                bot.OpenQuiz(k);
+                bot.OpenQuiz(k.get<int>());
                 fresh = true;
             }
             std::string save;

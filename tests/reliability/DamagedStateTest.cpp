@@ -23,12 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Target { None, Player, Progress, Preferences, Language, Catalog };
+enum class Target { Player, Progress, Preferences, Language, Catalog };
 
 const char* TargetName(Target t) {
     switch (t) {
-        case Target::None:
-            return "nothing";
         case Target::Player:
             return "player";
         case Target::Progress:
@@ -173,8 +171,6 @@ std::string ExpectedLog(Target t, const std::string& damage) {
             return "Language file localizedText_en.json";
         case Target::Catalog:
             return "catalog.json";
-        case Target::None:
-            return "";
     }
     return "";
 }
@@ -219,8 +215,6 @@ protected:
                 return assets / "localizedText_en.json";
             case Target::Catalog:
                 return catalog;
-            case Target::None:
-                break;
         }
         return {};
     }
@@ -247,11 +241,8 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
     const auto [target, d] = GetParam();
     const Damage& damage = kDamages[d];
     const fs::path damaged = PathOf(target);
-    std::string damagedBytes;
-    if (target != Target::None) {
-        damagedBytes = damage.make(target, Load(damaged));
-        Store(damaged, damagedBytes);
-    }
+    const std::string damagedBytes = damage.make(target, Load(damaged));
+    Store(damaged, damagedBytes);
     auto before = Snapshot();
 
     std::string log;
