@@ -216,7 +216,8 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
         game.Kill();
         EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
     }
-    std::cout << "[ figures  ] " << kills << " kills, " << landedAfterASave
-              << " after a save began to show, " << leftTemporary << " left a temporary file, "
-              << startsOver << " starts over\n";
+    std::cout << "[ figures  ] " << kills << " kills: " << landedAfterASave
+              << " after the save had replaced a file, " << leftTemporary
+              << " while writing one (a temporary file left); the levels began again " << startsOver
+              << " times\n";
 }
