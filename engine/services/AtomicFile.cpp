@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -111,7 +112,10 @@ std::optional<long> TemporaryFileOwner(std::string_view fileName) {
     if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
     long pid = 0;
     auto [p, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-    if (ec != std::errc() || p != rest.data() + dash || pid <= 0) return std::nullopt;
+    // Only a number a process id can be names a process.
+    if (ec != std::errc() || p != rest.data() + dash || pid <= 0 ||
+        pid > std::numeric_limits<pid_t>::max())
+        return std::nullopt;
     return pid;
 }
 

@@ -35,6 +35,7 @@ TEST(TemporaryFileOwner, ReadsOnlyTheNamesOfTemporaryFiles) {
         {".tmp-5-1", 0},
         {"player.kvd.tmp-0-1", 0},
         {"p.tmp-99999999999999999999-1", 0},
+        {"p.tmp-4294967297-1", 0},
     };
     for (const auto& c : cases) {
         auto owner = engine::TemporaryFileOwner(c.name);
