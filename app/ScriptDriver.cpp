@@ -4,10 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <regex>
-#include <sstream>
 
-#include "app/Options.h"
 #include "app/ServiceOverlays.h"
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
@@ -28,14 +25,6 @@ namespace {
 
 using engine::GameObject;
 using nlohmann::json;
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
-}
 
 // Floats widened to double print with float noise (0.1f as
 // 0.10000000149011612); print them as the shortest text that reads back as
@@ -58,17 +47,6 @@ void TidyNumbers(json& j) {
 
 std::string Error(const std::string& message) {
     return "error " + message;
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return end && *end == '\0' && !s.empty() && std::isfinite(out);
-}
-
-bool ParseInt(const std::string& s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
 }
 
 bool InsideCanvas(engine::Vec2 p) {
@@ -128,14 +106,15 @@ json ScriptDriver::ObjectJson(const GameObject& o) {
 
 std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const std::string& ref,
                                                             std::string& error) const {
-    static const std::regex kRef(R"(^([A-Za-z_]\w*)\.([A-Za-z_]\w*)(?:\[(\d+)\])?(\^*)$)");
-    std::smatch m;
-    if (!std::regex_match(ref, m, kRef)) {
-        error = "bad reference \"" + ref +
-                "\" (expected Class.member, Class.member[i], with ^ for parents)";
-        return std::nullopt;
-    }
-    std::string cls = m[1], member = m[2];
+    std::optional<ScriptRef> parsed = ParseScriptRef(ref, error);
+    if (!parsed) return std::nullopt;
+    return Resolve(*parsed, error);
+}
+
+std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const ScriptRef& ref,
+                                                            std::string& error) const {
+    const std::string& cls = ref.cls;
+    const std::string& member = ref.member;
     engine::FieldList fields;
     engine::Behaviour* instance = engine_.FindBehaviour(cls);
     if (instance) instance->Fields(fields);
@@ -150,12 +129,11 @@ std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const std::string& r
     }
     engine::FieldValue v = (*getter)();
     Resolved r;
-    if (m[3].matched) {
-        std::size_t i = std::stoul(m[3]);
+    if (ref.index) {
+        std::size_t i = *ref.index;
         if (v.kind == engine::FieldValue::Kind::ObjectList) {
             if (i >= v.objects.size()) {
-                error = "index " + std::to_string(i) + " past the end of " +
-                        ref.substr(0, ref.find('['));
+                error = "index " + std::to_string(i) + " past the end of " + cls + "." + member;
                 return std::nullopt;
             }
             r.isObject = true;
@@ -180,7 +158,7 @@ std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const std::string& r
     } else {
         r.value = v.json;
     }
-    std::size_t parents = m[4].length();
+    std::size_t parents = ref.parents;
     if (parents > 0) {
         if (!r.isObject || !r.object) {
             error = "^ needs a scene object";
@@ -205,100 +183,93 @@ std::string ScriptDriver::Click(engine::Vec2 p) {
     return "ok";
 }
 
-const engine::Button* ScriptDriver::FindBound(const std::vector<std::string>& w,
-                                              std::string& error) const {
-    auto dot = w.size() >= 2 && w.size() <= 3 ? w[1].find('.') : std::string::npos;
-    if (dot == std::string::npos) {
-        error = "usage: " + w[0] + " Class.Operation [ARG]";
-        return nullptr;
-    }
-    std::string cls = w[1].substr(0, dot), op = w[1].substr(dot + 1);
+const engine::Button* ScriptDriver::FindBound(const ScriptCommand& c, std::string& error) const {
     for (GameObject* root : engine_.Roots()) {
         for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
-            bool bound = w.size() == 3 ? b->BoundTo(cls, op, w[2]) : b->BoundTo(cls, op);
+            bool bound = c.argument ? b->BoundTo(c.cls, c.operation, *c.argument)
+                                    : b->BoundTo(c.cls, c.operation);
             if (!bound || !b->gameObject().Shown()) continue;
             if (!InsideCanvas(Centre(b->gameObject()))) continue;
             return b;
         }
     }
-    error = "no shown button bound to " + w[1] + (w.size() == 3 ? " " + w[2] : "");
+    error = "no shown button bound to " + c.words[1] + (c.argument ? " " + *c.argument : "");
     return nullptr;
 }
 
-std::string ScriptDriver::Press(const std::vector<std::string>& w) {
+std::string ScriptDriver::Press(const ScriptCommand& c) {
     std::string err;
-    const engine::Button* b = FindBound(w, err);
+    const engine::Button* b = FindBound(c, err);
     return b ? Click(Centre(b->gameObject())) : Error(err);
 }
 
-std::string ScriptDriver::Where(const std::vector<std::string>& w) {
+std::string ScriptDriver::Where(const ScriptCommand& c) {
     engine::Vec2 p;
     std::string err;
-    if (w[0] == "where-button") {
-        const engine::Button* b = FindBound(w, err);
+    if (c.name == "where-button") {
+        const engine::Button* b = FindBound(c, err);
         if (!b) return Error(err);
         p = Centre(b->gameObject());
     } else {
-        if (w.size() != 2) return Error("usage: where REF");
-        auto r = Resolve(w[1], err);
-        if (!r) return Error(err);
-        if (!r->isObject || !r->object) return Error(w[1] + " is not a scene object");
-        if (!r->object->Shown()) return Error(w[1] + " is not shown");
-        p = Centre(*r->object);
+        GameObject* o = ShownObject(c, err);
+        if (!o) return Error(err);
+        p = Centre(*o);
     }
     // With the strip the desktop window keeps below the canvas, a harness
     // outside can turn the point into window pixels (see Viewport::Fit).
     return OkValue({{"canvas", {p.x, p.y}}, {"below", ServiceOverlays::kBannerHeight}});
 }
 
-std::string ScriptDriver::Tap(const std::vector<std::string>& w) {
-    if (w.size() != 2) return Error("usage: tap REF");
-    std::string err;
-    auto r = Resolve(w[1], err);
-    if (!r) return Error(err);
-    if (!r->isObject || !r->object) return Error(w[1] + " is not a scene object");
-    if (!r->object->Shown()) return Error(w[1] + " is not shown");
-    return Click(Centre(*r->object));
+GameObject* ScriptDriver::ShownObject(const ScriptCommand& c, std::string& error) const {
+    auto r = Resolve(*c.ref, error);
+    if (!r) return nullptr;
+    const std::string& ref = c.words[1];
+    if (!r->isObject || !r->object) {
+        error = ref + " is not a scene object";
+        return nullptr;
+    }
+    if (!r->object->Shown()) {
+        error = ref + " is not shown";
+        return nullptr;
+    }
+    return r->object;
 }
 
-std::string ScriptDriver::Drag(const std::vector<std::string>& w) {
-    float dx, dy;
-    int n;
-    if (w.size() != 5 || !ParseFloat(w[2], dx) || !ParseFloat(w[3], dy) || !ParseInt(w[4], n) ||
-        n < 1)
-        return Error("usage: drag REF DX DY N (N at least 1)");
+std::string ScriptDriver::Tap(const ScriptCommand& c) {
     std::string err;
-    auto r = Resolve(w[1], err);
-    if (!r) return Error(err);
-    if (!r->isObject || !r->object) return Error(w[1] + " is not a scene object");
-    if (!r->object->Shown()) return Error(w[1] + " is not shown");
-    engine::Vec2 start = Centre(*r->object);
+    GameObject* o = ShownObject(c, err);
+    return o ? Click(Centre(*o)) : Error(err);
+}
+
+std::string ScriptDriver::Drag(const ScriptCommand& c) {
+    std::string err;
+    GameObject* o = ShownObject(c, err);
+    if (!o) return Error(err);
+    engine::Vec2 start = Centre(*o), move{c.dx, c.dy};
     auto& input = engine_.GetInput();
     input.QueuePointerDown(start);
-    for (int k = 1; k <= n; ++k) {
-        input.QueuePointerMove(start + engine::Vec2{dx, dy} * (static_cast<float>(k) / n));
+    for (int k = 1; k <= c.count; ++k) {
+        input.QueuePointerMove(start + move * (static_cast<float>(k) / c.count));
         RunFrames(1);
     }
-    input.QueuePointerUp(start + engine::Vec2{dx, dy});
+    input.QueuePointerUp(start + move);
     RunFrames(1);
     return "ok";
 }
 
-std::string ScriptDriver::Get(const std::vector<std::string>& w) {
-    if (w.size() != 2) return Error("usage: get REF");
+std::string ScriptDriver::Get(const ScriptCommand& c) {
     std::string err;
-    auto r = Resolve(w[1], err);
+    auto r = Resolve(*c.ref, err);
     if (!r) return Error(err);
     if (r->isObject) return OkValue(r->object ? ObjectJson(*r->object) : json(nullptr));
     return OkValue(r->value);
 }
 
-std::string ScriptDriver::Elements(const std::vector<std::string>& w, bool labels) {
-    if (w.size() != 2) return Error("usage: " + w[0] + " REF");
+std::string ScriptDriver::Elements(const ScriptCommand& c, bool labels) {
     std::string err;
-    auto r = Resolve(w[1], err);
+    auto r = Resolve(*c.ref, err);
     if (!r) return Error(err);
-    if (!r->isObject || !r->object) return Error(w[1] + " is not a scene object");
+    if (!r->isObject || !r->object) return Error(c.words[1] + " is not a scene object");
     json out = json::array();
     if (labels)
         for (auto* l : r->object->GetComponentsInChildren<engine::Label>())
@@ -309,61 +280,43 @@ std::string ScriptDriver::Elements(const std::vector<std::string>& w, bool label
     return OkValue(out);
 }
 
-std::string ScriptDriver::Pref(const std::vector<std::string>& w, const std::string& line) {
+std::string ScriptDriver::Pref(const ScriptCommand& c) {
     if (!engine::Services::HasPrefs()) return Error("not available");
     auto& prefs = engine::Services::Prefs();
-    if (w.size() == 3 && w[1] == "get")
-        return OkValue({{"int", prefs.GetInt(w[2])}, {"string", prefs.GetString(w[2])}});
-    if (w.size() == 4 && w[1] == "set") {
-        int v;
-        if (!ParseInt(w[3], v)) return Error("pref set needs a 32-bit integer");
-        prefs.SetInt(w[2], v);
-        return "ok";
-    }
-    if (w.size() >= 3 && w[1] == "set-string") {
-        // TEXT is the rest of the line after the key, spaces included.
-        std::size_t at = line.find(w[2], line.find("set-string") + 10);
-        std::string text = at == std::string::npos ? "" : line.substr(at + w[2].size());
-        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-        prefs.SetString(w[2], text);
-        return "ok";
-    }
-    return Error("usage: pref get KEY | pref set KEY N | pref set-string KEY TEXT");
+    const std::string& key = c.words[2];
+    if (c.words[1] == "get")
+        return OkValue({{"int", prefs.GetInt(key)}, {"string", prefs.GetString(key)}});
+    if (c.words[1] == "set")
+        prefs.SetInt(key, c.count);
+    else
+        prefs.SetString(key, c.text);
+    return "ok";
 }
 
-std::string ScriptDriver::Key(const std::vector<std::string>& w) {
-    const char* usage = "usage: key back | key backspace | key LETTER";
-    if (w.size() != 2) return Error(usage);
+std::string ScriptDriver::Key(const ScriptCommand& c) {
     engine::Input& input = engine_.GetInput();
-    if (w[1] == "back") {
+    if (c.text == "back") {
         input.SetBackHeld(true);
         RunFrames(1);
         input.SetBackHeld(false);
         return "ok";
     }
-    if (w[1] == "backspace") {
+    if (c.text == "backspace")
         input.QueueBackspace();
-    } else if (engine::DecodeUtf8(w[1]).size() == 1) {
-        input.QueueText(w[1]);
-    } else {
-        return Error(usage);
-    }
+    else
+        input.QueueText(c.text);
     RunFrames(1);
     return "ok";
 }
 
-std::string ScriptDriver::Pixel(const std::vector<std::string>& w) {
-    float x, y, r = 0;
-    if (w.size() < 3 || w.size() > 4 || !ParseFloat(w[1], x) || !ParseFloat(w[2], y) ||
-        (w.size() == 4 && (!ParseFloat(w[3], r) || r < 0 || r > 100)))
-        return Error("usage: pixel X Y [R]");
+std::string ScriptDriver::Pixel(const ScriptCommand& c) {
     if (!hooks_.frame) return Error("not available");
     engine::Bitmap frame = hooks_.frame();
     if (frame.Empty()) return Error("could not draw the frame");
     // The mean colour of the square of canvas units around the point (y up).
-    int cx = static_cast<int>(std::floor(x)),
-        cy = frame.Height() - 1 - static_cast<int>(std::floor(y));
-    int radius = static_cast<int>(std::lround(r));
+    int cx = static_cast<int>(std::floor(c.dx)),
+        cy = frame.Height() - 1 - static_cast<int>(std::floor(c.dy));
+    int radius = static_cast<int>(std::lround(c.radius));
     double sum[3] = {0, 0, 0};
     int n = 0;
     for (int py = cy - radius; py <= cy + radius; ++py)
@@ -381,14 +334,9 @@ std::string ScriptDriver::Pixel(const std::vector<std::string>& w) {
     return OkValue(std::string(hex));
 }
 
-std::string ScriptDriver::WaitScreen(const std::vector<std::string>& w) {
-    int n;
-    float limit = 10;
-    if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], n) ||
-        (w.size() == 3 && !ParseFloat(w[2], limit)))
-        return Error("usage: wait-screen N [S]");
-    double until = engine::Time::GameTime() + limit;
-    while (!(engine_.ShownScreen() == n && engine_.ScreenStarted())) {
+std::string ScriptDriver::WaitScreen(const ScriptCommand& c) {
+    double until = engine::Time::GameTime() + c.seconds;
+    while (!(engine_.ShownScreen() == c.count && engine_.ScreenStarted())) {
         if (engine::Time::GameTime() >= until - 1e-9) return Error("timeout");
         RunFrames(1);
     }
@@ -396,74 +344,61 @@ std::string ScriptDriver::WaitScreen(const std::vector<std::string>& w) {
 }
 
 std::string ScriptDriver::Execute(const std::string& line) {
-    std::vector<std::string> w = Words(line);
-    if (w.empty()) return Error("empty command");
-    const std::string& c = w[0];
-    if (c == "frames") {
-        int n;
-        if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return Error("usage: frames N");
-        RunFrames(n);
+    std::string err;
+    std::optional<ScriptCommand> parsed = ParseScriptCommand(line, err);
+    if (!parsed) return Error(err);
+    const ScriptCommand& c = *parsed;
+    const std::string& n = c.name;
+    if (n == "frames") {
+        RunFrames(c.count);
         return "ok";
     }
-    if (c == "wait") {
-        float s;
-        if (w.size() != 2 || !ParseFloat(w[1], s) || s < 0) return Error("usage: wait S");
-        double until = engine::Time::GameTime() + s;
+    if (n == "wait") {
+        double until = engine::Time::GameTime() + c.seconds;
         while (engine::Time::GameTime() < until - 1e-9)
             RunFrames(1);
         return "ok";
     }
-    if (c == "screen")
-        return w.size() == 1 ? OkValue(engine_.ShownScreen()) : Error("usage: screen");
-    if (c == "wait-screen") return WaitScreen(w);
-    if (c == "press") return Press(w);
-    if (c == "tap") return Tap(w);
-    if (c == "where" || c == "where-button") return Where(w);
-    if (c == "drag") return Drag(w);
-    if (c == "get") return Get(w);
-    if (c == "images") return Elements(w, false);
-    if (c == "labels") return Elements(w, true);
-    if (c == "pref") return Pref(w, line);
-    if (c == "key") return Key(w);
-    if (c == "type") {
-        // TEXT is the rest of the line, spaces included, typed in one frame.
-        std::size_t at = line.find("type");
-        std::string text = line.substr(at + 4);
-        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-        if (text.empty()) return Error("usage: type TEXT");
-        engine_.GetInput().QueueText(text);
+    if (n == "screen") return OkValue(engine_.ShownScreen());
+    if (n == "wait-screen") return WaitScreen(c);
+    if (n == "press") return Press(c);
+    if (n == "tap") return Tap(c);
+    if (n == "where" || n == "where-button") return Where(c);
+    if (n == "drag") return Drag(c);
+    if (n == "get") return Get(c);
+    if (n == "images") return Elements(c, false);
+    if (n == "labels") return Elements(c, true);
+    if (n == "pref") return Pref(c);
+    if (n == "key") return Key(c);
+    if (n == "type") {
+        // The text is typed in one frame.
+        engine_.GetInput().QueueText(c.text);
         RunFrames(1);
         return "ok";
     }
-    if (c == "date") {
-        auto d = w.size() == 2 ? ParseDate(w[1]) : std::nullopt;
-        if (!d) return Error("usage: date YYYY-MM-DD");
-        engine::Time::SetFixedDate(*d);
+    if (n == "date") {
+        engine::Time::SetFixedDate(c.date);
         return "ok";
     }
-    if (c == "ads" || c == "review" || c == "browser") {
-        const Handler& h = c == "ads" ? hooks_.ads : c == "review" ? hooks_.review : hooks_.browser;
+    if (n == "ads" || n == "review" || n == "browser") {
+        const Handler& h = n == "ads" ? hooks_.ads : n == "review" ? hooks_.review : hooks_.browser;
         if (!h) return Error("not available");
-        return h(std::vector<std::string>(w.begin() + 1, w.end()));
+        return h(std::vector<std::string>(c.words.begin() + 1, c.words.end()));
     }
-    if (c == "log") {
-        if (w.size() != 1) return Error("usage: log");
+    if (n == "log") {
         json out = json::array();
         for (auto& l : log_.Take())
             out.push_back(engine::FormatLogLine(l));
         return OkValue(out);
     }
-    if (c == "pixel") return Pixel(w);
-    if (c == "screenshot") {
-        if (w.size() != 2) return Error("usage: screenshot FILE");
+    if (n == "pixel") return Pixel(c);
+    if (n == "screenshot") {
         if (!hooks_.screenshot) return Error("not available");
-        return hooks_.screenshot(w[1]) ? "ok" : Error("could not write " + w[1]);
+        return hooks_.screenshot(c.text) ? "ok" : Error("could not write " + c.text);
     }
-    if (c == "quit") {
-        quit_ = true;
-        return "ok";
-    }
-    return Error("unknown command \"" + c + "\"");
+    // quit: the parser lets no other name through.
+    quit_ = true;
+    return "ok";
 }
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, bool stopOnError) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptCommand.h"
 #include "engine/core/Log.h"
 #include "engine/pictures/Bitmap.h"
 #include "engine/scene/Fields.h"
@@ -59,23 +60,27 @@ public:
         nlohmann::json value;
     };
     std::optional<Resolved> Resolve(const std::string& ref, std::string& error) const;
+    std::optional<Resolved> Resolve(const ScriptRef& ref, std::string& error) const;
     static nlohmann::json ObjectJson(const engine::GameObject& o);
 
 private:
     void RunFrames(int n);
     std::string Click(engine::Vec2 p);
-    // The first shown button inside the canvas bound to w[1] (and w[2]).
-    const engine::Button* FindBound(const std::vector<std::string>& w, std::string& error) const;
-    std::string Press(const std::vector<std::string>& w);
-    std::string Where(const std::vector<std::string>& w);
-    std::string Tap(const std::vector<std::string>& w);
-    std::string Drag(const std::vector<std::string>& w);
-    std::string Get(const std::vector<std::string>& w);
-    std::string Elements(const std::vector<std::string>& w, bool labels);
-    std::string Pref(const std::vector<std::string>& w, const std::string& line);
-    std::string WaitScreen(const std::vector<std::string>& w);
-    std::string Key(const std::vector<std::string>& w);
-    std::string Pixel(const std::vector<std::string>& w);
+    // The first shown button inside the canvas bound to the command's
+    // Class.Operation (and argument), else null with `error` set.
+    const engine::Button* FindBound(const ScriptCommand& c, std::string& error) const;
+    std::string Press(const ScriptCommand& c);
+    std::string Where(const ScriptCommand& c);
+    // The shown scene object the command's reference names, else null with `error` set.
+    engine::GameObject* ShownObject(const ScriptCommand& c, std::string& error) const;
+    std::string Tap(const ScriptCommand& c);
+    std::string Drag(const ScriptCommand& c);
+    std::string Get(const ScriptCommand& c);
+    std::string Elements(const ScriptCommand& c, bool labels);
+    std::string Pref(const ScriptCommand& c);
+    std::string WaitScreen(const ScriptCommand& c);
+    std::string Key(const ScriptCommand& c);
+    std::string Pixel(const ScriptCommand& c);
 
     engine::Engine& engine_;
     Hooks hooks_;

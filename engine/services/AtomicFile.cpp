@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -96,6 +98,25 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::close(dir);
     }
     return true;
+}
+
+std::optional<long> TemporaryFileOwner(std::string_view fileName) {
+    std::size_t at = fileName.rfind(".tmp-");
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    std::string_view rest = fileName.substr(at + 5);
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    auto digits = [](std::string_view s) {
+        return s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    long pid = 0;
+    auto [p, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    // Only a number a process id can be names a process.
+    if (ec != std::errc() || p != rest.data() + dash || pid <= 0 ||
+        pid > std::numeric_limits<pid_t>::max())
+        return std::nullopt;
+    return pid;
 }
 
 }  // namespace engine

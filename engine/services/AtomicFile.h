@@ -19,4 +19,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // and no temporary file is left behind.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
+// The process that was writing a temporary file of that name, or none when
+// the name is not one of WriteFileAtomically's temporary files.
+std::optional<long> TemporaryFileOwner(std::string_view fileName);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/services/DiskFiles.h"
 
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,28 @@ std::string HomeFolder() {
     return ".";
 }
 
+bool ProcessAlive(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporary files of saves that a crash or a kill interrupted,
+// in `folder` (only names beginning with `prefix` when it is not empty). A
+// live process may still be writing its own, so those stay.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!prefix.empty() && name.rfind(prefix, 0) != 0) continue;
+        std::optional<long> owner = TemporaryFileOwner(name);
+        std::error_code kind;
+        if (!owner || ProcessAlive(*owner) || !it->is_regular_file(kind)) continue;
+        std::error_code removed;
+        if (std::filesystem::remove(it->path(), removed))
+            Log::Info("Removed " + it->path().string() + ", left by an interrupted save");
+    }
+}
+
 }  // namespace
 
 DiskFiles::DiskFiles(std::string dataPath, std::string assetsPath)
@@ -35,6 +58,11 @@ DiskFiles::DiskFiles(std::string dataPath, std::string assetsPath)
     std::error_code ec;
     std::filesystem::create_directories(dataPath_, ec);
     if (ec) Log::Warning("Cannot create the data folder " + dataPath_ + ": " + ec.message());
+    // The progress files lie beside the data folder, so their temporary files do too.
+    std::filesystem::path data(dataPath_);
+    RemoveLeftoverTemporaries(data, "");
+    if (data.has_parent_path() && !data.filename().empty())
+        RemoveLeftoverTemporaries(data.parent_path(), data.filename().string());
 }
 
 std::string DiskFiles::DefaultDataPath() {

@@ -27,6 +27,7 @@ public:
     bool HasKey(const std::string& key) const override { return values_.Has(key); }
 
     const std::string& StorePath() const { return path_; }
+    const PreferenceValues& Values() const { return values_; }
 
 private:
     void Load();

@@ -39,11 +39,12 @@ std::string_view JsonKindName(const Json& value) {
 }
 
 bool ParseJson(std::string_view text, Json& out, std::string& error) {
-    // nlohmann reports syntax errors by exception; it never leaves this function.
+    // nlohmann reports syntax errors by exception, and a number too large
+    // for a double ("1e400") by another kind; neither leaves this function.
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         // what() starts with a "[json.exception.parse_error.101] " tag that
         // says nothing to a reader; the rest holds the line and column.
         std::string message = e.what();

@@ -58,7 +58,8 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
         StartSequence(LoadLocalizedTextOnAndroid(fileName));
 }
 
-void LocalizationManager::ReadTable(const std::string& text, const std::string& fileName) {
+void LocalizationManager::ReadTable(const std::string& text, const std::string& fileName,
+                                    std::map<std::string, std::string>& table) {
     // A malformed file still ends ready: the entries read so far, and an
     // error naming the file.
     nlohmann::json root;
@@ -82,8 +83,7 @@ void LocalizationManager::ReadTable(const std::string& text, const std::string& 
                                "] needs a key and a value, both texts");
             continue;
         }
-        auto [it, added] =
-            localizedText.emplace(key->get<std::string>(), value->get<std::string>());
+        auto [it, added] = table.emplace(key->get<std::string>(), value->get<std::string>());
         if (!added)
             engine::Log::Error("Language file " + fileName + ": items[" + std::to_string(i) +
                                "] repeats the key \"" + it->first + "\"; the first one is kept");
@@ -102,7 +102,7 @@ void LocalizationManager::LoadLocalizedTextPC(const std::string& fileName) {
     engine::Log::Info("ABC" + path);
     auto text = files.Exists(path) ? files.Read(path) : std::nullopt;
     if (text) {
-        ReadTable(*text, fileName);
+        ReadTable(*text, fileName, localizedText);
         engine::Log::Info("Data loaded, dictionary contains: " +
                           std::to_string(localizedText.size()) + " entries");
     } else {
@@ -124,7 +124,7 @@ engine::Sequence LocalizationManager::LoadLocalizedTextOnAndroid(std::string fil
     } else {
         text = files.Read(path).value_or("");
     }
-    ReadTable(text, fileName);
+    ReadTable(text, fileName, localizedText);
     BecomeReady();
 }
 

@@ -45,14 +45,17 @@ public:
     static std::string Lookup(const std::string& key);
     // Back to the values of a fresh process (tests).
     static void ResetStatics();
+    // Adds the entries of a language file's text to `table`. A malformed file
+    // gives the entries read so far, each fault logged as an error naming
+    // `fileName`; the first of a repeated key is kept.
+    static void ReadTable(const std::string& text, const std::string& fileName,
+                          std::map<std::string, std::string>& table);
 
     std::string ClassName() const override { return "LocalizationManager"; }
     void Fields(engine::FieldList& f) override;
     static void StaticFields(engine::FieldList& f);
 
 private:
-    // Fills the table from a language file's text; returns the entries read.
-    void ReadTable(const std::string& text, const std::string& fileName);
     void BecomeReady();
 };
 

@@ -325,4 +325,29 @@ std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes) 
     return entries;
 }
 
+namespace {
+
+// The type of the first record after a well-formed header, when it is one
+// the format knows.
+std::optional<std::uint8_t> RootRecordType(std::string_view bytes) {
+    Reader in(bytes);
+    std::int32_t rootId;
+    std::uint8_t type;
+    if (!ReadHeader(in, rootId) || !in.Byte(type) || type > kArraySingleString) return std::nullopt;
+    return type;
+}
+
+}  // namespace
+
+bool HoldsOtherRootThanPlayer(std::string_view bytes) {
+    auto type = RootRecordType(bytes);
+    // A class's library record comes before the class record itself.
+    return type && *type != kLibrary && *type != kClassWithMembersAndTypes;
+}
+
+bool HoldsOtherRootThanStringArray(std::string_view bytes) {
+    auto type = RootRecordType(bytes);
+    return type && *type != kArraySingleString;
+}
+
 }  // namespace crossbar::nrbf

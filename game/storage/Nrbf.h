@@ -39,4 +39,11 @@ std::string WriteStringArray(const std::vector<std::string>& entries);
 // again) or a null, single or in a run; nulls read as empty strings.
 std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes);
 
+// Whether the bytes are a stream whose root is some other kind of object than
+// the one its reader wants (a progress list where the player belongs, or the
+// reverse): a well-formed header followed by a root record of another type.
+// Such a file is someone else's data, not a damaged one of ours.
+bool HoldsOtherRootThanPlayer(std::string_view bytes);
+bool HoldsOtherRootThanStringArray(std::string_view bytes);
+
 }  // namespace crossbar::nrbf

@@ -33,7 +33,11 @@ std::optional<PlayerData> SaveSystem::LoadPlayer() {
     }
     std::optional<std::string> bytes = files.Read(path);
     if (!bytes) return std::nullopt;
-    return nrbf::ReadPlayerData(*bytes);
+    std::optional<PlayerData> data = nrbf::ReadPlayerData(*bytes);
+    // Another kind of root is silently none; a damaged file is worth a line.
+    if (!data && !nrbf::HoldsOtherRootThanPlayer(*bytes))
+        engine::Log::Warning("The player file " + path + " is damaged; read as no stored player");
+    return data;
 }
 
 void SaveSystem::SaveAciertos(const std::vector<std::string>& lista, const std::string& extension) {
@@ -48,7 +52,11 @@ std::shared_ptr<std::vector<std::string>> SaveSystem::LoadAciertos(const std::st
     std::optional<std::string> bytes = files.Read(path);
     if (!bytes) return nullptr;
     std::optional<std::vector<std::string>> lista = nrbf::ReadStringArray(*bytes);
-    if (!lista) return nullptr;
+    if (!lista) {
+        if (!nrbf::HoldsOtherRootThanStringArray(*bytes))
+            engine::Log::Warning("The progress file " + path + " is damaged; read as no progress");
+        return nullptr;
+    }
     return std::make_shared<std::vector<std::string>>(std::move(*lista));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reads, writes and deletes the player file and the level progress files in
 // the data folder given by the installed engine::Files. A file that is missing,
-// damaged or holds something else loads as none. Writes replace the file whole
+// damaged or holds something else loads as none; a damaged one (not a stream
+// of another root) is logged as a warning. Writes replace the file whole
 // and atomically, so a crash mid-save keeps the old file.
 #include <memory>
 #include <optional>

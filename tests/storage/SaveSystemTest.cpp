@@ -88,17 +88,23 @@ TEST_F(SaveSystemTest, MissingPlayerFileIsLoggedAndLeavesTheRecord) {
     EXPECT_EQ(lines[0].text, "Save file not found in" + kPlayerPath);
 }
 
-TEST_F(SaveSystemTest, UnreadablePlayerFileLoadsAsNoneSilently) {
-    const std::string notAPlayer[] = {GoldenProgressFile(), GoldenPlayerFile().substr(0, 100), ""};
-    for (const std::string& bytes : notAPlayer) {
-        files->files[kPlayerPath] = bytes;
+TEST_F(SaveSystemTest, UnreadablePlayerFileLoadsAsNoneAndOnlyDamageIsLogged) {
+    struct Case {
+        std::string bytes;
+        bool damaged;
+    };
+    const Case notAPlayer[] = {
+        {GoldenProgressFile(), false}, {GoldenPlayerFile().substr(0, 100), true}, {"", true}};
+    for (const Case& c : notAPlayer) {
+        files->files[kPlayerPath] = c.bytes;
         Player player;
         player.coins = 3;
         player.LoadPlayer();
         EXPECT_EQ(player.coins, 3);
         EXPECT_FALSE(SaveSystem::LoadPlayer());
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "is damaged"), c.damaged) << c.bytes.size();
+        log.Clear();
     }
-    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SaveSystemTest, ProgressFileLiesBesideTheDataFolder) {
@@ -131,10 +137,14 @@ TEST_F(SaveSystemTest, MissingOrUnreadableProgressFileIsNoneButStillLogsItsPath)
     EXPECT_EQ(SaveSystem::LoadAciertos("Logos4.kvd"), nullptr);
 
     std::vector<engine::LogLine> lines = log.Take();
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].text, kData + "Logos2.kvd");
     EXPECT_EQ(lines[1].text, kData + "Logos3.kvd");
     EXPECT_EQ(lines[2].text, kData + "Logos4.kvd");
+    // The player file where a list belongs is another root; the cut one is damage.
+    EXPECT_EQ(lines[3].level, LogLevel::Warning);
+    EXPECT_EQ(lines[3].text,
+              "The progress file " + kData + "Logos4.kvd is damaged; read as no progress");
 }
 
 TEST_F(SaveSystemTest, NullEntriesLoadAsEmptyText) {

@@ -1,0 +1,65 @@
+// Replays the inputs the fuzzers once broke a reader with (kept under
+// fuzz/regressions/<target>/), and the seed corpora beside them, through the
+// same readers and checks in the normal test build, under its sanitizers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "fuzz/FuzzChecks.h"
+
+namespace {
+
+struct Target {
+    const char* name;
+    bool (*check)(std::string_view);
+};
+
+const Target kTargets[] = {
+    {"fuzz_player_file", crossbar::fuzz::CheckPlayerFile},
+    {"fuzz_progress_file", crossbar::fuzz::CheckProgressFile},
+    {"fuzz_catalog", crossbar::fuzz::CheckCatalog},
+    {"fuzz_language_file", crossbar::fuzz::CheckLanguageFile},
+    {"fuzz_preferences", crossbar::fuzz::CheckPreferencesFile},
+    {"fuzz_script_command", crossbar::fuzz::CheckScriptCommand},
+};
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FuzzInputs : public ::testing::TestWithParam<Target> {
+protected:
+    void SetUp() override { engine::Log::SetEchoToStderr(false); }
+    void TearDown() override { engine::Log::SetEchoToStderr(true); }
+
+    // Feeds every file of fuzz/<kind>/<target>/; returns how many there were.
+    int Replay(const std::string& kind) {
+        std::filesystem::path folder =
+            std::filesystem::path(CROSSBAR_TEST_DIR) / ".." / "fuzz" / kind / GetParam().name;
+        int fed = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (!entry.is_regular_file()) continue;
+            ++fed;
+            EXPECT_TRUE(GetParam().check(ReadAll(entry.path()))) << entry.path();
+        }
+        return fed;
+    }
+};
+
+TEST_P(FuzzInputs, KeptFindingsStayFixed) {
+    Replay("regressions");
+}
+
+TEST_P(FuzzInputs, SeedCorpusIsThereAndReads) {
+    EXPECT_GT(Replay("corpus"), 0) << "every fuzz target starts from a seed corpus of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputs, ::testing::ValuesIn(kTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
