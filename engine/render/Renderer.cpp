@@ -45,6 +45,10 @@ struct Renderer::Pass {
     // An opaque image over the whole target, still to be reached: what comes
     // before it in drawing order is hidden, so it is not drawn.
     const Image* cover = nullptr;
+    // An opaque image over the whole width of the target down to its bottom,
+    // still to be reached: what comes before it is drawn only in the band
+    // above it (the clip holds that band until it is reached).
+    const Image* bandCover = nullptr;
     // Make the pictures and texts only; draw nothing.
     bool prepare = false;
     // Texts left for a later draw while preparing.
@@ -146,10 +150,16 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
             },
             false);
     }
+    Cover cover;
     for (GameObject* root : roots)
-        if (root && skipHidden)
-            if (const Image* cover = FindCover(*root, Affine{}, pass)) pass.cover = cover;
-    if (!prepare) SDL_RenderSetClipRect(target_, nullptr);
+        if (root && skipHidden) cover = cover.Then(FindCover(*root, Affine{}, pass));
+    pass.cover = cover.whole;
+    pass.bandCover = cover.below;
+    if (pass.bandCover) {
+        pass.clip = {0, 0, viewport.width, cover.top};
+        pass.clipping = true;
+    }
+    if (!prepare) SDL_RenderSetClipRect(target_, pass.clipping ? &pass.clip : nullptr);
     if (clear && !pass.cover && !prepare) {
         // Opaque fills need no blending (much cheaper in software).
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -170,8 +180,8 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
 
     for (GameObject* root : roots)
         if (root) DrawObject(*root, Affine{}, pass);
-    if (pass.cover) {
-        // The cover was never reached (it cannot happen while the search and
+    if (pass.cover || pass.bandCover) {
+        // A cover was never reached (it cannot happen while the search and
         // the drawing agree); draw everything rather than leave the frame bare.
         DrawRoots(roots, viewport, clear, pressed, false, prepare);
         return;
@@ -201,6 +211,13 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
         const ComponentRole role = RoleOf(*component);
         if (pass.cover && pass.cover != component.get()) continue;
         pass.cover = nullptr;
+        if (pass.bandCover == component.get()) {
+            // Its ancestors do not clip (the search does not look inside
+            // those that do), so the band is the only clip in force here.
+            pass.bandCover = nullptr;
+            pass.clipping = false;
+            if (!pass.prepare) SDL_RenderSetClipRect(target_, nullptr);
+        }
         if (role == ComponentRole::Image)
             DrawImage(static_cast<const Image&>(*component), object, world, pass);
         else if (role == ComponentRole::Label)
@@ -241,16 +258,22 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     if (!pass.prepare) SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
 }
 
-const Image* Renderer::FindCover(const GameObject& object, const Affine& parent,
-                                 const Pass& pass) const {
+Renderer::Cover Renderer::Cover::Then(const Cover& later) const {
+    if (later.whole) return later;
+    if (later.below) return {whole, later.below, later.top};
+    return *this;
+}
+
+Renderer::Cover Renderer::FindCover(const GameObject& object, const Affine& parent,
+                                    const Pass& pass) const {
     // The same objects the drawing shows, outside any clipping.
     if (!object.ActiveSelf() || object.Destroyed() || object.localScale.x == 0 ||
         object.localScale.y == 0)
-        return nullptr;
+        return {};
     Affine world = parent * object.LocalTransform();
     for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
-        if (!std::isfinite(v)) return nullptr;
-    const Image* found = nullptr;
+        if (!std::isfinite(v)) return {};
+    Cover found;
     for (const auto& component : object.Components()) {
         if (RoleOf(*component) != ComponentRole::Image) continue;
         const auto& image = static_cast<const Image&>(*component);
@@ -266,14 +289,18 @@ const Image* Renderer::FindCover(const GameObject& object, const Affine& parent,
         Rect r = object.LocalRect();
         Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({r.x, r.y + r.height}));
         Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({r.x + r.width, r.y}));
-        if (std::lround(topLeft.x) <= 0 && std::lround(topLeft.y) <= 0 &&
-            std::lround(bottomRight.x) >= pass.viewport.width &&
-            std::lround(bottomRight.y) >= pass.viewport.height)
-            found = &image;
+        const long top = std::lround(topLeft.y);
+        if (std::lround(topLeft.x) > 0 || std::lround(bottomRight.x) < pass.viewport.width ||
+            std::lround(bottomRight.y) < pass.viewport.height || top >= pass.viewport.height)
+            continue;
+        if (top <= 0)
+            found = {&image, nullptr, 0};
+        else
+            found = found.Then({nullptr, &image, static_cast<int>(top)});
     }
     if (object.clipsChildren) return found;
     for (const auto& child : object.Children())
-        if (const Image* cover = FindCover(*child, world, pass)) found = cover;
+        found = found.Then(FindCover(*child, world, pass));
     return found;
 }
 

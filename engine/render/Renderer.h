@@ -93,9 +93,17 @@ private:
                    const GameObject* pressed = nullptr, bool skipHidden = true,
                    bool prepare = false) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
-    // The last image in drawing order that hides the whole target under
-    // opaque pixels (one colour, or a picture known to be opaque), or null.
-    const Image* FindCover(const GameObject& object, const Affine& parent, const Pass& pass) const;
+    // Opaque images (one colour, or a picture known to be opaque) that hide
+    // what is drawn before them: the last one over the whole target, and the
+    // last one after it over the whole width from `top` (pixels) down.
+    struct Cover {
+        const Image* whole = nullptr;
+        const Image* below = nullptr;
+        int top = 0;
+        // This cover with a later one in drawing order over it.
+        Cover Then(const Cover& later) const;
+    };
+    Cover FindCover(const GameObject& object, const Affine& parent, const Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,
                    Pass& pass) const;
     void DrawLabel(const Label& label, const GameObject& object, const Affine& world,

@@ -186,7 +186,7 @@ TEST_F(RenderCaches, PicturesPastTheBudgetArriveOnLaterDraws) {
     EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
 }
 
-TEST_F(RenderCaches, AnOpaqueGroundOverEverythingHidesWhatIsBelowIt) {
+TEST_F(RenderCaches, AnOpaqueGroundHidesWhatIsBelowItAndLeavesTheBandAboveIt) {
     struct Case {
         const char* name;
         Vec2 centre;
@@ -194,14 +194,17 @@ TEST_F(RenderCaches, AnOpaqueGroundOverEverythingHidesWhatIsBelowIt) {
     };
     const Case cases[] = {
         {"over all", {540, 960}, 2},
-        // Moved down, it leaves the top of the crest's ground uncovered.
+        // Moved down, it leaves a band at the top, where the upper crest
+        // shows in part; the lower crest is hidden all the same.
         {"short of the top", {540, 900}, 3},
+        {"short of a side", {560, 960}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine fresh;
         fresh.RegisterScreen(0, [&](GameObject& canvas) {
             Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+            Box(canvas, {540, 1880}, {200, 200}, {1, 1, 1, 1}, "crest-juventus");
             Box(canvas, c.centre, {1080, 1920}, {1, 1, 1, 1}, "ui-background");
             Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
         });
