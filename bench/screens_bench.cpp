@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchWorld.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 
@@ -171,6 +172,65 @@ void BM_ScreenFirstDrawBudgeted(benchmark::State& state) {
     state.SetLabel(Name(where));
 }
 BENCHMARK(BM_ScreenFirstDrawBudgeted)->DenseRange(kStartup, kPuzzle)->Unit(benchmark::kMillisecond);
+
+// A screen change as a window shows it: while the last frame stays on the
+// screen, the new screen's pictures and texts are made a frame's warm-up
+// budget at a time (Window::WarmUp), then the screen is drawn for the first
+// time. Reports the slowest of those steps (mean over iterations), the
+// warm-up frames and the first drawing. On a new target (0), or on one that
+// has already shown the start-up screen (1), whose ground and buttons every
+// later screen shares, as any window has by the time the player changes
+// screens.
+void BM_ScreenChangeWarmUp(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int where = static_cast<int>(state.range(0));
+    const bool afterStartup = state.range(1) != 0;
+    double slowestTotal = 0, firstDrawTotal = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        engine::Offscreen offscreen(540, 960);
+        engine::Renderer& renderer = *offscreen.SceneRenderer();
+        renderer.SetPictureBudget(engine::Renderer::kWindowPictureBudget);
+        if (afterStartup) {
+            auto startup = Reach(state, kStartup);
+            if (!startup) return;
+            offscreen.Draw(startup->engine->Roots());
+            while (renderer.LastStats().deferred > 0)
+                offscreen.Draw(startup->engine->Roots());
+        }
+        auto world = Reach(state, where);
+        if (!world) return;
+        const engine::Viewport viewport = engine::Viewport::Fit(540, 960);
+        auto start = Clock::now();
+        double slowest = 0;
+        frames = 0;
+        bool ready = false;
+        while (!ready && frames < engine::Window::kMaxWarmUpFrames) {
+            start = Clock::now();
+            ready =
+                renderer.Prepare(*world->engine, viewport, engine::Window::kWarmUpPictureBudget);
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+            ++frames;
+        }
+        start = Clock::now();
+        offscreen.Draw(world->engine->Roots());
+        const double firstDraw = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(firstDraw);
+        slowestTotal += std::max(slowest, firstDraw);
+        firstDrawTotal += firstDraw;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["slowest_ms"] = slowestTotal * 1000 / n;
+    state.counters["first_draw_ms"] = firstDrawTotal * 1000 / n;
+    state.counters["warm_up_frames"] = frames;
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_ScreenChangeWarmUp)
+    ->ArgsProduct({kWheres, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 
 // One steady frame: the frame's logic only (width 0), or logic and a draw
 // with warm caches onto a target of that size.

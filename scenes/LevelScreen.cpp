@@ -133,7 +133,9 @@ void BuildLevelScreen(GameObject& canvas) {
     // The grid of tiles in a vertical scroll view with its scrollbar.
     GameObject* vista = Place(root, "Grid", {-20, -80}, {1000, 1600});
     vista->clipsChildren = true;
-    Paint(vista, "ui-white", {0, 0, 0, 0.01f});
+    // A clear plate: it catches the drags between the tiles and draws nothing
+    // (a faint tint here cost a millisecond of blending every frame).
+    Paint(vista, "ui-white", {0, 0, 0, 0});
     auto* scrollView = vista->AddComponent<engine::ScrollView>();
     scrollView->horizontal = false;
     scrollView->vertical = true;

@@ -481,7 +481,7 @@ void AddInterfaceRecipes() {
         void (*draw)(RecipeContext&);
     };
     static const Entry kEntries[] = {
-        {"ui-white", 64, 64, 0, White},
+        {"ui-white", 4, 4, 0, White},
         {"ui-button", 320, 120, 44, Button},
         {"ui-panel", 400, 400, 52, Panel},
         {"ui-slot", 100, 100, 24, Slot},
@@ -492,7 +492,7 @@ void AddInterfaceRecipes() {
         {"ui-shadow", 128, 128, 0, SoftShadow},
         {"ui-dot", 48, 48, 0, Dot},
         {"ui-dot-selected", 48, 48, 0, DotSelected},
-        {"ui-fade", 64, 256, 0, Fade},
+        {"ui-fade", 4, 64, 0, Fade},
         {"ui-star", 128, 128, 0, Star},
         {"ui-coin", 128, 128, 0, Coin},
         {"ui-lock", 128, 128, 0, Lock},

@@ -121,6 +121,22 @@ int Window::RefreshRate() const {
     return 60;
 }
 
+bool Window::NewScreen(const Engine& engine) const {
+    return renderer_ && engine.ScreenSerial() != presentedScreen_;
+}
+
+bool Window::WarmUp(const Engine& engine) {
+    if (!NewScreen(engine)) return false;
+    // Pictures an image's Start sets come with the screen's first frame, so
+    // the screen is ready only once it has started.
+    bool ready = renderer_->Prepare(engine, CurrentViewport(), kWarmUpPictureBudget) &&
+                 engine.ScreenStarted();
+    if (!ready && ++warmUpFrames_ < kMaxWarmUpFrames) return true;
+    presentedScreen_ = engine.ScreenSerial();
+    warmUpFrames_ = 0;
+    return false;
+}
+
 void Window::Present(const Engine& engine) {
     if (!renderer_) return;
     Viewport viewport = CurrentViewport();
@@ -156,11 +172,16 @@ int RunWindow(Engine& engine, const WindowOptions& options,
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = ClampFrameTime((now - last) / frequency);
         last = now;
-        if (beforeFrame && !beforeFrame(dt)) break;
-        engine.Frame(dt);
-        window.EndFrame(engine.GetInput());
-        window.Present(engine);
-        if (!window.Synced()) {
+        // While a new screen that has started waits for its pictures, its
+        // frames wait too, so that none of its first moments goes unseen.
+        if (!window.NewScreen(engine) || !engine.ScreenStarted()) {
+            if (beforeFrame && !beforeFrame(dt)) break;
+            engine.Frame(dt);
+            window.EndFrame(engine.GetInput());
+        }
+        const bool presented = !window.WarmUp(engine);
+        if (presented) window.Present(engine);
+        if (!window.Synced() || !presented) {
             // No vertical sync to wait on: sleep out the rest of the frame.
             double spent = (SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));

@@ -50,6 +50,18 @@ public:
     void EndFrame(Input& input);
     // Draws the engine's frame and shows it.
     void Present(const Engine& engine);
+    // After a screen change, makes the new screen's pictures and texts (one
+    // frame's picture budget at a time) while the last frame stays on the
+    // screen, so that its first drawing needs to make none. True while this
+    // frame was spent so and nothing is to be presented; false once the
+    // screen is ready (it has started and all is made) or has waited
+    // kMaxWarmUpFrames.
+    bool WarmUp(const Engine& engine);
+    // Whether the shown screen has not been presented yet.
+    bool NewScreen(const Engine& engine) const;
+    static constexpr int kMaxWarmUpFrames = 30;
+    // What a frame that only makes pictures may spend on them.
+    static constexpr double kWarmUpPictureBudget = 0.012;
 
     Viewport CurrentViewport() const;
     // The display's refresh rate in Hz (60 when it does not say).
@@ -68,6 +80,10 @@ private:
     EventMapper events_;
     bool synced_ = false;
     bool startedVideo_ = false;
+    // The screen last presented (Engine::ScreenSerial), and the frames the
+    // shown one has waited for its pictures.
+    long presentedScreen_ = -1;
+    int warmUpFrames_ = 0;
     GameObject* strip_ = nullptr;
     float stripHeight_ = 0;
 };

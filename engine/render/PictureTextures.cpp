@@ -78,6 +78,14 @@ bool Uniform(const Bitmap& bitmap, Rgba8& pixel) {
     return true;
 }
 
+bool Opaque(const Bitmap& bitmap) {
+    const std::vector<std::uint8_t>& bytes = bitmap.Bytes();
+    if (bytes.size() < 4) return false;
+    for (std::size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 Bitmap DrawPictureBitmap(const Picture& picture, int level, Fonts& fonts) {
@@ -211,6 +219,16 @@ bool PictureTextures::KnownSolid(const PictureRef& picture, Rgba8& color) const 
     return false;
 }
 
+bool PictureTextures::KnownOpaque(const PictureRef& picture) const {
+    if (!picture) return false;
+    auto it = entries_.find(picture->name);
+    if (it == entries_.end() || it->second.picture.lock() != picture || it->second.levels.empty())
+        return false;
+    for (const auto& [level, made] : it->second.levels)
+        if (!made.opaque || !made.texture) return false;
+    return true;
+}
+
 PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& picture, int level) {
     Bitmap bitmap;
     bool fixedPixels =
@@ -234,6 +252,7 @@ PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& pictur
     made.width = bitmap.Width();
     made.height = bitmap.Height();
     made.solid = Uniform(bitmap, made.solidColor);
+    made.opaque = Opaque(bitmap);
     made.serial = ++made_;
     if (!made.texture)
         Log::Warning("Picture \"" + picture.name + "\": cannot make a texture: " + SDL_GetError());

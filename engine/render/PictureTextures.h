@@ -4,6 +4,7 @@
 // as large as it is drawn: recipes are drawn afresh at sizes a quarter octave
 // apart (up to 8x their natural size), PNGs and emoji are halved from their
 // file's pixels, never enlarged.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,6 +57,7 @@ public:
     // full of new pictures spreads their making over a few frames rather
     // than stalling one.
     void SetBudget(double seconds) { budget_ = seconds; }
+    double Budget() const { return budget_; }
     // Starts a draw's budget.
     void BeginDraw() {
         spent_ = 0;
@@ -63,15 +65,29 @@ public:
     }
     // Pictures that waited during this draw.
     int Deferred() const { return deferred_; }
+    // Runs other making (a text) on this draw's budget: false, without
+    // running it, when the budget is spent already.
+    template <class Work>
+    bool Spend(Work&& work) {
+        if (budget_ > 0 && spent_ >= budget_) return false;
+        auto start = std::chrono::steady_clock::now();
+        work();
+        spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return true;
+    }
     // Whether a size of the picture has been made and is all one colour
     // (that colour in `color`); false while none has been made.
     bool KnownSolid(const PictureRef& picture, Rgba8& color) const;
+    // Whether sizes of the picture have been made and all are wholly opaque
+    // (a full-screen ground), so that it hides whatever it is drawn over.
+    bool KnownOpaque(const PictureRef& picture) const;
 
 private:
     struct Level {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool solid = false;
+        bool opaque = false;
         Rgba8 solidColor;
         std::uint64_t serial = 0;
     };

@@ -45,6 +45,14 @@ struct Renderer::Pass {
     // An opaque image over the whole target, still to be reached: what comes
     // before it in drawing order is hidden, so it is not drawn.
     const Image* cover = nullptr;
+    // An opaque image over the whole width of the target down to its bottom,
+    // still to be reached: what comes before it is drawn only in the band
+    // above it (the clip holds that band until it is reached).
+    const Image* bandCover = nullptr;
+    // Make the pictures and texts only; draw nothing.
+    bool prepare = false;
+    // Texts left for a later draw while preparing.
+    int textsWaiting = 0;
 
     // Whether a local rectangle lands wholly outside what can be seen (the
     // clip, else the target). Such an element is not drawn, so a picture or
@@ -102,13 +110,24 @@ void Renderer::DrawOver(const std::vector<GameObject*>& roots, const Viewport& v
     DrawRoots(roots, viewport, false);
 }
 
+bool Renderer::Prepare(const Engine& engine, const Viewport& viewport, double budget) const {
+    if (!target_) return true;
+    const double drawBudget = pictures_->Budget();
+    pictures_->SetBudget(budget);
+    DrawRoots(engine.Roots(), viewport, false, engine.GetInput().PressedObject(), true, true);
+    pictures_->SetBudget(drawBudget);
+    return stats_.deferred == 0;
+}
+
 void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                         bool clear, const GameObject* pressed, bool skipHidden) const {
+                         bool clear, const GameObject* pressed, bool skipHidden,
+                         bool prepare) const {
     stats_ = {};
     if (!target_) return;
     pictures_->BeginDraw();
     Pass pass;
     pass.viewport = viewport;
+    pass.prepare = prepare;
     if (pressed && pressed->Shown())
         if (auto* button = pressed->GetComponent<Button>(); button && button->interactable)
             pass.pressed =
@@ -131,11 +150,17 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
             },
             false);
     }
+    Cover cover;
     for (GameObject* root : roots)
-        if (root && skipHidden)
-            if (const Image* cover = FindCover(*root, Affine{}, pass)) pass.cover = cover;
-    SDL_RenderSetClipRect(target_, nullptr);
-    if (clear && !pass.cover) {
+        if (root && skipHidden) cover = cover.Then(FindCover(*root, Affine{}, pass));
+    pass.cover = cover.whole;
+    pass.bandCover = cover.below;
+    if (pass.bandCover) {
+        pass.clip = {0, 0, viewport.width, cover.top};
+        pass.clipping = true;
+    }
+    if (!prepare) SDL_RenderSetClipRect(target_, pass.clipping ? &pass.clip : nullptr);
+    if (clear && !pass.cover && !prepare) {
         // Opaque fills need no blending (much cheaper in software).
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         Rect canvas = viewport.CanvasPixels();
@@ -151,14 +176,20 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
         SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
         SDL_RenderFillRectF(target_, &canvasRect);
     }
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    if (!prepare) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
     for (GameObject* root : roots)
         if (root) DrawObject(*root, Affine{}, pass);
-    if (pass.cover) {
-        // The cover was never reached (it cannot happen while the search and
+    if (pass.cover || pass.bandCover) {
+        // A cover was never reached (it cannot happen while the search and
         // the drawing agree); draw everything rather than leave the frame bare.
-        DrawRoots(roots, viewport, clear, pressed, false);
+        DrawRoots(roots, viewport, clear, pressed, false, prepare);
+        return;
+    }
+    if (prepare) {
+        // Not a drawn frame: the caches' ages and the composites' "two draws
+        // running" count only real draws.
+        stats_.deferred = pictures_->Deferred() + pass.textsWaiting;
         return;
     }
     SDL_RenderSetClipRect(target_, nullptr);
@@ -180,6 +211,13 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
         const ComponentRole role = RoleOf(*component);
         if (pass.cover && pass.cover != component.get()) continue;
         pass.cover = nullptr;
+        if (pass.bandCover == component.get()) {
+            // Its ancestors do not clip (the search does not look inside
+            // those that do), so the band is the only clip in force here.
+            pass.bandCover = nullptr;
+            pass.clipping = false;
+            if (!pass.prepare) SDL_RenderSetClipRect(target_, nullptr);
+        }
         if (role == ComponentRole::Image)
             DrawImage(static_cast<const Image&>(*component), object, world, pass);
         else if (role == ComponentRole::Label)
@@ -212,44 +250,57 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     bool outerClipping = pass.clipping;
     pass.clip = clip;
     pass.clipping = true;
-    SDL_RenderSetClipRect(target_, &pass.clip);
+    if (!pass.prepare) SDL_RenderSetClipRect(target_, &pass.clip);
     for (const auto& child : object.Children())
         DrawObject(*child, world, pass);
     pass.clip = outer;
     pass.clipping = outerClipping;
-    SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
+    if (!pass.prepare) SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
 }
 
-const Image* Renderer::FindCover(const GameObject& object, const Affine& parent,
-                                 const Pass& pass) const {
+Renderer::Cover Renderer::Cover::Then(const Cover& later) const {
+    if (later.whole) return later;
+    if (later.below) return {whole, later.below, later.top};
+    return *this;
+}
+
+Renderer::Cover Renderer::FindCover(const GameObject& object, const Affine& parent,
+                                    const Pass& pass) const {
     // The same objects the drawing shows, outside any clipping.
     if (!object.ActiveSelf() || object.Destroyed() || object.localScale.x == 0 ||
         object.localScale.y == 0)
-        return nullptr;
+        return {};
     Affine world = parent * object.LocalTransform();
     for (float v : {world.a, world.b, world.c, world.d, world.tx, world.ty})
-        if (!std::isfinite(v)) return nullptr;
-    const Image* found = nullptr;
+        if (!std::isfinite(v)) return {};
+    Cover found;
     for (const auto& component : object.Components()) {
         if (RoleOf(*component) != ComponentRole::Image) continue;
         const auto& image = static_cast<const Image&>(*component);
+        // A one-colour panel, or a picture every pixel of which is opaque.
         Rgba8 solid{255, 255, 255, 255};
         if (image.filled || pass.dimmed.count(&image) || ToSdl(image.color).a != 255 ||
-            (image.picture && (image.preserveAspect ||
-                               !pictures_->KnownSolid(image.picture, solid) || solid.a != 255)))
+            (image.picture &&
+             (image.preserveAspect || !(pictures_->KnownSolid(image.picture, solid)
+                                            ? solid.a == 255
+                                            : pictures_->KnownOpaque(image.picture)))))
             continue;
         if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) continue;
         Rect r = object.LocalRect();
         Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({r.x, r.y + r.height}));
         Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({r.x + r.width, r.y}));
-        if (std::lround(topLeft.x) <= 0 && std::lround(topLeft.y) <= 0 &&
-            std::lround(bottomRight.x) >= pass.viewport.width &&
-            std::lround(bottomRight.y) >= pass.viewport.height)
-            found = &image;
+        const long top = std::lround(topLeft.y);
+        if (std::lround(topLeft.x) > 0 || std::lround(bottomRight.x) < pass.viewport.width ||
+            std::lround(bottomRight.y) < pass.viewport.height || top >= pass.viewport.height)
+            continue;
+        if (top <= 0)
+            found = {&image, nullptr, 0};
+        else
+            found = found.Then({nullptr, &image, static_cast<int>(top)});
     }
     if (object.clipsChildren) return found;
     for (const auto& child : object.Children())
-        if (const Image* cover = FindCover(*child, world, pass)) found = cover;
+        found = found.Then(FindCover(*child, world, pass));
     return found;
 }
 
@@ -262,7 +313,8 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
         color = Times(color, kDisabledTint);
     else if (&image == pass.pressed)
         color = Times(color, kPressedTint);
-    if (color.a <= 0.002f) return;
+    // An image still faded out is prepared all the same: it is about to fade in.
+    if (color.a <= 0.002f && !(pass.prepare && image.picture)) return;
     const PictureRef& picture = image.picture;
     if (picture && image.preserveAspect && picture->width > 0 && picture->height > 0) {
         float aspect = static_cast<float>(picture->width) / picture->height;
@@ -280,8 +332,18 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
     Vec2 axis = AxisScale(world, pass.viewport.scale);
     PictureTextures::Found texture;
     if (picture) {
-        texture = pictures_->Get(picture, r.width * axis.x, r.height * axis.y);
-        if (!texture.texture) return;
+        float wantWidth = r.width * axis.x, wantHeight = r.height * axis.y;
+        if (picture->border > 0 && !image.filled) {
+            // A sliced picture shows its edges one texel to a canvas unit and
+            // stretches its middle, so it is needed at the canvas's scale,
+            // not at the size it is stretched to (a long bar would otherwise
+            // be painted eight times over).
+            const float edge = 2.0f * static_cast<float>(picture->border);
+            wantWidth = picture->width * axis.x * std::min(1.0f, r.width / edge);
+            wantHeight = picture->height * axis.y * std::min(1.0f, r.height / edge);
+        }
+        texture = pictures_->Get(picture, wantWidth, wantHeight);
+        if (!texture.texture || pass.prepare) return;
         // A picture of one colour is a tinted rectangle: filling it costs far
         // less than stretching and tinting its texture in software.
         if (texture.solid) {
@@ -402,7 +464,8 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
 
 void Renderer::DrawLabel(const Label& label, const GameObject& object, const Affine& world,
                          Pass& pass) const {
-    if (label.text.empty() || label.color.a <= 0.002f || label.fontSize <= 0) return;
+    if (label.text.empty() || label.fontSize <= 0) return;
+    if (label.color.a <= 0.002f && !pass.prepare) return;
     Rect r = object.LocalRect();
     if (!(r.width > 0 && r.height > 0)) return;
     // Texts are wrapped and shrunk into their rectangle, so one out of view
@@ -426,6 +489,11 @@ void Renderer::DrawLabel(const Label& label, const GameObject& object, const Aff
         static_cast<int>(std::lround(std::clamp(label.fontSize * s, 1.0f, 1024.0f)));
     request.boxWidth = static_cast<int>(std::lround(r.width * s));
     request.boxHeight = static_cast<int>(std::lround(r.height * s));
+    if (pass.prepare) {
+        if (texts_->Has(request)) return;
+        if (!pictures_->Spend([&] { texts_->Get(request); })) ++pass.textsWaiting;
+        return;
+    }
     const TextBlock& block = texts_->Get(request);
     if (block.pieces.empty()) return;
 

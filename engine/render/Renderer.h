@@ -53,6 +53,14 @@ public:
     // Draws the roots over what the target already shows (no clearing).
     void DrawOver(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
 
+    // Makes, within the budget, the pictures and texts that drawing the
+    // engine's roots would show (and those of images still faded out),
+    // drawing nothing; true once none is left to make. A window calls it on
+    // the frames after a screen change, while the last frame stays on the
+    // screen, so that the new screen's first drawing finds its pictures made.
+    // `budget` is in seconds, 0 for no limit; the draws' own budget is kept.
+    bool Prepare(const Engine& engine, const Viewport& viewport, double budget) const;
+
     // The bars' colour around the canvas, and the canvas's own behind all.
     Color letterbox = {0.02f, 0.03f, 0.05f, 1};
     Color background = {0.07f, 0.16f, 0.12f, 1};
@@ -69,7 +77,8 @@ public:
     struct Stats {
         int images = 0;
         int labels = 0;
-        // Pictures left for a later draw by the picture budget.
+        // Pictures (and, when preparing, texts) left for a later draw by the
+        // picture budget.
         int deferred = 0;
     };
     Stats LastStats() const { return stats_; }
@@ -77,14 +86,24 @@ public:
 
 private:
     struct Pass;
-    // `pressed` is drawn darker; `skipHidden` leaves out what an opaque panel
-    // over the whole target hides.
+    // `pressed` is drawn darker; `skipHidden` leaves out what an opaque image
+    // over the whole target hides; `prepare` makes what would be drawn and
+    // draws nothing.
     void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport, bool clear,
-                   const GameObject* pressed = nullptr, bool skipHidden = true) const;
+                   const GameObject* pressed = nullptr, bool skipHidden = true,
+                   bool prepare = false) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
-    // The last image in drawing order that hides the whole target under one
-    // opaque colour, or null.
-    const Image* FindCover(const GameObject& object, const Affine& parent, const Pass& pass) const;
+    // Opaque images (one colour, or a picture known to be opaque) that hide
+    // what is drawn before them: the last one over the whole target, and the
+    // last one after it over the whole width from `top` (pixels) down.
+    struct Cover {
+        const Image* whole = nullptr;
+        const Image* below = nullptr;
+        int top = 0;
+        // This cover with a later one in drawing order over it.
+        Cover Then(const Cover& later) const;
+    };
+    Cover FindCover(const GameObject& object, const Affine& parent, const Pass& pass) const;
     void DrawImage(const Image& image, const GameObject& object, const Affine& world,
                    Pass& pass) const;
     void DrawLabel(const Label& label, const GameObject& object, const Affine& world,

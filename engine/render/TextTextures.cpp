@@ -137,6 +137,10 @@ const TextBlock& TextTextures::Get(const TextRequest& request) {
     return it->second.block;
 }
 
+bool TextTextures::Has(const TextRequest& request) const {
+    return blocks_.count(Key(request)) != 0;
+}
+
 void TextTextures::EndFrame() {
     ++frame_;
     if (blocks_.size() <= kSoftLimit) return;

@@ -59,6 +59,8 @@ public:
     TextTextures& operator=(const TextTextures&) = delete;
 
     const TextBlock& Get(const TextRequest& request);
+    // Whether that block is made already.
+    bool Has(const TextRequest& request) const;
     // Call once per drawn frame.
     void EndFrame();
     std::size_t Count() const { return blocks_.size(); }

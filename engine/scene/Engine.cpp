@@ -220,6 +220,7 @@ void Engine::BuildScreen(int index) {
     screen_ = NewCanvas("Screen");
     input_.Reset();
     shown_ = index;
+    ++screenSerial_;
     screenStarted_ = false;
     it->second(*screen_);
     for (Behaviour* b : Behaviours(false))

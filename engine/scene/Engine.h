@@ -60,6 +60,9 @@ public:
     int ShownScreen() const { return shown_; }
     // Whether the shown screen's behaviours have all had their Start.
     bool ScreenStarted() const { return screenStarted_; }
+    // Counts the screens built so far: it changes with every screen built,
+    // even the same index again.
+    long ScreenSerial() const { return screenSerial_; }
 
     GameObject& ScreenRoot() { return *screen_; }
     GameObject& LongLivedRoot() { return *longLived_; }
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<GameObject> longLived_;
     int shown_ = -1;
     bool screenStarted_ = false;
+    long screenSerial_ = 0;
     int pendingScreen_ = -1;
     std::shared_ptr<AsyncLoad> pendingAsync_;
     std::vector<Weak<GameObject>> pendingDestroys_;

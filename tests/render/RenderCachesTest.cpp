@@ -186,6 +186,78 @@ TEST_F(RenderCaches, PicturesPastTheBudgetArriveOnLaterDraws) {
     EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
 }
 
+TEST_F(RenderCaches, AnOpaqueGroundHidesWhatIsBelowItAndLeavesTheBandAboveIt) {
+    struct Case {
+        const char* name;
+        Vec2 centre;
+        int drawnOnceKnown;
+    };
+    const Case cases[] = {
+        {"over all", {540, 960}, 2},
+        // Moved down, it leaves a band at the top, where the upper crest
+        // shows in part; the lower crest is hidden all the same.
+        {"short of the top", {540, 900}, 3},
+        {"short of a side", {560, 960}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh;
+        fresh.RegisterScreen(0, [&](GameObject& canvas) {
+            Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+            Box(canvas, {540, 1880}, {200, 200}, {1, 1, 1, 1}, "crest-juventus");
+            Box(canvas, c.centre, {1080, 1920}, {1, 1, 1, 1}, "ui-background");
+            Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+        });
+        fresh.Start(0);
+        fresh.Frame(1 / 60.0f);
+        Offscreen first(540, 960);
+        ASSERT_TRUE(first.Draw(fresh.Roots()));
+        Offscreen offscreen(540, 960);
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, c.drawnOnceKnown);
+        EXPECT_EQ(Differences(offscreen.Pixels(), first.Pixels()), "");
+    }
+}
+
+// A window makes a new screen's pictures on the frames before its first
+// drawing: preparing draws nothing, spreads over calls by its budget, and
+// leaves the first drawing nothing to make.
+TEST_F(RenderCaches, PreparingMakesTheNextDrawingsPicturesAndTextsAndDrawsNothing) {
+    Image* faded = nullptr;
+    Build([&](GameObject& canvas) {
+        Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+        Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+        // About to fade in: prepared all the same.
+        faded = Box(canvas, {300, 900}, {200, 200}, {1, 1, 1, 0}, "flag-es");
+        GameObject* o = canvas.AddChild("label");
+        o->anchorMin = o->anchorMax = {0, 0};
+        o->anchoredPosition = {540, 1400};
+        o->sizeDelta = {600, 120};
+        o->AddComponent<Label>("Hola", 50);
+    });
+    Offscreen offscreen(540, 960);
+    Renderer& renderer = *offscreen.SceneRenderer();
+    ASSERT_TRUE(offscreen.Draw({}));
+    const Bitmap before = offscreen.Pixels();
+    const Viewport viewport = Viewport::Fit(540, 960);
+    // Any making spends the budget: one picture or text per call.
+    int calls = 1;
+    while (!renderer.Prepare(engine, viewport, 1e-9) && calls < 10)
+        ++calls;
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(renderer.CachedTextures(), 4u);
+    EXPECT_EQ(Differences(offscreen.Pixels(), before), "");
+
+    renderer.SetPictureBudget(1e-9);
+    faded->color.a = 1;
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(renderer.LastStats().deferred, 0);
+    EXPECT_EQ(renderer.LastStats().images, 3);
+    EXPECT_EQ(renderer.LastStats().labels, 1);
+    EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "");
+}
+
 TEST_F(RenderCaches, AResizedPictureShowsAMadeSizeUntilItsOwnIsMade) {
     std::vector<Image*> crests;
     Build([&](GameObject& canvas) {
