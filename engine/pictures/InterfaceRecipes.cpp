@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
 #include "engine/pictures/RecipeShapes.h"
@@ -465,14 +466,20 @@ void NameCard(RecipeContext& c) {
     c.paint.FillRoundedRect(0, f.M(0.04f), f.w, f.h - f.M(0.04f), r, Hex("#0B1A40"));
     c.paint.FillRoundedRect(0, 0, f.w, f.h - f.M(0.04f), r,
                             Paint::Vertical(Hex("#2D4EA2"), Hex("#1B3272"), 0, f.h));
-    std::string text(c.argument);
-    std::replace(text.begin(), text.end(), '_', ' ');
+    std::string text = CardName(c.argument);
     float pad = f.M(0.14f);
     c.texts.push_back(
         {text, {pad, pad * 0.8f, f.w - 2 * pad, f.h - 2 * pad}, kWhite, true, {0, 0, 0, 0.35f}});
 }
 
 }  // namespace
+
+std::string CardName(std::string_view argument) {
+    std::u32string letters = DecodeUtf8(argument);
+    for (char32_t& letter : letters)
+        letter = letter == U'-' || letter == U'_' ? U' ' : ToUpperLetter(letter);
+    return EncodeUtf8(letters);
+}
 
 void AddInterfaceRecipes() {
     struct Entry {

@@ -73,6 +73,11 @@ public:
     static std::vector<std::string> Keys();
 };
 
+// The name a line-up card ("card-<name>") writes, in capitals as on a team
+// sheet: words joined by "-" or "_" become words split by spaces
+// ("kolo-toure" writes "KOLO TOURE", "müller" "MÜLLER").
+std::string CardName(std::string_view argument);
+
 // The built-in recipe families.
 void AddInterfaceRecipes();
 void AddFlagRecipes();

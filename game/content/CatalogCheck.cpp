@@ -9,6 +9,7 @@
 
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Utf8.h"
+#include "engine/pictures/PictureRecipes.h"
 #include "game/content/Catalog.h"
 #include "game/content/CrestTableCheck.h"
 #include "game/content/LevelTable.h"
@@ -327,9 +328,7 @@ std::size_t LineUpPlayers(const Quiz& q) {
 std::string CatalogCheck::CardText(std::string_view pictureName) {
     constexpr std::string_view kCard = "card-";
     if (!pictureName.starts_with(kCard) || pictureName.size() == kCard.size()) return {};
-    std::string text(pictureName.substr(kCard.size()));
-    std::replace(text.begin(), text.end(), '_', ' ');
-    return text;
+    return engine::CardName(pictureName.substr(kCard.size()));
 }
 
 CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,

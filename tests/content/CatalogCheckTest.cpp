@@ -144,7 +144,7 @@ TEST_F(CatalogCheckFaults, NamesEachFaultWithItsPlaceAndReason) {
                        "fichTemporada": "2000☃01"}]})",
          {"catalog.json: mix1[0].fichTemporada: the fonts cannot draw \"☃\" of \"2000☃01\""}},
         {R"({"equipos1": [{"acierto": ".ABC", "img": "Equipo", "por": "card-snow☃man"}]})",
-         {"catalog.json: equipos1[0].por: the fonts cannot draw \"☃\" of \"snow☃man\""}},
+         {"catalog.json: equipos1[0].por: the fonts cannot draw \"☃\" of \"SNOW☃MAN\""}},
     };
     for (const Case& c : cases) {
         CheckReport report = Run(c.catalog, Small());

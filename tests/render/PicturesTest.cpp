@@ -214,11 +214,16 @@ TEST(Recipes, SameNameSamePixels) {
     }
 }
 
-TEST(Recipes, NameCardsWriteTheirTextWithSpaces) {
+TEST(Recipes, NameCardsWriteTheirNameInWords) {
     RecipeImage image;
     ASSERT_TRUE(PictureRecipes::Draw("card-Lionel_Messi", 1, image));
     ASSERT_EQ(image.texts.size(), 1u);
-    EXPECT_EQ(image.texts[0].text, "Lionel Messi");
+    EXPECT_EQ(image.texts[0].text, "LIONEL MESSI");
+    const std::pair<const char*, const char*> cases[] = {
+        {"kolo-toure", "KOLO TOURE"}, {"henry", "HENRY"}, {"van-der-sar", "VAN DER SAR"},
+        {"müller", "MÜLLER"},         {"a--b", "A  B"},   {"", ""}};
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(CardName(name), text) << name;
 }
 
 TEST(Recipes, KitColoursComeFromTheName) {
