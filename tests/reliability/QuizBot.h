@@ -77,6 +77,16 @@ public:
         return failures.size() == before;
     }
 
+    // A national-team level shows its formation over the tiles: its quiz is
+    // chosen by the position marker of that name.
+    bool OpenMarker(const std::string& pos) {
+        std::size_t before = failures.size();
+        Must("press NivelController.JugadorSeleccionElegido " + pos);
+        Must("wait-screen 3");
+        May("press Funciones.Disabled Tutorial");
+        return failures.size() == before;
+    }
+
     // The current player as the game holds it: {"aciertos": N, "coins": N}.
     nlohmann::json Player() { return Value("get SeccionesManager.jugador"); }
     int Screen() {

@@ -19,6 +19,7 @@
 
 #include "game/content/Catalog.h"
 #include "game/content/LevelTable.h"
+#include "game/content/Quiz.h"
 #include "game/content/Seccion.h"
 #include "game/storage/Nrbf.h"
 #include "tests/reliability/GameProcess.h"
@@ -122,7 +123,11 @@ TEST_F(SoakTest, EveryQuizPlayedToItsAnswer) {
         ASSERT_LE(LockOf(row), given + playedInSections) << "the level is still locked";
 
         bot.OpenLevel(row.seccion, row.nivel);
-        bot.OpenQuiz(0);
+        const crossbar::Quiz& first = catalog.List(row.lista)->front();
+        if (crossbar::KindOf(first) == crossbar::QuizKind::NationalKit)
+            bot.OpenMarker(first.pos);
+        else
+            bot.OpenQuiz(0);
         const int size = static_cast<int>(catalog.List(row.lista)->size());
         int solved = 0;
         bool more = true;
