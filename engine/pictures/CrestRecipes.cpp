@@ -518,23 +518,7 @@ struct Derived {
 
 Derived Hashed(std::string_view name) {
     std::uint32_t h = StableHash(name);
-    float hue = (h & 0xFFFF) / 65536.0f;
-    Color primary = FromHsv(hue, 0.72f, 0.55f + ((h >> 16) & 7) * 0.05f);
-    Color secondary;
-    switch ((h >> 19) & 3) {
-        case 0:
-            secondary = Color::White();
-            break;
-        case 1:
-            secondary = FromHsv(hue + 0.5f, 0.7f, 0.9f);
-            break;
-        case 2:
-            secondary = Hex("#FFD23F");
-            break;
-        default:
-            secondary = Hex("#14213D");
-            break;
-    }
+    auto [primary, secondary] = HashedColours(h);
     static constexpr CrestPattern kPatterns[] = {
         CrestPattern::Plain, CrestPattern::Stripes, CrestPattern::Hoops,    CrestPattern::Halves,
         CrestPattern::Sash,  CrestPattern::Band,    CrestPattern::Quarters, CrestPattern::Chevron};

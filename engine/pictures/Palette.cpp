@@ -76,6 +76,21 @@ std::uint32_t StableHash(std::string_view text) {
     return h;
 }
 
+ColourPair HashedColours(std::uint32_t h) {
+    float hue = (h & 0xFFFF) / 65536.0f;
+    Color primary = FromHsv(hue, 0.72f, 0.55f + ((h >> 16) & 7) * 0.05f);
+    switch ((h >> 19) & 3) {
+        case 0:
+            return {primary, Color::White()};
+        case 1:
+            return {primary, FromHsv(hue + 0.5f, 0.7f, 0.9f)};
+        case 2:
+            return {primary, Hex("#FFD23F")};
+        default:
+            return {primary, Hex("#14213D")};
+    }
+}
+
 Color FromHsv(float h, float s, float v, float a) {
     h = h - std::floor(h);
     float i = std::floor(h * 6);

@@ -17,6 +17,13 @@ Color Hex(std::string_view text);
 
 // FNV-1a: the same name gives the same number on every run and machine.
 std::uint32_t StableHash(std::string_view text);
+// Two colours that go together, from a stable hash of a name: a strong hue,
+// and white, its complement, gold or navy. Bits 0 to 20 of the hash are used.
+struct ColourPair {
+    Color primary;
+    Color secondary;
+};
+ColourPair HashedColours(std::uint32_t hash);
 // h in turns (0..1), s and v 0..1.
 Color FromHsv(float h, float s, float v, float a = 1);
 Color Mix(Color a, Color b, float t);
