@@ -28,6 +28,7 @@
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/PrefKeys.h"
 #include "scenes/Screens.h"
+#include "tests/support/InProcessGame.h"
 
 namespace crossbar::bench {
 
@@ -38,54 +39,21 @@ inline std::shared_ptr<const Data> BundledCatalog() {
     return catalog;
 }
 
-inline void ResetGameStatics() {
-    LocalizationManager::ResetStatics();
-    InicioController::Instance = nullptr;
-    SeccionesManager::ResetStatics();
-    NivelController::ResetStatics();
-    GameManager::acertado = false;
-    GameManager::nBotonNivel = 0;
-    GameManager::extension.clear();
-    Bonificado::rewardAdReady = false;
-}
-
 class BenchWorld {
 public:
-    explicit BenchWorld(bool fullProgress = false) {
-        engine::Log::SetEchoToStderr(false);
-        ResetGameStatics();
-        static int serial = 0;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("crossbar-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        app::Options o;
-        o.headless = true;
-        o.dataDir = (folder_ / "files").string();
-        engine::Application::SetHeadless(true);
-        engine::Random::Seed(3);
-        engine::Time::SetFixedDate({2026, 12, 23});
-        platform_ = std::make_unique<app::Platform>(o);
-        RegisterStatics();
-        if (fullProgress) WriteFullProgress(*BundledCatalog());
-        engine = std::make_unique<engine::Engine>();
-        scenes::RegisterScreens(*engine, BundledCatalog());
-        engine->Start(0);
-        app::ScriptDriver::Hooks hooks;
-        platform_->AddDriverHooks(hooks);
-        driver = std::make_unique<app::ScriptDriver>(*engine, hooks, &log);
-    }
-    ~BenchWorld() {
-        driver.reset();
-        engine.reset();
-        platform_.reset();
-        ResetGameStatics();
-        engine::Time::SetDateSource(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    BenchWorld(const BenchWorld&) = delete;
-    BenchWorld& operator=(const BenchWorld&) = delete;
+    explicit BenchWorld(bool fullProgress = false)
+        : game_(support::InProcessGame::Setup{.name = "bench",
+                                              .catalog = BundledCatalog(),
+                                              .seed = 3,
+                                              .beforeScreens =
+                                                  [fullProgress] {
+                                                      if (fullProgress)
+                                                          WriteFullProgress(*BundledCatalog());
+                                                  },
+                                              .log = &log,
+                                              .echoLog = false}),
+          engine(game_.engine.get()),
+          driver(game_.driver.get()) {}
 
     // Runs a driver command; false (and the benchmark skipped) unless it is ok.
     bool Run(benchmark::State& state, const std::string& line) {
@@ -111,13 +79,17 @@ public:
         return Run(state, "press NivelController.ElementoElegido 0") && Run(state, "wait-screen 3");
     }
 
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<app::ScriptDriver> driver;
+    support::InProcessGame& Game() { return game_; }
+
+    // The capture is made before the game, whose driver reads it.
     engine::LogCapture log;
 
 private:
-    std::filesystem::path folder_;
-    std::unique_ptr<app::Platform> platform_;
+    support::InProcessGame game_;
+
+public:
+    engine::Engine* engine;
+    app::ScriptDriver* driver;
 };
 
 }  // namespace crossbar::bench

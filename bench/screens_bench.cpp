@@ -288,18 +288,23 @@ BENCHMARK(BM_PuzzleBoard)->Arg(6)->Arg(13)->Arg(26)->Unit(benchmark::kMillisecon
 // and its first two frames.
 void BM_FirstScreen(benchmark::State& state) {
     BenchWorld world;
+    // The world keeps its services; its screens make way for a new engine
+    // each round.
+    world.Game().driver.reset();
+    world.Game().engine.reset();
+    std::unique_ptr<engine::Engine> fresh;
     for (auto _ : state) {
         state.PauseTiming();
-        world.engine.reset();
-        crossbar::bench::ResetGameStatics();
+        fresh.reset();
+        crossbar::support::ResetGameStatics();
         state.ResumeTiming();
-        world.engine = std::make_unique<engine::Engine>();
-        crossbar::scenes::RegisterScreens(*world.engine, crossbar::bench::BundledCatalog());
-        world.engine->Start(0);
-        world.engine->Frame(kStep);
-        world.engine->Frame(kStep);
+        fresh = std::make_unique<engine::Engine>();
+        crossbar::scenes::RegisterScreens(*fresh, crossbar::bench::BundledCatalog());
+        fresh->Start(0);
+        fresh->Frame(kStep);
+        fresh->Frame(kStep);
     }
-    world.driver.reset();
+    fresh.reset();
 }
 BENCHMARK(BM_FirstScreen)->Unit(benchmark::kMillisecond);
 

@@ -6,29 +6,21 @@
 // levels are skipped with a note, so the run holds for any catalog.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/Platform.h"
 #include "app/ScriptDriver.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/scene/Engine.h"
-#include "game/RegisterStatics.h"
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
 #include "game/content/LevelTable.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/screens/InicioController.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/SaveSystem.h"
-#include "scenes/Screens.h"
+#include "tests/support/InProcessGame.h"
 
 using namespace crossbar;
 using nlohmann::json;
@@ -38,45 +30,17 @@ namespace {
 class EveryLevel : public testing::TestWithParam<std::string_view> {
 protected:
     void SetUp() override {
-        LocalizationManager::ResetStatics();
-        SeccionesManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        folder = std::filesystem::temp_directory_path() /
-                 ("crossbar-every-level-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        app::Options o;
-        o.headless = true;
-        o.dataDir = (folder / "files").string();
-        engine::Application::SetHeadless(true);
-        engine::Random::Seed(7);
-        engine::Time::SetFixedDate({2026, 12, 23});
-        platform = std::make_unique<app::Platform>(o);
-        RegisterStatics();
-
         const std::string assets = CROSSBAR_ASSETS_DIR;
         catalog = std::make_shared<const Data>(Catalog::Load(assets + "/catalog.json").data);
         std::vector<std::string> faults;
         language = CatalogCheck::ReadLanguageFile(assets + "/" + std::string(GetParam()), faults);
         ASSERT_EQ(faults, std::vector<std::string>{});
-
-        engine = std::make_unique<engine::Engine>();
-        scenes::RegisterScreens(*engine, catalog);
-        engine->Start(0);
-        app::ScriptDriver::Hooks hooks;
-        platform->AddDriverHooks(hooks);
-        driver = std::make_unique<app::ScriptDriver>(*engine, hooks);
+        game = std::make_unique<support::InProcessGame>(
+            support::InProcessGame::Setup{.name = "every-level", .catalog = catalog});
+        engine = game->engine.get();
+        driver = game->driver.get();
     }
-    void TearDown() override {
-        driver.reset();
-        engine.reset();
-        platform.reset();
-        LocalizationManager::ResetStatics();
-        SeccionesManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        engine::Time::SetDateSource(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { game.reset(); }
 
     std::string Run(const std::string& line) {
         std::string out = driver->Execute(line);
@@ -160,10 +124,9 @@ protected:
         EXPECT_EQ(Value("screen"), 1) << level;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<app::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<app::ScriptDriver> driver;
+    std::unique_ptr<support::InProcessGame> game;
+    engine::Engine* engine = nullptr;
+    app::ScriptDriver* driver = nullptr;
     std::shared_ptr<const Data> catalog;
     LanguageFile language;
 };

@@ -7,19 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Platform.h"
 #include "app/ScriptDriver.h"
-#include "engine/core/Application.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/scene/Engine.h"
-#include "game/RegisterStatics.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/screens/InicioController.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
-#include "scenes/Screens.h"
+#include "tests/support/InProcessGame.h"
 
 using namespace crossbar;
 using nlohmann::json;
@@ -29,41 +22,17 @@ namespace {
 class RoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalizationManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        folder = std::filesystem::temp_directory_path() /
-                 ("crossbar-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        app::Options o;
-        o.headless = true;
-        o.dataDir = (folder / "files").string();
-        engine::Application::SetHeadless(true);
-        engine::Random::Seed(11);
-        engine::Time::SetFixedDate({2026, 12, 23});
-        platform = std::make_unique<app::Platform>(o);
-        RegisterStatics();
         auto catalog = std::make_shared<const Data>(
             Catalog::Parse(R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
                                           {"acierto": ".CAFE", "img": "crest-ajax"}]})",
                            "road.json")
                 .data);
-        engine = std::make_unique<engine::Engine>();
-        scenes::RegisterScreens(*engine, catalog);
-        engine->Start(0);
-        app::ScriptDriver::Hooks hooks;
-        platform->AddDriverHooks(hooks);
-        driver = std::make_unique<app::ScriptDriver>(*engine, hooks);
+        game = std::make_unique<support::InProcessGame>(
+            support::InProcessGame::Setup{.name = "road", .catalog = catalog, .seed = 11});
+        folder = game->Folder();
+        driver = game->driver.get();
     }
-    void TearDown() override {
-        driver.reset();
-        engine.reset();
-        platform.reset();
-        LocalizationManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        engine::Time::SetDateSource(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { game.reset(); }
     std::string Run(const std::string& line) {
         std::string out = driver->Execute(line);
         EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
@@ -85,10 +54,9 @@ protected:
         }
     }
 
+    std::unique_ptr<support::InProcessGame> game;
     std::filesystem::path folder;
-    std::unique_ptr<app::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<app::ScriptDriver> driver;
+    app::ScriptDriver* driver = nullptr;
 };
 
 }  // namespace

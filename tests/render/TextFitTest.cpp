@@ -4,25 +4,18 @@
 // by the same rules its drawing follows. A label may shrink to fit, but not
 // below 60% of its authored size, where it stops being comfortable to read.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "app/Platform.h"
 #include "app/ScriptDriver.h"
-#include "engine/core/Application.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
-#include "game/RegisterStatics.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/screens/InicioController.h"
-#include "scenes/Screens.h"
+#include "tests/support/InProcessGame.h"
 
 using namespace crossbar;
 
@@ -64,45 +57,16 @@ std::string PathOf(const engine::GameObject& o) {
 
 class TextFit : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LocalizationManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        folder = std::filesystem::temp_directory_path() /
-                 ("crossbar-textfit-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        driver.reset();
-        engine.reset();
-        platform.reset();
-        LocalizationManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        engine::Time::SetDateSource(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { game.reset(); }
 
+    // A fresh game, on a data folder of its own, for each language.
     void Boot(const std::string& language) {
-        driver.reset();
-        engine.reset();
-        platform.reset();
-        LocalizationManager::ResetStatics();
-        InicioController::Instance = nullptr;
-        app::Options o;
-        o.headless = true;
-        o.dataDir = (folder / language / "files").string();
-        engine::Application::SetHeadless(true);
-        engine::Random::Seed(7);
-        engine::Time::SetFixedDate({2026, 12, 23});
-        platform = std::make_unique<app::Platform>(o);
-        RegisterStatics();
+        game.reset();
         auto catalog = std::make_shared<const Data>(Catalog::Parse(kCatalog, "kinds.json").data);
-        engine = std::make_unique<engine::Engine>();
-        scenes::RegisterScreens(*engine, catalog);
-        engine->Start(0);
-        app::ScriptDriver::Hooks hooks;
-        platform->AddDriverHooks(hooks);
-        driver = std::make_unique<app::ScriptDriver>(*engine, hooks);
+        game = std::make_unique<support::InProcessGame>(
+            support::InProcessGame::Setup{.name = "textfit-" + language, .catalog = catalog});
+        engine = game->engine.get();
+        driver = game->driver.get();
     }
 
     void Run(const std::string& line) {
@@ -140,10 +104,9 @@ protected:
         }
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<app::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<app::ScriptDriver> driver;
+    std::unique_ptr<support::InProcessGame> game;
+    engine::Engine* engine = nullptr;
+    app::ScriptDriver* driver = nullptr;
     std::vector<Problem> problems;
     int checked = 0;
 };
