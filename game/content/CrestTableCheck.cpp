@@ -68,7 +68,10 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
         faults.push_back(prefix + "expected an object with an object \"crests\"");
         return designs;
     }
-    for (const auto& [key, value] : root["crests"].items()) {
+    for (const auto& item : root["crests"].items()) {
+        // Named, not bound: lambdas below capture them.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         auto fault = [&](const std::string& member, const std::string& why) {
             faults.push_back(prefix + key + (member.empty() ? "" : "." + member) + ": " + why);
         };
