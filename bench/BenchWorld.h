@@ -42,16 +42,7 @@ inline std::shared_ptr<const Data> BundledCatalog() {
 class BenchWorld {
 public:
     explicit BenchWorld(bool fullProgress = false)
-        : game_(support::InProcessGame::Setup{.name = "bench",
-                                              .catalog = BundledCatalog(),
-                                              .seed = 3,
-                                              .beforeScreens =
-                                                  [fullProgress] {
-                                                      if (fullProgress)
-                                                          WriteFullProgress(*BundledCatalog());
-                                                  },
-                                              .log = &log,
-                                              .echoLog = false}),
+        : game_(SetupFor(fullProgress, &log)),
           engine(game_.engine.get()),
           driver(game_.driver.get()) {}
 
@@ -85,6 +76,17 @@ public:
     engine::LogCapture log;
 
 private:
+    static support::InProcessGame::Setup SetupFor(bool fullProgress, engine::LogCapture* log) {
+        support::InProcessGame::Setup setup;
+        setup.name = "bench";
+        setup.catalog = BundledCatalog();
+        setup.seed = 3;
+        if (fullProgress) setup.beforeScreens = [] { WriteFullProgress(*BundledCatalog()); };
+        setup.log = log;
+        setup.echoLog = false;
+        return setup;
+    }
+
     support::InProcessGame game_;
 
 public:

@@ -35,8 +35,10 @@ protected:
         std::vector<std::string> faults;
         language = CatalogCheck::ReadLanguageFile(assets + "/" + std::string(GetParam()), faults);
         ASSERT_EQ(faults, std::vector<std::string>{});
-        game = std::make_unique<support::InProcessGame>(
-            support::InProcessGame::Setup{.name = "every-level", .catalog = catalog});
+        support::InProcessGame::Setup setup;
+        setup.name = "every-level";
+        setup.catalog = catalog;
+        game = std::make_unique<support::InProcessGame>(setup);
         engine = game->engine.get();
         driver = game->driver.get();
     }

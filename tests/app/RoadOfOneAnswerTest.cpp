@@ -27,8 +27,11 @@ protected:
                                           {"acierto": ".CAFE", "img": "crest-ajax"}]})",
                            "road.json")
                 .data);
-        game = std::make_unique<support::InProcessGame>(
-            support::InProcessGame::Setup{.name = "road", .catalog = catalog, .seed = 11});
+        support::InProcessGame::Setup setup;
+        setup.name = "road";
+        setup.catalog = catalog;
+        setup.seed = 11;
+        game = std::make_unique<support::InProcessGame>(setup);
         folder = game->Folder();
         driver = game->driver.get();
     }

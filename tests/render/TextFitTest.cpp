@@ -63,8 +63,10 @@ protected:
     void Boot(const std::string& language) {
         game.reset();
         auto catalog = std::make_shared<const Data>(Catalog::Parse(kCatalog, "kinds.json").data);
-        game = std::make_unique<support::InProcessGame>(
-            support::InProcessGame::Setup{.name = "textfit-" + language, .catalog = catalog});
+        support::InProcessGame::Setup setup;
+        setup.name = "textfit-" + language;
+        setup.catalog = catalog;
+        game = std::make_unique<support::InProcessGame>(setup);
         engine = game->engine.get();
         driver = game->driver.get();
     }
