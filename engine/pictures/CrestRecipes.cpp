@@ -30,21 +30,6 @@ const Color kGoldLight = Hex("#FFE9A3");
 
 // ---- names -----------------------------------------------------------------
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char ch : text) {
-        if (ch == '-' || ch == '_' || ch == ' ' || ch == '.') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word.push_back(ch);
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
 // The first code points of a UTF-8 word, upper-cased when they are ASCII or
 // Latin-1 letters.
 std::string FirstLetters(const std::string& word, std::size_t count) {
@@ -74,7 +59,7 @@ std::string FirstLetters(const std::string& word, std::size_t count) {
 }
 
 std::string DerivedInitials(std::string_view key) {
-    std::vector<std::string> words = Words(key);
+    std::vector<std::string> words = NameWords(key);
     if (!words.empty() && words[0] == "nt") words.erase(words.begin());
     if (words.empty()) return "?";
     if (words.size() == 1) return FirstLetters(words[0], 3);

@@ -22,21 +22,6 @@ std::string Normalised(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char ch : text) {
-        if (ch == '-' || ch == '_' || ch == ' ' || ch == '.') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word.push_back(ch);
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
 struct Colours {
     Color primary, secondary;
     KitPattern pattern;
@@ -78,7 +63,7 @@ KitStyle ParseKit(std::string_view kit) {
     std::vector<Color> colours;
     KitPattern pattern = KitPattern::Plain;
     bool patterned = false;
-    for (const std::string& word : Words(kit)) {
+    for (const std::string& word : NameWords(kit)) {
         static constexpr std::pair<const char*, KitPattern> kWords[] = {
             {"plain", KitPattern::Plain}, {"stripes", KitPattern::Stripes},
             {"hoops", KitPattern::Hoops}, {"halves", KitPattern::Halves},

@@ -76,4 +76,19 @@ std::vector<std::string> PictureRecipes::Keys() {
     return keys;
 }
 
+std::vector<std::string> NameWords(std::string_view argument) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : argument) {
+        if (ch == '-' || ch == '_' || ch == ' ' || ch == '.') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word.push_back(ch);
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
 }  // namespace engine

@@ -73,6 +73,10 @@ public:
     static std::vector<std::string> Keys();
 };
 
+// The words of a picture name's argument, split at "-", "_", " " and "."
+// ("manchester-united" gives manchester, united).
+std::vector<std::string> NameWords(std::string_view argument);
+
 // The name a line-up card ("card-<name>") writes, in capitals as on a team
 // sheet: words joined by "-" or "_" become words split by spaces
 // ("kolo-toure" writes "KOLO TOURE", "müller" "MÜLLER").
