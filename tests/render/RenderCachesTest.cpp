@@ -4,6 +4,8 @@
 // of view is not drawn (nor its picture made).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -44,6 +46,25 @@ std::string Differences(const Bitmap& a, const Bitmap& b) {
         most = std::max(most, delta);
     }
     return pixels == 0 ? "" : std::to_string(pixels) + " pixels, by up to " + std::to_string(most);
+}
+
+// Builds a scene on an engine of its own and draws it three times; returns
+// how many images the third drawing drew, once every picture is known to be
+// one colour or not, and expects its pixels to be the first drawing's.
+int ImagesDrawnOnceKnown(const std::function<void(GameObject&)>& build) {
+    Engine fresh;
+    fresh.RegisterScreen(0, build);
+    fresh.Start(0);
+    fresh.Frame(1 / 60.0f);
+    Offscreen first(540, 960);
+    Offscreen offscreen(540, 960);
+    if (!first.Draw(fresh.Roots()) || !offscreen.Draw(fresh.Roots()) ||
+        !offscreen.Draw(fresh.Roots())) {
+        ADD_FAILURE() << "could not draw";
+        return -1;
+    }
+    EXPECT_EQ(Differences(offscreen.Pixels(), first.Pixels()), "");
+    return offscreen.SceneRenderer()->LastStats().images;
 }
 
 class RenderCaches : public ::testing::Test {
@@ -145,25 +166,16 @@ TEST_F(RenderCaches, WhatAnOpaquePanelOverEverythingHidesIsNotDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine fresh;
-        fresh.RegisterScreen(0, [&](GameObject& canvas) {
-            Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
-            Box(canvas, {540, 960}, {1080, 1920}, {1, 0, 0, 1}, "ui-white");
-            Box(canvas, {540, 960}, c.size, c.cover, "ui-white");
-            Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
-            Box(canvas, {300, 900}, {200, 100}, {0, 1, 0, 0.5f}, "");
-        });
-        fresh.Start(0);
-        fresh.Frame(1 / 60.0f);
-        Offscreen first(540, 960);
-        ASSERT_TRUE(first.Draw(fresh.Roots()));
-        Offscreen offscreen(540, 960);
-        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
         // Once the panel's picture is known to be one colour, what is below
         // it is left out, and the picture stays the same.
-        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
-        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, c.drawnOnceKnown);
-        EXPECT_EQ(Differences(offscreen.Pixels(), first.Pixels()), "");
+        EXPECT_EQ(ImagesDrawnOnceKnown([&](GameObject& canvas) {
+                      Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+                      Box(canvas, {540, 960}, {1080, 1920}, {1, 0, 0, 1}, "ui-white");
+                      Box(canvas, {540, 960}, c.size, c.cover, "ui-white");
+                      Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+                      Box(canvas, {300, 900}, {200, 100}, {0, 1, 0, 0.5f}, "");
+                  }),
+                  c.drawnOnceKnown);
     }
 }
 
@@ -201,22 +213,13 @@ TEST_F(RenderCaches, AnOpaqueGroundHidesWhatIsBelowItAndLeavesTheBandAboveIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine fresh;
-        fresh.RegisterScreen(0, [&](GameObject& canvas) {
-            Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
-            Box(canvas, {540, 1880}, {200, 200}, {1, 1, 1, 1}, "crest-juventus");
-            Box(canvas, c.centre, {1080, 1920}, {1, 1, 1, 1}, "ui-background");
-            Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
-        });
-        fresh.Start(0);
-        fresh.Frame(1 / 60.0f);
-        Offscreen first(540, 960);
-        ASSERT_TRUE(first.Draw(fresh.Roots()));
-        Offscreen offscreen(540, 960);
-        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
-        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
-        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, c.drawnOnceKnown);
-        EXPECT_EQ(Differences(offscreen.Pixels(), first.Pixels()), "");
+        EXPECT_EQ(ImagesDrawnOnceKnown([&](GameObject& canvas) {
+                      Box(canvas, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+                      Box(canvas, {540, 1880}, {200, 200}, {1, 1, 1, 1}, "crest-juventus");
+                      Box(canvas, c.centre, {1080, 1920}, {1, 1, 1, 1}, "ui-background");
+                      Box(canvas, {700, 300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+                  }),
+                  c.drawnOnceKnown);
     }
 }
 
