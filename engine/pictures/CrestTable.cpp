@@ -40,18 +40,36 @@ constexpr std::array<std::pair<std::string_view, CrestPattern>, 11> kPatterns{{
 }};
 
 constexpr std::array<std::pair<std::string_view, CrestEmblem>, 21> kEmblems{{
-    {"", CrestEmblem::None},           {"ball", CrestEmblem::Ball},
-    {"star", CrestEmblem::Star},       {"crown", CrestEmblem::Crown},
-    {"castle", CrestEmblem::Castle},   {"anchor", CrestEmblem::Anchor},
-    {"tower", CrestEmblem::Tower},     {"wheel", CrestEmblem::Wheel},
-    {"sun", CrestEmblem::Sun},         {"cross", CrestEmblem::Cross},
-    {"trefoil", CrestEmblem::Trefoil}, {"bolt", CrestEmblem::Bolt},
-    {"waves", CrestEmblem::Waves},     {"mountain", CrestEmblem::Mountain},
-    {"leaf", CrestEmblem::Leaf},       {"bird", CrestEmblem::Bird},
-    {"lion", CrestEmblem::Lion},       {"cannon", CrestEmblem::Cannon},
-    {"ship", CrestEmblem::Ship},       {"key", CrestEmblem::Key},
+    {"", CrestEmblem::None},
+    {"ball", CrestEmblem::Ball},
+    {"star", CrestEmblem::Star},
+    {"crown", CrestEmblem::Crown},
+    {"castle", CrestEmblem::Castle},
+    {"anchor", CrestEmblem::Anchor},
+    {"tower", CrestEmblem::Tower},
+    {"wheel", CrestEmblem::Wheel},
+    {"sun", CrestEmblem::Sun},
+    {"cross", CrestEmblem::Cross},
+    {"bolt", CrestEmblem::Bolt},
+    {"waves", CrestEmblem::Waves},
+    {"mountain", CrestEmblem::Mountain},
+    {"leaf", CrestEmblem::Leaf},
+    {"bird", CrestEmblem::Bird},
+    {"lion", CrestEmblem::Lion},
+    {"trefoil", CrestEmblem::Trefoil},
+    {"cannon", CrestEmblem::Cannon},
+    {"ship", CrestEmblem::Ship},
+    {"key", CrestEmblem::Key},
     {"flower", CrestEmblem::Flower},
 }};
+
+template <typename T, std::size_t N>
+std::vector<std::string_view> NamesOf(const std::array<std::pair<std::string_view, T>, N>& table) {
+    std::vector<std::string_view> names;
+    for (auto& [name, value] : table)
+        names.push_back(name);
+    return names;
+}
 
 template <typename T, std::size_t N>
 std::optional<T> Named(const std::array<std::pair<std::string_view, T>, N>& table,
@@ -144,6 +162,18 @@ std::string CrestDesign::Signature() const {
            std::to_string(static_cast<int>(pattern)) + "|" + initials + "|" + year + "|" +
            std::to_string(stars) + "|" + std::to_string(static_cast<int>(emblem));
     return out;
+}
+
+std::vector<std::string_view> CrestTable::ShapeNames() {
+    return NamesOf(kShapes);
+}
+
+std::vector<std::string_view> CrestTable::PatternNames() {
+    return NamesOf(kPatterns);
+}
+
+std::vector<std::string_view> CrestTable::EmblemNames() {
+    return NamesOf(kEmblems);
 }
 
 std::optional<CrestShape> CrestTable::ShapeNamed(std::string_view word) {

@@ -101,6 +101,11 @@ public:
     // The table the crest pictures are drawn from.
     static CrestTable& Shared();
 
+    // The words the table's fields take, in the order they are listed to
+    // whoever writes the table ("" first among the emblems: none).
+    static std::vector<std::string_view> ShapeNames();
+    static std::vector<std::string_view> PatternNames();
+    static std::vector<std::string_view> EmblemNames();
     static std::optional<CrestShape> ShapeNamed(std::string_view word);
     static std::optional<CrestPattern> PatternNamed(std::string_view word);
     static std::optional<CrestEmblem> EmblemNamed(std::string_view word);

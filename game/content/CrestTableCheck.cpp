@@ -5,28 +5,20 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "engine/pictures/CrestTable.h"
+
 namespace crossbar {
 namespace {
 
-constexpr std::array<std::string_view, 8> kShapes{"shield",  "heater",  "round",  "oval",
-                                                  "diamond", "hexagon", "square", "pennant"};
-constexpr std::array<std::string_view, 11> kPatterns{"plain",    "stripes", "hoops",   "halves",
-                                                     "quarters", "sash",    "chevron", "band",
-                                                     "cross",    "border",  "checks"};
-constexpr std::array<std::string_view, 21> kEmblems{
-    "",      "ball", "star",    "crown",  "castle", "anchor",   "tower",
-    "wheel", "sun",  "cross",   "bolt",   "waves",  "mountain", "leaf",
-    "bird",  "lion", "trefoil", "cannon", "ship",   "key",      "flower"};
 constexpr std::array<std::string_view, 8> kMembers{"name",     "colors", "shape", "pattern",
                                                    "initials", "year",   "stars", "emblem"};
 
-template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, const std::string& value) {
+template <typename Names>
+bool OneOf(const Names& names, const std::string& value) {
     return std::find(names.begin(), names.end(), value) != names.end();
 }
 
-template <std::size_t N>
-std::string Listed(const std::array<std::string_view, N>& names) {
+std::string Listed(const std::vector<std::string_view>& names) {
     std::string out;
     for (std::string_view name : names)
         if (!name.empty()) out += (out.empty() ? "" : ", ") + std::string(name);
@@ -40,24 +32,15 @@ bool IsRgb(const std::string& text) {
     });
 }
 
-// The key is part of a picture name, "crest-<key>": lower case words of
-// letters and digits joined by "-".
-bool IsCrestKey(const std::string& key) {
-    if (key.empty() || key.front() == '-' || key.back() == '-') return false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        char c = key[i];
-        bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!word && !(c == '-' && key[i - 1] != '-')) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
                                                          std::string_view file,
                                                          std::vector<std::string>& faults) {
     std::map<std::string, CrestDesign> designs;
+    const auto shapes = engine::CrestTable::ShapeNames();
+    const auto patterns = engine::CrestTable::PatternNames();
+    const auto emblems = engine::CrestTable::EmblemNames();
     const std::string prefix = std::string(file) + ": ";
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -75,7 +58,8 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
         auto fault = [&](const std::string& member, const std::string& why) {
             faults.push_back(prefix + key + (member.empty() ? "" : "." + member) + ": " + why);
         };
-        if (!IsCrestKey(key)) fault("", "a key is lower case letters and digits joined by \"-\"");
+        if (!engine::CrestTable::WellFormedKey(key))
+            fault("", "a key is lower case letters and digits joined by \"-\"");
         if (!value.is_object()) {
             fault("", "expected an object");
             continue;
@@ -91,14 +75,14 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
         text("name", d.name);
         if (value.contains("name") && d.name.empty()) fault("name", "empty");
         text("shape", d.shape);
-        if (value.contains("shape") && !OneOf(kShapes, d.shape))
-            fault("shape", "\"" + d.shape + "\" is not one of " + Listed(kShapes));
+        if (value.contains("shape") && !OneOf(shapes, d.shape))
+            fault("shape", "\"" + d.shape + "\" is not one of " + Listed(shapes));
         text("pattern", d.pattern);
-        if (value.contains("pattern") && !OneOf(kPatterns, d.pattern))
-            fault("pattern", "\"" + d.pattern + "\" is not one of " + Listed(kPatterns));
+        if (value.contains("pattern") && !OneOf(patterns, d.pattern))
+            fault("pattern", "\"" + d.pattern + "\" is not one of " + Listed(patterns));
         text("emblem", d.emblem);
-        if (!OneOf(kEmblems, d.emblem))
-            fault("emblem", "\"" + d.emblem + "\" is not \"\" or one of " + Listed(kEmblems));
+        if (!OneOf(emblems, d.emblem))
+            fault("emblem", "\"" + d.emblem + "\" is not \"\" or one of " + Listed(emblems));
         text("initials", d.initials);
         bool capitals = std::all_of(d.initials.begin(), d.initials.end(), [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
