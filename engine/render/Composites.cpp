@@ -10,8 +10,6 @@ namespace {
 
 // Draws after which an unused composite is dropped (a second at 60 Hz).
 constexpr long kKeepFrames = 60;
-// The most pixels all composites together may hold (16 MB of RGBA).
-constexpr long kMaxPixels = 4 << 20;
 
 void Append(std::string& key, const void* data, std::size_t size) {
     key.append(static_cast<const char*>(data), size);
@@ -45,7 +43,7 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
     const int width = right - left, height = bottom - top;
     if (width <= 0 || height <= 0) return false;
     const long area = static_cast<long>(width) * height;
-    if (area > kMaxPixels / 4) return false;
+    if (area > maxPixels_ / 2) return false;
 
     // The same texture, tint and pieces placed the same way within the image,
     // wherever the image is on the target.
@@ -63,7 +61,7 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || pixels_ + area > kMaxPixels) return false;
+        if (!steady || !MakeRoom(area)) return false;
         entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
         if (!entry.composite) return false;
         entry.width = width;
@@ -86,7 +84,7 @@ bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8
                       int width, int height) {
     if (width <= 0 || height <= 0) return false;
     const long area = static_cast<long>(width) * height;
-    if (area > kMaxPixels / 4) return false;
+    if (area > maxPixels_ / 2) return false;
     // Serial 0 is no texture's: fills have keys of their own.
     std::string key;
     const std::uint64_t none = 0;
@@ -99,7 +97,7 @@ bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || pixels_ + area > kMaxPixels) return false;
+        if (!steady || !MakeRoom(area)) return false;
         entry.composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
         if (!entry.composite) return false;
@@ -155,6 +153,27 @@ SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(composite, SDL_BLENDMODE_BLEND);
     return composite;
+}
+
+bool Composites::MakeRoom(long area) {
+    while (pixels_ + area > maxPixels_) {
+        // The composite used longest ago goes, unless this draw has used it.
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.composite && it->second.lastUsed < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) return false;
+        SDL_DestroyTexture(oldest->second.composite);
+        pixels_ -= oldest->second.width * oldest->second.height;
+        oldest->second.composite = nullptr;
+    }
+    return true;
+}
+
+void Composites::SetBudget(std::size_t bytes) {
+    maxPixels_ = static_cast<long>(bytes / 4);
+    MakeRoom(0);
 }
 
 void Composites::EndFrame() {

@@ -195,6 +195,7 @@ TextBlock TextTextures::Build(const TextRequest& r) {
                                            : nullptr;
             if (surface) {
                 TextPiece piece;
+                piece.serial = ++made_;
                 piece.emoji = runs[k].emoji;
                 float factor = runs[k].emoji ? emojiFactor : 1.0f;
                 piece.w = surface->w * factor;

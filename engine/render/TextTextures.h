@@ -4,6 +4,7 @@
 // drawn white (the label's colour is applied when drawing, so a colour change
 // costs nothing) and pieces of colour emoji. Blocks are kept by what shapes
 // them, and dropped when they have not been drawn for a while.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,9 @@ struct TextPiece {
     // Pixels, from the box's top-left corner, y down.
     float x = 0, y = 0, w = 0, h = 0;
     bool emoji = false;
+    // Tells this texture's pixels from any other's, even one made later at
+    // the same address.
+    std::uint64_t serial = 0;
 };
 
 struct TextBlock {
@@ -77,6 +81,7 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     long frame_ = 0;
+    std::uint64_t made_ = 0;
     std::unordered_map<std::string, Entry> blocks_;
 };
 
