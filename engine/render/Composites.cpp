@@ -30,21 +30,19 @@ Composites::~Composites() {
         if (entry.composite) SDL_DestroyTexture(entry.composite);
 }
 
-bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
-                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
-    if (!texture || pieces.empty()) return false;
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+std::string Composites::KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g,
+                              std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces,
+                              int& left, int& top, int& width, int& height) {
+    left = INT_MAX, top = INT_MAX;
+    int right = INT_MIN, bottom = INT_MIN;
     for (const Piece& p : pieces) {
         left = std::min(left, p.dstX);
         top = std::min(top, p.dstY);
         right = std::max(right, p.dstX + p.dstW);
         bottom = std::max(bottom, p.dstY + p.dstH);
     }
-    const int width = right - left, height = bottom - top;
-    if (width <= 0 || height <= 0) return false;
-    const long area = static_cast<long>(width) * height;
-    if (area > maxPixels_ / 2) return false;
-
+    width = right - left;
+    height = bottom - top;
     // The same texture, tint and pieces placed the same way within the image,
     // wherever the image is on the target.
     std::string key;
@@ -57,6 +55,25 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
                            p.dstX - left, p.dstY - top, p.dstW, p.dstH};
         Append(key, at, sizeof at);
     }
+    return key;
+}
+
+void Composites::Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                      std::uint8_t a, const std::vector<Piece>& pieces) {
+    if (pieces.empty()) return;
+    int left, top, width, height;
+    auto it = entries_.find(KeyOf(serial, r, g, b, a, pieces, left, top, width, height));
+    if (it != entries_.end()) it->second.lastUsed = frame_;
+}
+
+bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
+    if (!texture || pieces.empty()) return false;
+    int left, top, width, height;
+    std::string key = KeyOf(serial, r, g, b, a, pieces, left, top, width, height);
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > maxPixels_ / 2) return false;
 
     bool steady = false;
     Entry& entry = Use(key, steady);
@@ -80,11 +97,8 @@ Composites::Entry& Composites::Use(const std::string& key, bool& steady) {
     return entry;
 }
 
-bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
-                      int width, int height) {
-    if (width <= 0 || height <= 0) return false;
-    const long area = static_cast<long>(width) * height;
-    if (area > maxPixels_ / 2) return false;
+std::string Composites::FillKey(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                                int width, int height) {
     // Serial 0 is no texture's: fills have keys of their own.
     std::string key;
     const std::uint64_t none = 0;
@@ -93,7 +107,21 @@ bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8
     Append(key, tint, sizeof tint);
     const int size[2] = {width, height};
     Append(key, size, sizeof size);
+    return key;
+}
 
+void Composites::KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                          int width, int height) {
+    auto it = entries_.find(FillKey(r, g, b, a, width, height));
+    if (it != entries_.end()) it->second.lastUsed = frame_;
+}
+
+bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
+                      int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > maxPixels_ / 2) return false;
+    const std::string key = FillKey(r, g, b, a, width, height);
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {

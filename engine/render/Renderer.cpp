@@ -399,7 +399,16 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const
     bool currentClipping = false;
     bool first = true;
     for (const Op& op : ops) {
-        if (damage && !SDL_HasIntersection(&op.bounds, damage)) continue;
+        if (damage && !SDL_HasIntersection(&op.bounds, damage)) {
+            // Still shown, drawn before: its composite is in use.
+            if (composites_ && op.kind == Op::Kind::Copy)
+                composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
+                                  {op.pieces.begin(), op.pieces.begin() + op.count});
+            if (composites_ && op.kind == Op::Kind::Fill && op.color.a != 255)
+                composites_->KeepFill(op.color.r, op.color.g, op.color.b, op.color.a,
+                                      op.pieces[0].dstW, op.pieces[0].dstH);
+            continue;
+        }
         // The op's clip, within the band drawn again.
         SDL_Rect clip = op.clip;
         bool clipping = op.clipping;
