@@ -135,8 +135,8 @@ void PictureTextures::Clear() {
 }
 
 std::size_t PictureTextures::DefaultByteBudget(long targetPixels) {
-    // Four screens full of texels, and never less than 16 MB.
-    return std::max<std::size_t>(16u << 20, static_cast<std::size_t>(targetPixels) * 4 * 4);
+    // Three screens full of texels, and never less than 12 MB.
+    return std::max<std::size_t>(12u << 20, static_cast<std::size_t>(targetPixels) * 4 * 3);
 }
 
 void PictureTextures::Drop(Entry& entry) {

@@ -199,7 +199,7 @@ std::size_t Renderer::CachedTextures() const {
 }
 
 std::size_t Renderer::CachedBytes() const {
-    return pictures_->Bytes() + (composites_ ? composites_->Bytes() : 0);
+    return pictures_->Bytes() + texts_->Bytes() + (composites_ ? composites_->Bytes() : 0);
 }
 
 void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
@@ -240,12 +240,14 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
-    // Pictures of a few screens full, composites of two.
-    pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 2 / 3
+    // Pictures of a few screens full, composites of one.
+    pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
     if (composites_)
-        composites_->SetBudget(cacheBudget_ ? cacheBudget_ / 3
-                                            : std::max<std::size_t>(8u << 20, pixels * 4 * 2));
+        composites_->SetBudget(cacheBudget_ ? cacheBudget_ / 4
+                                            : std::max<std::size_t>(4u << 20, pixels * 4));
+    // Texts of one screen full.
+    texts_->SetByteBudget(std::max<std::size_t>(2u << 20, pixels * 4));
     pictures_->BeginDraw();
     std::vector<Op> ops;
     int textsWaiting = 0;

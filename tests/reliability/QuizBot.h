@@ -11,11 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Utf8.h"
-#include "tests/reliability/GameProcess.h"
 
+// `Game` answers a driver command line with its output line (`Command`): the
+// game run as a process (GameProcess), or one in this process.
+template <class Game>
 class QuizBot {
 public:
-    explicit QuizBot(GameProcess& game) : game_(game) {}
+    explicit QuizBot(Game& game) : game_(game) {}
 
     std::vector<std::string> failures;
 
@@ -159,5 +161,5 @@ public:
     }
 
 private:
-    GameProcess& game_;
+    Game& game_;
 };
