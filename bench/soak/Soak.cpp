@@ -165,6 +165,13 @@ int main(int argc, char** argv) {
             for (std::size_t k = 0; more && k < list.size() && played < target; ++k) {
                 more = bot.Solve();
                 ++played;
+                // Every reading is taken at the same moment: right after an
+                // answer, its next board (or the level screen) up.
+                const bool levelDone = !more || k + 1 == list.size();
+                if (firstLevelKb < 0 && levelDone) {
+                    firstLevelKb = ResidentKb();
+                    print("first level (" + std::to_string(played) + ")", firstLevelKb);
+                }
                 if (played % 100 == 0) {
                     const long kb = ResidentKb();
                     print(std::to_string(played), kb);
@@ -182,10 +189,6 @@ int main(int argc, char** argv) {
             }
             bot.May("key back");
             bot.May("wait-screen 1");
-            if (firstLevelKb < 0) {
-                firstLevelKb = ResidentKb();
-                print("first level (" + std::to_string(played) + ")", firstLevelKb);
-            }
         }
     }
     const long peak = PeakKb();

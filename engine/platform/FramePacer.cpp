@@ -8,14 +8,19 @@ FramePacer::FramePacer(int refreshRate)
     : period_(1.0 / std::clamp(refreshRate > 0 ? refreshRate : kDefaultRate, 24, 500)) {}
 
 double FramePacer::WaitFor(double now) const {
-    return started_ ? std::max(0.0, next_ - now) : 0.0;
+    if (!started_) return 0;
+    return std::max(0.0, last_ + (Idle() ? kIdleSlowdown : 1) * period_ - now);
 }
 
 void FramePacer::FrameStarted(double now) {
-    // A period from this frame's start, not from when it was due: a frame
+    // Counted from this frame's start, not from when it was due: a frame
     // that came late is never followed by one that comes early.
-    next_ = now + period_;
+    last_ = now;
     started_ = true;
+}
+
+void FramePacer::FrameEnded(bool drew) {
+    quiet_ = drew ? 0 : std::min(quiet_ + 1, kIdleFrames);
 }
 
 }  // namespace engine

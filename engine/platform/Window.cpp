@@ -14,7 +14,6 @@
 #include "engine/scene/Engine.h"
 
 namespace engine {
-namespace {
 
 // Whether the machine has a GPU to draw with. Where it has none, an
 // "accelerated" renderer is a software rasteriser behind OpenGL (Mesa's
@@ -36,8 +35,6 @@ bool GpuFound() {
     return true;
 #endif
 }
-
-}  // namespace
 
 Window::Window() = default;
 
@@ -89,6 +86,10 @@ bool Window::Open(const WindowOptions& options) {
                       "), drawing in software");
     } else {
         Log::Info("Window: no GPU found, drawing in software");
+        // And shown as it is: by default SDL puts a software window's pixels
+        // on the screen through an OpenGL texture, loading the software GL
+        // all the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // Software drawing says it waits for the display without doing so: the
     // loop paces itself.
@@ -251,14 +252,23 @@ int RunWindow(Engine& engine, const WindowOptions& options,
             engine.Frame(dt);
             window.EndFrame(engine.GetInput());
         }
-        const bool presented = !window.WarmUp(engine) && window.Present(engine);
+        const bool warmingUp = window.WarmUp(engine);
+        const bool presented = !warmingUp && window.Present(engine);
+        pacer.FrameEnded(presented || warmingUp);
         // A present that waited for the display has paced this frame;
-        // otherwise sleep out the rest of it.
+        // otherwise wait out the rest of it, or until input comes.
         if (!(presented && window.Synced())) {
             const double wait = pacer.WaitFor(seconds());
-            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            if (wait > 0.002 &&
+                SDL_WaitEventTimeout(nullptr, static_cast<int>((wait - 0.001) * 1000)) == 1)
+                pacer.InputArrived();
+            // Input ends the idle wait, but not before a whole period.
+            const double rest = pacer.WaitFor(seconds());
+            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
         }
     }
+    Log::Info("Window: " + std::to_string(window.Presented()) + " frames presented in " +
+              std::to_string(static_cast<int>(seconds())) + " s");
     return 0;
 }
 

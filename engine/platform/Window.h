@@ -101,6 +101,10 @@ private:
     float stripHeight_ = 0;
 };
 
+// Whether a GPU is there to draw with (or SDL_RENDER_DRIVER names a
+// renderer); where none is, windows draw with SDL's software renderer.
+bool GpuFound();
+
 // Shrinks a window size, keeping its proportions, until it fits within the
 // bounds (a portrait window on a short laptop screen); never enlarges it.
 void FitWithin(int& width, int& height, int maxWidth, int maxHeight);

@@ -135,8 +135,9 @@ void PictureTextures::Clear() {
 }
 
 std::size_t PictureTextures::DefaultByteBudget(long targetPixels) {
-    // Three screens full of texels, and never less than 12 MB.
-    return std::max<std::size_t>(12u << 20, static_cast<std::size_t>(targetPixels) * 4 * 3);
+    // Two screens full of texels (a screen's pictures and the next one's),
+    // and never less than 12 MB.
+    return std::max<std::size_t>(12u << 20, static_cast<std::size_t>(targetPixels) * 4 * 2);
 }
 
 void PictureTextures::Drop(Entry& entry) {

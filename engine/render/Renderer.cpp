@@ -240,14 +240,14 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
-    // Pictures of a few screens full, composites of one.
+    // Pictures of two screens full, composites of one.
     pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
     if (composites_)
         composites_->SetBudget(cacheBudget_ ? cacheBudget_ / 4
                                             : std::max<std::size_t>(4u << 20, pixels * 4));
-    // Texts of one screen full.
-    texts_->SetByteBudget(std::max<std::size_t>(2u << 20, pixels * 4));
+    // Texts of half a screen full.
+    texts_->SetByteBudget(std::max<std::size_t>(2u << 20, pixels * 2));
     pictures_->BeginDraw();
     std::vector<Op> ops;
     int textsWaiting = 0;

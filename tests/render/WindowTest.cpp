@@ -78,6 +78,21 @@ TEST(FramePacer, NeverLetsFramesComeFasterThanTheDisplay) {
     pacer.FrameStarted(3.5);
     EXPECT_NEAR(pacer.WaitFor(3.5), 0.02, 1e-9);
     EXPECT_NEAR(pacer.WaitFor(3.519), 0.001, 1e-9);
+
+    // Idle after 30 frames in a row that drew nothing: a third of the rate,
+    // until one draws or input comes.
+    for (int quiet = 1; quiet <= FramePacer::kIdleFrames; ++quiet) {
+        EXPECT_FALSE(pacer.Idle()) << quiet;
+        pacer.FrameEnded(false);
+    }
+    EXPECT_TRUE(pacer.Idle());
+    EXPECT_NEAR(pacer.WaitFor(3.5), 0.06, 1e-9);
+    pacer.InputArrived();
+    EXPECT_NEAR(pacer.WaitFor(3.5), 0.02, 1e-9) << "input: a whole period, no less";
+    for (int quiet = 0; quiet < FramePacer::kIdleFrames; ++quiet)
+        pacer.FrameEnded(false);
+    pacer.FrameEnded(true);
+    EXPECT_FALSE(pacer.Idle());
 }
 
 void Send(Window& window, Input& input, Uint8 what) {
