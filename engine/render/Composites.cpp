@@ -78,7 +78,7 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || !MakeRoom(area)) return false;
+        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
         entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
         if (!entry.composite) return false;
         entry.width = width;
@@ -125,7 +125,7 @@ bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || !MakeRoom(area)) return false;
+        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
         entry.composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
         if (!entry.composite) return false;
@@ -183,12 +183,22 @@ SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t
     return composite;
 }
 
+bool Composites::MayMake(long area) {
+    // Making a composite costs a direct draw and more: a screen's worth made
+    // at once would stall its frame, so each draw makes a quarter of the
+    // budget at most (and always one), the rest on the draws after it.
+    if (madeThisFrame_ > 0 && madeThisFrame_ + area > maxPixels_ / 4) return false;
+    madeThisFrame_ += area;
+    return true;
+}
+
 bool Composites::MakeRoom(long area) {
     while (pixels_ + area > maxPixels_) {
-        // The composite used longest ago goes, unless this draw has used it.
+        // The composite used longest ago goes, unless this draw or the last
+        // has used it (it is on the screen).
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.composite && it->second.lastUsed < frame_ &&
+            if (it->second.composite && it->second.lastUsed < frame_ - 1 &&
                 (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == entries_.end()) return false;
@@ -206,6 +216,7 @@ void Composites::SetBudget(std::size_t bytes) {
 
 void Composites::EndFrame() {
     ++frame_;
+    madeThisFrame_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed <= kKeepFrames) {
             ++it;

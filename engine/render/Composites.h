@@ -82,9 +82,11 @@ private:
     static std::string KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                              std::uint8_t a, const std::vector<Piece>& pieces, int& left, int& top,
                              int& width, int& height);
-    // Drops composites used longest ago (never one of this draw) until that
+    // Drops composites used longest ago (never one of this draw or the last) until that
     // many more pixels fit; false when they cannot.
     bool MakeRoom(long area);
+    // Whether a composite of that many pixels may be made in this draw.
+    bool MayMake(long area);
     SDL_Texture* Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                       std::uint8_t a, const std::vector<Piece>& pieces, int left, int top,
                       int width, int height);
@@ -94,6 +96,7 @@ private:
     long frame_ = 0;
     long pixels_ = 0;
     long maxPixels_ = 4 << 20;
+    long madeThisFrame_ = 0;
 };
 
 }  // namespace engine

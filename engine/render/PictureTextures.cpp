@@ -152,11 +152,13 @@ void PictureTextures::Drop(Entry& entry) {
 
 void PictureTextures::Trim() {
     while (byteBudget_ > 0 && bytes_ > byteBudget_) {
-        // The size or file pixels used longest ago, if not in this draw.
+        // The size or file pixels used longest ago, if neither in this draw
+        // nor in the last: what the screen shows stays, or every draw of a
+        // screen with more pictures than the budget would make some again.
         Entry* oldestEntry = nullptr;
         int oldestLevel = 0;
         bool oldestIsBase = false;
-        std::uint64_t oldest = draw_;
+        std::uint64_t oldest = draw_ - 1;
         for (auto& [name, entry] : entries_) {
             if (!entry.base.Empty() && entry.baseUsed < oldest) {
                 oldest = entry.baseUsed;

@@ -7,7 +7,8 @@
 //
 // What is kept is bounded by a byte budget: once the textures (and the file
 // pixels kept to halve from) pass it, the sizes used longest ago go, never
-// one used in the current draw, and are made again when next asked for.
+// one used in the current draw or the last (those are on the screen), and
+// are made again when next asked for.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -56,7 +57,7 @@ public:
     void Clear();
 
     // The most bytes the kept textures and pixels may hold (0: no bound). A
-    // single draw that needs more than that keeps what it draws all the same.
+    // screen that needs more than that keeps what it draws all the same.
     void SetByteBudget(std::size_t bytes) {
         byteBudget_ = bytes;
         Trim();
@@ -136,7 +137,7 @@ private:
 
     std::size_t byteBudget_ = 0;
     std::size_t bytes_ = 0;
-    std::uint64_t draw_ = 1;
+    std::uint64_t draw_ = 2;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;

@@ -163,10 +163,10 @@ void TextTextures::EndFrame() {
             }
         }
     while (byteBudget_ > 0 && bytes_ > byteBudget_) {
-        // The block drawn longest ago, if not in this frame.
+        // The block drawn longest ago, if not in this frame nor the last.
         auto oldest = blocks_.end();
         for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
-            if (it->second.lastUsed < frame_ &&
+            if (it->second.lastUsed < frame_ - 1 &&
                 (oldest == blocks_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == blocks_.end()) break;

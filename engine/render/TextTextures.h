@@ -70,7 +70,7 @@ public:
     void EndFrame();
     std::size_t Count() const { return blocks_.size(); }
     void Clear();
-    // The most bytes the blocks not drawn in the current frame may hold on to.
+    // The most bytes the blocks not drawn in this frame or the last may hold on to.
     void SetByteBudget(std::size_t bytes) { byteBudget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
 

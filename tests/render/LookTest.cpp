@@ -54,9 +54,12 @@ protected:
         SCOPED_TRACE(where);
         engine::Offscreen fresh(1080, 1920);
         ASSERT_TRUE(fresh.Draw(game->engine->Roots()));
-        EXPECT_EQ(support::Differences(kept.Pixels(), fresh.Pixels()), "");
+        EXPECT_EQ(support::Differences(kept.Pixels(), fresh.Pixels(), kLevels), "");
     }
 
+    // A composite rounds twice (its tint, then its blending): a few levels
+    // of 255 where the direct drawing rounds once.
+    static constexpr int kLevels = 5;
     // Less than a screen's pictures: the walk drops and remakes them.
     static constexpr std::size_t kBudget = 6u << 20;
     std::unique_ptr<support::InProcessGame> game;

@@ -15,14 +15,15 @@ constexpr int kRounding = 3;
 
 // How many pixels of two drawings differ by more than rounding, and by how
 // much at most; "" when none does.
-inline std::string Differences(const engine::Bitmap& a, const engine::Bitmap& b) {
+inline std::string Differences(const engine::Bitmap& a, const engine::Bitmap& b,
+                               int rounding = kRounding) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
     int pixels = 0, most = 0;
     for (std::size_t i = 0; i < a.Bytes().size(); i += 4) {
         int delta = 0;
         for (std::size_t k = 0; k < 4; ++k)
             delta = std::max(delta, std::abs(a.Bytes()[i + k] - b.Bytes()[i + k]));
-        if (delta <= kRounding) continue;
+        if (delta <= rounding) continue;
         ++pixels;
         most = std::max(most, delta);
     }
