@@ -486,8 +486,8 @@ EmblemShape Emblem(CrestEmblem emblem) {
             b.push_back(Painter::Ellipse({0.5f, 0.52f}, 0.11f, 0.2f));
             b.push_back(Circle({0.5f, 0.26f}, 0.09f));
             b.push_back(Ordered({{0.56f, 0.22f}, {0.68f, 0.26f}, {0.62f, 0.32f}, {0.57f, 0.3f}}));
-            b.push_back(Ordered({{0.42f, 0.68f}, {0.58f, 0.68f}, {0.66f, 0.92f}, {0.5f, 0.84f},
-                                 {0.34f, 0.92f}}));
+            b.push_back(Ordered(
+                {{0.42f, 0.68f}, {0.58f, 0.68f}, {0.66f, 0.92f}, {0.5f, 0.84f}, {0.34f, 0.92f}}));
             d.push_back(Circle({0.53f, 0.24f}, 0.022f));
             d.push_back(Bar({0.5f, 0.44f}, {0.5f, 0.62f}, 0.03f));
             break;
@@ -505,8 +505,8 @@ EmblemShape Emblem(CrestEmblem emblem) {
             }
             b.push_back(Bar({0.34f, 0.5f}, {0.3f, 0.26f}, 0.12f));
             b.push_back(Circle({0.3f, 0.22f}, 0.08f));
-            b.push_back(Ordered({{0.24f, 0.17f}, {0.26f, 0.06f}, {0.31f, 0.12f}, {0.34f, 0.05f},
-                                 {0.37f, 0.16f}}));
+            b.push_back(Ordered(
+                {{0.24f, 0.17f}, {0.26f, 0.06f}, {0.31f, 0.12f}, {0.34f, 0.05f}, {0.37f, 0.16f}}));
             b.push_back(Ordered({{0.23f, 0.2f}, {0.12f, 0.24f}, {0.23f, 0.27f}}));
             b.push_back(Painter::Ellipse({0.26f, 0.32f}, 0.03f, 0.05f));
             b.push_back(Bar({0.5f, 0.7f}, {0.5f, 0.9f}, 0.05f));

@@ -331,9 +331,9 @@ std::vector<std::string_view> ClueFields(QuizKind kind) {
             return {"trEquipo1", "trEquipo2", "trEquipo3", "trEquipo4", "trEquipo5",
                     "trEquipo6", "trEquipo7", "trEquipo8", "trEquipo9", "trEquipo10"};
         case QuizKind::LineUp:
-            return {"por", "ld",  "cad", "dfd", "dfc", "dfi", "li",  "cai",
-                    "mdc", "mdd", "mdi", "mc",  "mcd", "mci", "md",  "mi",
-                    "mpc", "mpd", "mpi", "ed",  "ei",  "dc",  "dd",  "di"};
+            return {"por", "ld",  "cad", "dfd", "dfc", "dfi", "li", "cai",
+                    "mdc", "mdd", "mdi", "mc",  "mcd", "mci", "md", "mi",
+                    "mpc", "mpd", "mpi", "ed",  "ei",  "dc",  "dd", "di"};
         case QuizKind::NationalKit:
             return {"colorCami", "colorPant", "colorNum", "num"};
         case QuizKind::Emoji:
@@ -348,14 +348,22 @@ std::vector<std::string_view> ClueFields(QuizKind kind) {
 
 const char* KindWord(QuizKind kind) {
     switch (kind) {
-        case QuizKind::FourPictures: return "four-picture";
-        case QuizKind::Transfer: return "transfer";
-        case QuizKind::Career: return "career";
-        case QuizKind::LineUp: return "line-up";
-        case QuizKind::NationalKit: return "national-kit";
-        case QuizKind::Emoji: return "emoji";
-        case QuizKind::Question: return "question";
-        case QuizKind::Plain: return "picture";
+        case QuizKind::FourPictures:
+            return "four-picture";
+        case QuizKind::Transfer:
+            return "transfer";
+        case QuizKind::Career:
+            return "career";
+        case QuizKind::LineUp:
+            return "line-up";
+        case QuizKind::NationalKit:
+            return "national-kit";
+        case QuizKind::Emoji:
+            return "emoji";
+        case QuizKind::Question:
+            return "question";
+        case QuizKind::Plain:
+            return "picture";
     }
     return "";
 }
@@ -384,8 +392,10 @@ std::string PatternOf(std::string_view text) {
     std::string out;
     for (char c : text) {
         bool digit = c >= '0' && c <= '9';
-        if (!digit) out.push_back(c);
-        else if (out.empty() || out.back() != '#') out.push_back('#');
+        if (!digit)
+            out.push_back(c);
+        else if (out.empty() || out.back() != '#')
+            out.push_back('#');
     }
     return out;
 }
@@ -463,8 +473,8 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
             if (quiz.img) {
                 auto [first, added] = clues.emplace(ClueOf(quiz), placeOf(name, i));
                 if (!added)
-                    faults.push_back(place + ": the same " + KindWord(KindOf(quiz)) +
-                                     " clue as " + first->second);
+                    faults.push_back(place + ": the same " + KindWord(KindOf(quiz)) + " clue as " +
+                                     first->second);
             }
 
             // Pictures: known to the library; crests in the crest table.
@@ -598,8 +608,7 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (KindOf(list[i]) != QuizKind::Question) continue;
                 auto text = language.items.find(list[i].pregunta);
-                if (text != language.items.end())
-                    byPattern[PatternOf(text->second)].push_back(i);
+                if (text != language.items.end()) byPattern[PatternOf(text->second)].push_back(i);
             }
             for (const auto& [pattern, at] : byPattern)
                 for (std::size_t k = 1; k < at.size(); ++k) {

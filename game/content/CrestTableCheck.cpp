@@ -1,8 +1,8 @@
 #include "game/content/CrestTableCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <tuple>
 

@@ -49,8 +49,11 @@ const std::vector<LanguageFile> kLanguages = {
 // Q and A are questions of their own.
 const std::vector<LanguageFile> kQuestions = {
     {"en.json",
-     {{"A", "Who lost?"}, {"W1", "Who won in 2010?"}, {"W2", "Who won in 2014?"},
-      {"W3", "Who won in 1930?"}, {"Q", "Who scored?"}}},
+     {{"A", "Who lost?"},
+      {"W1", "Who won in 2010?"},
+      {"W2", "Who won in 2014?"},
+      {"W3", "Who won in 1930?"},
+      {"Q", "Who scored?"}}},
 };
 
 class CatalogCheckFaults : public testing::Test {
@@ -178,17 +181,21 @@ TEST_F(CatalogCheckFaults, NoClueTwice) {
     const Case cases[] = {
         // One field apart is another clue.
         {R"({"jugadores2": [)" + transfer + R"(, "acierto": ".FIGO"}],
-             "mix1": [)" + transfer + R"(, "acierto": ".FIGA", "fichPrecio": "61 M€"}]})",
+             "mix1": [)" +
+             transfer + R"(, "acierto": ".FIGA", "fichPrecio": "61 M€"}]})",
          {}},
         {R"({"jugadores2": [)" + transfer + R"(, "acierto": ".FIGO"}],
-             "mix1": [)" + transfer + R"(, "acierto": ".FIGA"}]})",
+             "mix1": [)" +
+             transfer + R"(, "acierto": ".FIGA"}]})",
          {"catalog.json: mix1[0]: the same transfer clue as jugadores2[0]"}},
         // A four-picture quiz's decoration only trims the same pictures.
         {R"({"jugadores2": [)" + four + R"(, "acierto": ".BUFFON", "especial": 4}],
-             "mix1": [)" + four + R"(, "acierto": ".BUFFON"}]})",
+             "mix1": [)" +
+             four + R"(, "acierto": ".BUFFON"}]})",
          {"catalog.json: mix1[0]: the same four-picture clue as jugadores2[0]"}},
         {R"({"jugadores2": [)" + four + R"(, "acierto": ".BUFFON"}],
-             "mix1": [)" + four + R"(, "acierto": ".BUFFON", "numero": 77}]})",
+             "mix1": [)" +
+             four + R"(, "acierto": ".BUFFON", "numero": 77}]})",
          {}},
         // A career is the same clue only with every club in the same place.
         {R"({"jugadores1": [{"acierto": ".A", "img": "Transfers", "trEquipo1": "crest-abc",
@@ -208,8 +215,7 @@ TEST_F(CatalogCheckFaults, NoClueTwice) {
     for (const Case& c : cases) {
         CatalogLoad load = Catalog::Parse(c.catalog, "catalog.json");
         EXPECT_EQ(load.faults, 0) << c.catalog;
-        EXPECT_EQ(CatalogCheck::CheckAll(load, languages, "catalog.json", Small()).faults,
-                  c.faults)
+        EXPECT_EQ(CatalogCheck::CheckAll(load, languages, "catalog.json", Small()).faults, c.faults)
             << c.catalog;
     }
 }
@@ -301,8 +307,8 @@ TEST_F(CatalogCheckFaults, LevelCountsFollowTheSectionTables) {
     std::string equipos = R"({"equipos1": [)";
     for (int i = 0; i < 29; ++i)
         equipos += std::string(i ? "," : "") + R"({"acierto": ".T)" + std::string(1, 'A' + i % 26) +
-                   std::string(1, 'A' + i / 26) + R"(", "img": "picture-)" +
-                   std::to_string(i) + R"("})";
+                   std::string(1, 'A' + i / 26) + R"(", "img": "picture-)" + std::to_string(i) +
+                   R"("})";
     equipos += "]}";
     CheckSurroundings around;
     around.checkCounts = true;
