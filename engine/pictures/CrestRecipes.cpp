@@ -659,8 +659,11 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
     bool hasInitials = !d.initials.empty();
     bool hasYear = !d.year.empty();
     bool hasEmblem = d.emblem != CrestEmblem::None;
-    Color fieldMain =
-        d.pattern == CrestPattern::Plain ? d.primary : Mix(d.primary, d.secondary, 0.5f);
+    // What the emblem and the year stand on: a bordered field is its first
+    // colour inside the border.
+    Color fieldMain = d.pattern == CrestPattern::Plain || d.pattern == CrestPattern::Border
+                          ? d.primary
+                          : Mix(d.primary, d.secondary, 0.5f);
 
     // Where things go inside the field, in fractions of its box.
     float cx = fieldBox.x + fieldBox.width / 2;
