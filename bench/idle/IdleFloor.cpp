@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     if (!window) return 1;
     SDL_Renderer* renderer = nullptr;
     if (gpu)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return 1;
     SDL_SetRenderDrawColor(renderer, 18, 41, 31, 255);

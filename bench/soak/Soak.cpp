@@ -141,8 +141,9 @@ int main(int argc, char** argv) {
     std::cout << "quizzes  VmRSS (MB)\n";
     engine::Renderer* renderer = offscreen ? offscreen->SceneRenderer() : window->SceneRenderer();
     auto print = [renderer](const std::string& when, long kb) {
- std::cout << when << "  " << kb / 1024.0 << "  (peak so far " << PeakKb() / 1024.0 << ", caches " << renderer->CachedBytes() / 1048576.0
-                  << " MB, " << renderer->CachedTextures() << " pictures and texts)\n";
+        std::cout << when << "  " << kb / 1024.0 << "  (peak so far " << PeakKb() / 1024.0
+                  << ", caches " << renderer->CachedBytes() / 1048576.0 << " MB, "
+                  << renderer->CachedTextures() << " pictures and texts)\n";
     };
     int played = 0, rounds = 0;
     long firstLevelKb = -1, highest = 0, lowest = 1L << 40;
@@ -194,9 +195,10 @@ int main(int argc, char** argv) {
     const long peak = PeakKb();
     const double growth = firstLevelKb > 0 ? 100.0 * (highest - firstLevelKb) / firstLevelKb : 0;
     const double shrink = firstLevelKb > 0 ? 100.0 * (firstLevelKb - lowest) / firstLevelKb : 0;
-    std::cout << "played " << played << " quizzes in " << rounds << " round(s); after the first level "
-              << firstLevelKb / 1024.0 << " MB, every 100 quizzes after it within +" << growth
-              << " % / -" << std::max(0.0, shrink) << " % (goal 10 %); peak " << peak / 1024.0
+    std::cout << "played " << played << " quizzes in " << rounds
+              << " round(s); after the first level " << firstLevelKb / 1024.0
+              << " MB, every 100 quizzes after it within +" << growth << " % / -"
+              << std::max(0.0, shrink) << " % (goal 10 %); peak " << peak / 1024.0
               << " MB (goal under 100 MB)\n";
     return failed ? 1 : 0;
 }

@@ -30,9 +30,9 @@ Composites::~Composites() {
         if (entry.composite) SDL_DestroyTexture(entry.composite);
 }
 
-std::string Composites::KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g,
-                              std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces,
-                              int& left, int& top, int& width, int& height) {
+std::string Composites::KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                              std::uint8_t a, const std::vector<Piece>& pieces, int& left, int& top,
+                              int& width, int& height) {
     left = INT_MAX, top = INT_MAX;
     int right = INT_MIN, bottom = INT_MIN;
     for (const Piece& p : pieces) {
@@ -110,8 +110,8 @@ std::string Composites::FillKey(std::uint8_t r, std::uint8_t g, std::uint8_t b, 
     return key;
 }
 
-void Composites::KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
-                          int width, int height) {
+void Composites::KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int width,
+                          int height) {
     auto it = entries_.find(FillKey(r, g, b, a, width, height));
     if (it != entries_.end()) it->second.lastUsed = frame_;
 }

@@ -49,8 +49,8 @@ public:
               std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces);
     // Keeps the composite of those pieces, if there is one, as though it had
     // been drawn: it is still on the target, outside the part drawn again.
-    void Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-              std::uint8_t a, const std::vector<Piece>& pieces);
+    void Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+              const std::vector<Piece>& pieces);
     void KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int width,
                   int height);
     // Blends a rectangle of one colour onto the current target, from a patch

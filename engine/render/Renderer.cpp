@@ -70,11 +70,11 @@ struct Renderer::Op {
     SDL_Rect bounds{0, 0, 0, 0};
 
     bool operator==(const Op& o) const {
-        if (kind != o.kind || serial != o.serial || texture != o.texture ||
-            color.r != o.color.r || color.g != o.color.g || color.b != o.color.b ||
-            color.a != o.color.a || clipping != o.clipping || (clipping && !SameRect(clip, o.clip)) ||
-            count != o.count || at.x != o.at.x || at.y != o.at.y || at.w != o.at.w ||
-            at.h != o.at.h || vertices.size() != o.vertices.size() || indices != o.indices)
+        if (kind != o.kind || serial != o.serial || texture != o.texture || color.r != o.color.r ||
+            color.g != o.color.g || color.b != o.color.b || color.a != o.color.a ||
+            clipping != o.clipping || (clipping && !SameRect(clip, o.clip)) || count != o.count ||
+            at.x != o.at.x || at.y != o.at.y || at.w != o.at.w || at.h != o.at.h ||
+            vertices.size() != o.vertices.size() || indices != o.indices)
             return false;
         for (int i = 0; i < count; ++i) {
             const Composites::Piece &a = pieces[i], &b = o.pieces[i];
@@ -228,8 +228,7 @@ bool Renderer::Prepare(const Engine& engine, const Viewport& viewport, double bu
     if (!target_) return true;
     const double drawBudget = pictures_->Budget();
     pictures_->SetBudget(budget);
-    DrawLayers({{engine.Roots(), viewport, false, engine.GetInput().PressedObject()}}, true,
-               false);
+    DrawLayers({{engine.Roots(), viewport, false, engine.GetInput().PressedObject()}}, true, false);
     pictures_->SetBudget(drawBudget);
     return stats_.deferred == 0;
 }

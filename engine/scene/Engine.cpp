@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/core/Memory.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/GridLayout.h"
