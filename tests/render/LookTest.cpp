@@ -47,7 +47,9 @@ protected:
             out = game->driver->Execute(line);
             Draw();
         }
-        if (must) EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
+        if (must) {
+            EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
+        }
     }
     // The kept target against a first drawing of the same frame.
     void ExpectSameLook(const std::string& where) {
