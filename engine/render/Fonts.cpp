@@ -14,7 +14,7 @@ namespace {
 // Labels animate and shrink through many sizes. Each open size holds its
 // glyph cache (hundreds of kilobytes at a phone's sizes), so past this many
 // the size used longest ago is closed: enough for the sizes of a screen.
-constexpr std::size_t kMaxOpenSizes = 16;
+constexpr std::size_t kMaxOpenSizes = 12;
 
 }  // namespace
 
