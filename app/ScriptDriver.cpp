@@ -396,8 +396,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
         return OkValue(out);
     }
     if (n == "audio")
-        return OkValue(json{{"started", engine::Audio::History().size()},
-                            {"muted", engine::Audio::Muted()}});
+        return OkValue(
+            json{{"started", engine::Audio::History().size()}, {"muted", engine::Audio::Muted()}});
     if (n == "pixel") return Pixel(c);
     if (n == "screenshot") {
         if (!hooks_.screenshot) return Error("not available");

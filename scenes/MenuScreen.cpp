@@ -205,8 +205,8 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
         ->AddListener([ajustes] { ajustes->CerrarAcerca(); }, {"Ajustes", "CerrarAcerca", ""});
     ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 430}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
-    engine::Label* creditos = Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4,
-                                    {0, 330}, {860, 90});
+    engine::Label* creditos =
+        Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4, {0, 330}, {860, 90});
     creditos->color = kInkSoft;
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -150}, {880, 860}, kInk);
@@ -222,12 +222,11 @@ void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
     const Vec2 size{1000, 1420};
     GameObject* caja = Place(panel, "Caja", {0, 40}, size);
     Paint(caja, "ui-panel", kCard);
-    engine::Label* titulo =
-        Clave(caja, "Titulo", "STATISTICS", kTitleSize, {0, 610}, {700, 110});
+    engine::Label* titulo = Clave(caja, "Titulo", "STATISTICS", kTitleSize, {0, 610}, {700, 110});
     titulo->bold = true;
     titulo->color = kInk;
-    Cierre(caja, size)->AddListener([estadisticas] { estadisticas->Cerrar(); },
-                                    {"Estadisticas", "Cerrar", ""});
+    Cierre(caja, size)
+        ->AddListener([estadisticas] { estadisticas->Cerrar(); }, {"Estadisticas", "Cerrar", ""});
     const std::vector<Estadisticas::Fila> filas = Estadisticas::Filas(engine::Date{});
     // The sections and the kinds on the left, the rest on the right.
     constexpr std::size_t kIzquierda = 17;

@@ -289,8 +289,7 @@ void BuildDailyResult(GameObject& canvas, GameManager* gm) {
     engine::Button* compartir =
         AddButton(card, "Compartir", {-220, -150}, {400, 130}, "ui-button", kAction);
     Localized(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
-    compartir->AddListener([gm] { gm->CompartirDiario(); },
-                           {"GameManager", "CompartirDiario", ""});
+    compartir->AddListener([gm] { gm->CompartirDiario(); }, {"GameManager", "CompartirDiario", ""});
     engine::Button* menu = AddButton(card, "Menu", {220, -150}, {400, 130}, "ui-button", kWhite);
     Localized(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
     menu->AddListener([gm] { gm->IrEscena(1); }, {"GameManager", "IrEscena", "1"});

@@ -9,8 +9,8 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
-#include "game/storage/Player.h"
 #include "game/stats/Estadisticas.h"
+#include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
 
 namespace crossbar {

@@ -210,8 +210,8 @@ void Diario::StaticFields(engine::FieldList& f) {
             return v;
         }
         static constexpr std::array<const char*, 8> kNombres = {
-            "FourPictures", "Transfer", "Career", "LineUp", "NationalKit", "Emoji",
-            "Question",     "Plain"};
+            "FourPictures", "Transfer", "Career",   "LineUp",
+            "NationalKit",  "Emoji",    "Question", "Plain"};
         v.json = {{"fecha", Texto(hoy)},
                   {"lista", std::string(q->lista)},
                   {"posicion", q->posicion},

@@ -27,9 +27,9 @@ void TarjetaDiario::Mostrar() {
     const std::string racha = std::to_string(Diario::RachaActual(hoy));
     if (hecho) {
         std::string texto = Rellenar(LocalizationManager::Lookup("DAILY_DONE"), "streak", racha);
-        txtEstado->text = Rellenar(
-            std::move(texto), "time",
-            Diario::TextoEspera(86400 - segundosMostrados_, &LocalizationManager::Lookup));
+        txtEstado->text =
+            Rellenar(std::move(texto), "time",
+                     Diario::TextoEspera(86400 - segundosMostrados_, &LocalizationManager::Lookup));
     } else {
         txtEstado->text = Rellenar(LocalizationManager::Lookup("DAILY_PLAY"), "streak", racha);
     }

@@ -26,9 +26,9 @@
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
-#include "game/stats/Estadisticas.h"
 #include "game/storage/SaveSystem.h"
 
 namespace crossbar {

@@ -37,9 +37,9 @@ const std::string& Ajustes::Licencias() {
 
 void Ajustes::Start() {
     if (txtVersion)
-        txtVersion->text = "Crossbar " + (engine::Application::Version().empty()
-                                              ? std::string("-")
-                                              : engine::Application::Version());
+        txtVersion->text =
+            "Crossbar " + (engine::Application::Version().empty() ? std::string("-")
+                                                                  : engine::Application::Version());
     MostrarSonido();
 }
 

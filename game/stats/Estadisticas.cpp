@@ -243,9 +243,9 @@ std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
         "SECTION_CRESTS",       "SECTION_PLAYERS", "SECTION_QUESTIONS", "SECTION_NATIONAL_TEAMS",
         "SECTION_MANAGERS_MIX", "SECTION_TEAMS",   "SECTION_EMOJIS"};
     static constexpr std::array<const char*, 8> kNombresTipo = {
-        "STATS_KIND_PLAIN",  "STATS_KIND_QUESTION", "STATS_KIND_FOUR_PICTURES",
-        "STATS_KIND_TRANSFER", "STATS_KIND_CAREER", "STATS_KIND_NATIONAL_KIT",
-        "STATS_KIND_LINE_UP", "STATS_KIND_EMOJI"};
+        "STATS_KIND_PLAIN",    "STATS_KIND_QUESTION", "STATS_KIND_FOUR_PICTURES",
+        "STATS_KIND_TRANSFER", "STATS_KIND_CAREER",   "STATS_KIND_NATIONAL_KIT",
+        "STATS_KIND_LINE_UP",  "STATS_KIND_EMOJI"};
     std::vector<Fila> filas;
     filas.push_back({"STATS_BY_SECTION", true, 0});
     for (std::size_t i = 0; i < kNombresSeccion.size(); ++i)
@@ -273,7 +273,8 @@ std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
 void Estadisticas::Mostrar() {
     std::vector<Fila> filas = Filas(engine::Time::Today());
     for (std::size_t i = 0; i < filas.size() && i < txtValores.size(); ++i)
-        if (txtValores[i]) txtValores[i]->text = filas[i].titulo ? "" : std::to_string(filas[i].valor);
+        if (txtValores[i])
+            txtValores[i]->text = filas[i].titulo ? "" : std::to_string(filas[i].valor);
     if (panelEstadisticas) panelEstadisticas->SetActive(true);
 }
 

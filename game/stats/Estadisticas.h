@@ -52,7 +52,7 @@ public:
     static constexpr std::array<std::string_view, 8> kTipos = {
         "Plain",  "Question",    "FourPictures", "Transfer",
         "Career", "NationalKit", "LineUp",       "Emoji"};
-    static constexpr std::array<std::string_view, 7> kSecciones = {"1", "2", "3", "4",
+    static constexpr std::array<std::string_view, 7> kSecciones = {"1", "2", "3",     "4",
                                                                    "5", "6", "emojis"};
     static std::size_t IndiceTipo(QuizKind tipo);
 

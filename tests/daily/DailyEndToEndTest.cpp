@@ -45,10 +45,11 @@ protected:
     // A run of the game on the data folder at that date.
     std::unique_ptr<GameProcess> Start(const std::string& date, int seed = 5,
                                        const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args{"--data-dir", data.string(), "--seed", std::to_string(seed),
-                                      "--date", date};
+        std::vector<std::string> args{"--data-dir",         data.string(), "--seed",
+                                      std::to_string(seed), "--date",      date};
         args.insert(args.end(), more.begin(), more.end());
-        return std::make_unique<GameProcess>(args, (fs::path(folder.Path()) / "stderr.txt").string());
+        return std::make_unique<GameProcess>(args,
+                                             (fs::path(folder.Path()) / "stderr.txt").string());
     }
 
     // The level progress files beside the data folder, by name.
@@ -271,8 +272,14 @@ TEST_F(Played, StatisticsCountAScriptedGameExactlyAndSurviveARestart) {
         {"resueltasSeccion",
          {{"1", 3}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}, {"emojis", 0}}},
         {"resueltasTipo",
-         {{"Plain", 3}, {"Question", 0}, {"FourPictures", 0}, {"Transfer", 0}, {"Career", 0},
-          {"NationalKit", 0}, {"LineUp", 0}, {"Emoji", 0}}},
+         {{"Plain", 3},
+          {"Question", 0},
+          {"FourPictures", 0},
+          {"Transfer", 0},
+          {"Career", 0},
+          {"NationalKit", 0},
+          {"LineUp", 0},
+          {"Emoji", 0}}},
     };
     auto read = [&](QuizBot& bot) {
         json out = json::object();

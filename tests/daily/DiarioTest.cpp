@@ -44,7 +44,9 @@ const Data& Bundled() {
 class Streak : public ::testing::Test {
 protected:
     void SetUp() override { engine::Services::Install(&prefs); }
-    void TearDown() override { engine::Services::Install(static_cast<engine::Preferences*>(nullptr)); }
+    void TearDown() override {
+        engine::Services::Install(static_cast<engine::Preferences*>(nullptr));
+    }
     engine::MemoryPreferences prefs;
 };
 
@@ -73,10 +75,9 @@ TEST(DailyCalendar, DatesAreReadOnlyWhenTheyExist) {
         bool valid;
     };
     const Case cases[] = {
-        {"2026-12-24", true},  {"2024-02-29", true},  {"2026-02-29", false},
-        {"2026-13-01", false}, {"2026-12-32", false}, {"2026-1-01", false},
-        {"2026/12/24", false}, {"26-12-2024", false}, {"", false},
-        {"2026-12-2x", false}, {"+026-12-24", false},
+        {"2026-12-24", true},  {"2024-02-29", true},  {"2026-02-29", false}, {"2026-13-01", false},
+        {"2026-12-32", false}, {"2026-1-01", false},  {"2026/12/24", false}, {"26-12-2024", false},
+        {"", false},           {"2026-12-2x", false}, {"+026-12-24", false},
     };
     for (const Case& c : cases) {
         auto d = Diario::LeerFecha(c.text);
@@ -94,7 +95,8 @@ TEST(DailyRound, EveryQuizOnceAndTheKindsSpreadThroughIt) {
     ASSERT_EQ(ronda.size(), total);
     std::set<std::pair<std::string_view, std::size_t>> vistos;
     for (const QuizDelDia& q : ronda) {
-        EXPECT_TRUE(vistos.insert({q.lista, q.posicion}).second) << q.lista << "[" << q.posicion << "]";
+        EXPECT_TRUE(vistos.insert({q.lista, q.posicion}).second)
+            << q.lista << "[" << q.posicion << "]";
         EXPECT_EQ(q.quiz, &(*d.List(q.lista))[q.posicion]);
     }
     // A kind of n quizzes comes back at least every ceil(total / n) + 8 days:
@@ -137,11 +139,15 @@ TEST_F(Streak, GrowsOnConsecutiveDaysAndStartsAgainAfterAMissedOne) {
         std::int32_t racha, mejor;
     };
     const Paso pasos[] = {
-        {{2026, 12, 30}, 1, 1}, {{2026, 12, 31}, 2, 2}, {{2027, 1, 1}, 3, 3},
+        {{2026, 12, 30}, 1, 1},
+        {{2026, 12, 31}, 2, 2},
+        {{2027, 1, 1}, 3, 3},
         // The same day again changes nothing.
         {{2027, 1, 1}, 3, 3},
         // A day missed: the streak starts again, the best stays.
-        {{2027, 1, 3}, 1, 3},   {{2027, 1, 4}, 2, 3},   {{2027, 1, 5}, 3, 3},
+        {{2027, 1, 3}, 1, 3},
+        {{2027, 1, 4}, 2, 3},
+        {{2027, 1, 5}, 3, 3},
         {{2027, 1, 6}, 4, 4},
         // Back in time (a clock set back) is no next day either.
         {{2027, 1, 2}, 1, 4},

@@ -115,7 +115,8 @@ const Damage kDamages[] = {
                  return std::string(
                      R"({"gdpr": "1", "idioma": 5, "voto": [2], "nConexion": 1e99})");
              case Target::Statistics:
-                 return std::string(R"({"correctas": "3", "resueltasTipo": [1], "diasJugados": -2})");
+                 return std::string(
+                     R"({"correctas": "3", "resueltasTipo": [1], "diasJugados": -2})");
              case Target::Language:
                  return std::string(R"({"items": [{"key": 1, "value": "x"}, {"key": "A"}, 5]})");
              case Target::Catalog:
@@ -289,8 +290,9 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
         ASSERT_NE(now, after.end()) << path << " is gone";
         EXPECT_TRUE(now->second == bytes) << path << " changed";
     }
-    const bool apartado = (target == Target::Preferences && std::string(damage.name) != "wrong_types") ||
-                          target == Target::Statistics;
+    const bool apartado =
+        (target == Target::Preferences && std::string(damage.name) != "wrong_types") ||
+        target == Target::Statistics;
     if (apartado) {
         // (1e400 is no JSON a reader can hold, so that file goes aside too.)
         // Unreadable preferences and statistics are kept aside as they were.

@@ -24,7 +24,8 @@ TEST(StatisticsFile, WhatIsWrittenReadsBack) {
     ASSERT_TRUE(Estadisticas::Leer(Estadisticas::Escribir(c), back, error)) << error;
     EXPECT_TRUE(back == c);
     // Members left out are counts of 0.
-    ASSERT_TRUE(Estadisticas::Leer(R"({"correctas": 2, "resueltasTipo": {"Emoji": 1}})", back, error))
+    ASSERT_TRUE(
+        Estadisticas::Leer(R"({"correctas": 2, "resueltasTipo": {"Emoji": 1}})", back, error))
         << error;
     EXPECT_EQ(back.correctas, 2);
     EXPECT_EQ(back.resueltasTipo[Estadisticas::IndiceTipo(crossbar::QuizKind::Emoji)], 1);
