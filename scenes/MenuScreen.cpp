@@ -195,21 +195,21 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     // About: the version and the licences.
     GameObject* acerca = Fill(root, "Acerca");
     Paint(acerca, "ui-white", kDim);
-    const Vec2 aSize{980, 1300};
-    GameObject* aCaja = Place(acerca, "Caja", {0, 40}, aSize);
+    const Vec2 aSize{980, 1000};
+    GameObject* aCaja = Place(acerca, "Caja", {0, 80}, aSize);
     Paint(aCaja, "ui-panel", kCard);
-    engine::Label* aTitulo = Clave(aCaja, "Titulo", "ABOUT", kTitleSize, {0, 550}, {700, 110});
+    engine::Label* aTitulo = Clave(aCaja, "Titulo", "ABOUT", kTitleSize, {0, 400}, {700, 110});
     aTitulo->bold = true;
     aTitulo->color = kInk;
     Cierre(aCaja, aSize)
         ->AddListener([ajustes] { ajustes->CerrarAcerca(); }, {"Ajustes", "CerrarAcerca", ""});
-    ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 430}, {860, 80}, kInk);
+    ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
     engine::Label* creditos =
-        Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4, {0, 330}, {860, 90});
+        Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4, {0, 195}, {860, 80});
     creditos->color = kInkSoft;
     engine::Label* licencias =
-        Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -150}, {880, 860}, kInk);
+        Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
     acerca->SetActive(false);
     ajustes->panelAcerca = acerca;

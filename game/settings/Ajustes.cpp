@@ -31,7 +31,9 @@ const std::string& Ajustes::Licencias() {
         "FreeType: FreeType License; HarfBuzz: MIT licence\n"
         "libpng: PNG Reference Library License; zlib: zlib licence\n"
         "libcurl: curl licence; OpenSSL: Apache License 2.0\n"
-        "JSON for Modern C++ (nlohmann): MIT licence";
+        "JSON for Modern C++ (nlohmann): MIT licence\n"
+        "\n"
+        "The full texts: /usr/share/doc/<package>/copyright";
     return kTexto;
 }
 
