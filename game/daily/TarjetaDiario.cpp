@@ -30,6 +30,8 @@ void TarjetaDiario::Mostrar() {
         txtEstado->text =
             Rellenar(std::move(texto), "time",
                      Diario::TextoEspera(86400 - segundosMostrados_, &LocalizationManager::Lookup));
+    } else if (racha == "0") {
+        txtEstado->text = LocalizationManager::Lookup("DAILY_NEW");
     } else {
         txtEstado->text = Rellenar(LocalizationManager::Lookup("DAILY_PLAY"), "streak", racha);
     }

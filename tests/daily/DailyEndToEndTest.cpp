@@ -163,6 +163,11 @@ TEST_F(Played, SolvingEachDayGrowsTheStreakAndTheCoinsButNeverTheLevel) {
         QuizBot bot(*game);
         bot.ToMenu();
         EXPECT_EQ(bot.Value("get TarjetaDiario.boton")["interactable"], true);
+        // Before today's solve: the streak still alive from yesterday, if any.
+        const int alive = i == 0 || days[i] != days[i - 1] + 1 ? 0 : expected[i - 1].streak;
+        EXPECT_EQ(
+            bot.Value("get TarjetaDiario.txtEstado")["text"],
+            alive == 0 ? "A new quiz every day" : "Today's quiz · streak " + std::to_string(alive));
         OpenDaily(bot);
         bot.Must(bot.TypeAllButLast());
         bot.Must("wait 1.5");
