@@ -82,7 +82,9 @@ TEST(DailyCalendar, DatesAreReadOnlyWhenTheyExist) {
     for (const Case& c : cases) {
         auto d = Diario::LeerFecha(c.text);
         EXPECT_EQ(d.has_value(), c.valid) << c.text;
-        if (d) EXPECT_EQ(Diario::Texto(*d), c.text);
+        if (d) {
+            EXPECT_EQ(Diario::Texto(*d), c.text);
+        }
     }
 }
 
