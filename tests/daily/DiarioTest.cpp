@@ -213,16 +213,17 @@ TEST(DailyShare, TheTextInEachLanguageNeverHoldsTheAnswer) {
     };
     const Case cases[] = {
         {"en", 1, "⚽ Crossbar daily 2026-12-24: ✅ solved, 💡 1 hint, 🔥 streak 5"},
-        {"es", 1, "⚽ Crossbar diario 2026-12-24: ✅ resuelto, 💡 1 pista, 🔥 racha 5"},
+        {"es", 1, "⚽ Crossbar, pregunta del día 2026-12-24: ✅ resuelta, 💡 1 pista, 🔥 racha 5"},
         {"it", 1, "⚽ Crossbar del giorno 2026-12-24: ✅ risolto, 💡 1 aiuto, 🔥 serie 5"},
-        {"fr", 1, "⚽ Crossbar du jour 2026-12-24 : ✅ résolu, 💡 1 indice, 🔥 série 5"},
-        {"de", 1, "⚽ Crossbar Tagesquiz 2026-12-24: ✅ gelöst, 💡 1 Hinweis, 🔥 Serie 5"},
-        {"po", 1, "⚽ Crossbar diário 2026-12-24: ✅ resolvido, 💡 1 pista, 🔥 sequência 5"},
+        {"fr", 1, "⚽ Crossbar du jour 2026-12-24\u00a0: ✅ résolu, 💡 1 indice, 🔥 série 5"},
+        {"de", 1, "⚽ Crossbar Tagesrätsel 2026-12-24: ✅ gelöst, 💡 1 Tipp, 🔥 Serie 5"},
+        {"po", 1, "⚽ Crossbar, pergunta do dia 2026-12-24: ✅ resolvida, 💡 1 ajuda, 🔥 sequência 5"},
         {"en", 0, "⚽ Crossbar daily 2026-12-24: ✅ solved, 💡 no hints, 🔥 streak 5"},
         {"en", 2, "⚽ Crossbar daily 2026-12-24: ✅ solved, 💡 2 hints, 🔥 streak 5"},
-        {"es", 0, "⚽ Crossbar diario 2026-12-24: ✅ resuelto, 💡 sin pistas, 🔥 racha 5"},
-        {"de", 3, "⚽ Crossbar Tagesquiz 2026-12-24: ✅ gelöst, 💡 3 Hinweise, 🔥 Serie 5"},
-        {"fr", 2, "⚽ Crossbar du jour 2026-12-24 : ✅ résolu, 💡 2 indices, 🔥 série 5"},
+        {"es", 0, "⚽ Crossbar, pregunta del día 2026-12-24: ✅ resuelta, 💡 sin pistas, 🔥 racha 5"},
+        {"de", 3, "⚽ Crossbar Tagesrätsel 2026-12-24: ✅ gelöst, 💡 3 Tipps, 🔥 Serie 5"},
+        {"fr", 2, "⚽ Crossbar du jour 2026-12-24\u00a0: ✅ résolu, 💡 2 indices, 🔥 série 5"},
+        {"po", 2, "⚽ Crossbar, pergunta do dia 2026-12-24: ✅ resolvida, 💡 2 ajudas, 🔥 sequência 5"},
         {"it", 0, "⚽ Crossbar del giorno 2026-12-24: ✅ risolto, 💡 nessun aiuto, 🔥 serie 5"},
     };
     const Date fecha{2026, 12, 24};
