@@ -27,7 +27,7 @@
 #include "game/content/LevelTable.h"
 #include "game/content/Quiz.h"
 #include "game/content/Seccion.h"
-#include "tests/reliability/QuizBot.h"
+#include "tests/reliability/QuizBotOf.h"
 #include "tests/support/InProcessGame.h"
 
 namespace {
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     while (played < target && !failed) {
         ++rounds;
         DrawnGame game(catalog, offscreen.get(), window.get());
-        QuizBot bot(game);
+        QuizBotOf bot(game);
         bot.ToMenu();
         if (rounds == 1) print("menu", ResidentKb());
         for (const LevelRow& row : levels) {
