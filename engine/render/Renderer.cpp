@@ -667,16 +667,21 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
     // software rendering does far faster than triangles.
     Op pieces;
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
+        // The whole image moves by whole pixels: its corner is rounded and
+        // every edge shifted with it, so an image that drifts (the ground)
+        // changes on the target once a pixel, not once for each edge.
+        const Vec2 corner = pass.viewport.CanvasToPixel(world.Apply({xs.front(), ys.back()}));
+        const Vec2 shift{std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
         for (std::size_t j = 0; j + 1 < ys.size(); ++j)
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
                 Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
                 Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({xs[i + 1], ys[j]}));
                 // Edges on whole pixels, so the slices of a stretched picture
                 // meet exactly: no gap and no doubled seam between them.
-                int left = static_cast<int>(std::lround(topLeft.x));
-                int top = static_cast<int>(std::lround(topLeft.y));
-                int width = static_cast<int>(std::lround(bottomRight.x)) - left;
-                int height = static_cast<int>(std::lround(bottomRight.y)) - top;
+                int left = static_cast<int>(std::lround(topLeft.x + shift.x));
+                int top = static_cast<int>(std::lround(topLeft.y + shift.y));
+                int width = static_cast<int>(std::lround(bottomRight.x + shift.x)) - left;
+                int height = static_cast<int>(std::lround(bottomRight.y + shift.y)) - top;
                 if (width <= 0 || height <= 0) continue;
                 if (!texture.texture) {
                     Op& fill = pass.Add(Op::Kind::Fill);
