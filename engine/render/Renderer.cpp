@@ -667,11 +667,19 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
     // software rendering does far faster than triangles.
     Op pieces;
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
-        // The whole image moves by whole pixels: its corner is rounded and
-        // every edge shifted with it, so an image that drifts (the ground)
-        // changes on the target once a pixel, not once for each edge.
-        const Vec2 corner = pass.viewport.CanvasToPixel(world.Apply({xs.front(), ys.back()}));
-        const Vec2 shift{std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
+        // An image of a whole number of pixels moves by whole pixels: its
+        // corner is rounded and its far edge shifted with it, so one that
+        // drifts (the ground) changes on the target once a pixel, not once
+        // for each edge as their rounding errors cross half a pixel apart.
+        // Other images keep their edges rounded each on its own.
+        Vec2 shift{0, 0};
+        if (xs.size() == 2 && ys.size() == 2) {
+            const Vec2 corner = pass.viewport.CanvasToPixel(world.Apply({xs.front(), ys.back()}));
+            const Vec2 far = pass.viewport.CanvasToPixel(world.Apply({xs.back(), ys.front()}));
+            auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+            if (whole(far.x - corner.x)) shift.x = std::round(corner.x) - corner.x;
+            if (whole(far.y - corner.y)) shift.y = std::round(corner.y) - corner.y;
+        }
         for (std::size_t j = 0; j + 1 < ys.size(); ++j)
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
                 Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
