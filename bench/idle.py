@@ -10,7 +10,7 @@ over, so that the load of the machine weighs on both alike. Prints each
 round, the medians and their ratio (goal: at most 2), the frames the game
 presented a second and its peak memory (goal: under 100 MB).
 
-    bench/idle.py [--build build-rel] [--seconds 10] [--rounds 3]
+    bench/idle.py [--build build-rel] [--seconds 20] [--rounds 3]
 """
 
 import argparse
@@ -42,7 +42,7 @@ def status_kb(pid, key):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build-rel")
-    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--warm-up", type=float, default=4)
     args = parser.parse_args()
