@@ -95,6 +95,8 @@ void Input::QueuePointerUp(Vec2 p) {
 }
 
 void Input::Reset() {
+    // Reset comes with a new screen: a Back key still down belongs to the old one.
+    backSpent_ = backHeld_;
     queue_.clear();
     keyQueue_.clear();
     keys_.clear();
@@ -108,6 +110,10 @@ GameObject* Input::PressedObject() const {
 }
 
 GameObject* Input::HitTest(const std::vector<GameObject*>& roots, Vec2 p) {
+    // Objects parked outside the canvas (a panel waiting below the screen)
+    // are not there for the player: only the canvas takes the pointer.
+    if (p.x < 0 || p.y < 0 || p.x > Engine::kCanvasWidth || p.y > Engine::kCanvasHeight)
+        return nullptr;
     std::vector<GameObject*> hits;
     for (GameObject* r : roots)
         Collect(*r, p, hits);

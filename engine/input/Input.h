@@ -40,7 +40,10 @@ public:
     void QueuePointerDown(Vec2 p);
     void QueuePointerMove(Vec2 p);
     void QueuePointerUp(Vec2 p);
-    void SetBackHeld(bool held) { backHeld_ = held; }
+    void SetBackHeld(bool held) {
+        backHeld_ = held;
+        if (!held) backSpent_ = false;
+    }
     bool PointerIsDown() const { return pressed_; }
     // Every code point of the UTF-8 text is one letter press.
     void QueueText(std::string_view utf8);
@@ -50,8 +53,11 @@ public:
     // drag of something else. Drawing shows it pressed.
     GameObject* PressedObject() const;
 
-    // Game side: whether the Back key is held down in this frame.
-    bool BackHeld() const { return backHeld_; }
+    // Game side: whether the Back key is held down in this frame. A press
+    // that changed the screen is spent: the new screen sees the key only once
+    // it has been let go and pressed again, so one press goes back one screen
+    // however long it is held.
+    bool BackHeld() const { return backHeld_ && !backSpent_; }
     static bool Back();
     // The key presses taken in this frame's input step, in the order typed.
     const std::vector<KeyPress>& KeysThisFrame() const { return keys_; }
@@ -82,6 +88,7 @@ private:
     std::vector<KeyPress> keyQueue_;
     std::vector<KeyPress> keys_;
     bool backHeld_ = false;
+    bool backSpent_ = false;
     bool pressed_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;

@@ -10,6 +10,8 @@ struct HeadlessAds::State {
         RewardedAdEvents events;
         bool loaded = false;
         bool showing = false;
+        bool shown = false;     // shown at some time
+        bool rewarded = false;  // has sent its reward since
         int loads = 0;
     };
 
@@ -40,7 +42,8 @@ public:
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
             State::Advert& advert = state->adverts[index_];
-            advert.showing = true;
+            advert.showing = advert.shown = true;
+            advert.rewarded = false;
             advert.loaded = false;
             events = advert.events;
         }
@@ -76,16 +79,33 @@ private:
     std::size_t index_;
 };
 
-// Applies `change` to the current advert and returns its events, or nothing
-// when there is no advert yet.
+// Applies `change` to the advert an event is for and returns its events, or
+// nothing when there is no advert yet. A reward is for the last advert shown
+// that has not paid yet, a close or a failure to show for the last one on
+// screen, even when a newer advert has been created since (its screen was
+// left, or it was replaced after its close); with none such, and for the
+// other events, it is the one created last.
+enum class Target { Created, Showing, Unpaid };
+
 template <class Change>
-bool WithCurrent(State& state, Change change, RewardedAdEvents& events) {
+bool WithTarget(State& state, Target target, Change change, RewardedAdEvents& events) {
     std::lock_guard lock(state.mutex);
     if (state.adverts.empty()) return false;
-    State::Advert& advert = state.adverts.back();
-    change(advert);
-    events = advert.events;
+    State::Advert* advert = &state.adverts.back();
+    for (auto it = state.adverts.rbegin(); target != Target::Created && it != state.adverts.rend();
+         ++it)
+        if (target == Target::Showing ? it->showing : it->shown && !it->rewarded) {
+            advert = &*it;
+            break;
+        }
+    change(*advert);
+    events = advert->events;
     return true;
+}
+
+template <class Change>
+bool WithCurrent(State& state, Change change, RewardedAdEvents& events) {
+    return WithTarget(state, Target::Created, change, events);
 }
 
 }  // namespace
@@ -142,8 +162,8 @@ bool HeadlessAds::FireFailedToLoad(const std::string& message) {
 
 bool HeadlessAds::FireReward() {
     RewardedAdEvents events;
-    if (!WithCurrent(
-            *state_, [](State::Advert&) {}, events))
+    if (!WithTarget(
+            *state_, Target::Unpaid, [](State::Advert& a) { a.rewarded = true; }, events))
         return false;
     events.UserEarnedReward({"coins", 3});
     return true;
@@ -151,8 +171,8 @@ bool HeadlessAds::FireReward() {
 
 bool HeadlessAds::FireClosed() {
     RewardedAdEvents events;
-    if (!WithCurrent(
-            *state_, [](State::Advert& a) { a.showing = false; }, events))
+    if (!WithTarget(
+            *state_, Target::Showing, [](State::Advert& a) { a.showing = false; }, events))
         return false;
     events.Closed();
     return true;
@@ -161,7 +181,7 @@ bool HeadlessAds::FireClosed() {
 bool HeadlessAds::FireFailedToShow(const std::string& message) {
     RewardedAdEvents events;
     auto change = [](State::Advert& a) { a.showing = a.loaded = false; };
-    if (!WithCurrent(*state_, change, events)) return false;
+    if (!WithTarget(*state_, Target::Showing, change, events)) return false;
     events.FailedToShow(message);
     return true;
 }
@@ -170,10 +190,9 @@ HeadlessAdsStatus HeadlessAds::Status() const {
     std::lock_guard lock(state_->mutex);
     HeadlessAdsStatus status;
     status.created = static_cast<int>(state_->adverts.size());
-    if (!state_->adverts.empty()) {
-        status.loaded = state_->adverts.back().loaded;
-        status.showing = state_->adverts.back().showing;
-    }
+    if (!state_->adverts.empty()) status.loaded = state_->adverts.back().loaded;
+    for (const auto& advert : state_->adverts)
+        status.showing = status.showing || advert.showing;
     for (const auto& banner : state_->banners)
         if (!banner.destroyed) ++status.banners;
     return status;

@@ -15,6 +15,7 @@
 namespace crossbar {
 
 bool Bonificado::rewardAdReady = false;
+std::vector<std::shared_ptr<Bonificado::EnVuelo>> Bonificado::enVuelo_;
 
 namespace {
 
@@ -30,8 +31,48 @@ void Bonificado::Start() {
 }
 
 void Bonificado::OnDestroy() {
-    // Events still on their way to a dropped advert are discarded.
+    // A shown advert still owed its reward or close goes on paying; events
+    // on their way to any other dropped advert are discarded.
+    Retirar();
     rewardedAd.reset();
+}
+
+void Bonificado::Retirar() {
+    if (!rewardedAd || !mostrado_ || (premiado_ && cerrado_)) return;
+    auto enVuelo = std::make_shared<EnVuelo>();
+    enVuelo->ad = rewardedAd;
+    enVuelo->premiado = premiado_;
+    enVuelo->cerrado = cerrado_;
+    // Done once both have come, or when the advert could not be shown.
+    auto olvidar = [](const std::shared_ptr<EnVuelo>& e) {
+        if (e->premiado && e->cerrado) std::erase(enVuelo_, e);
+    };
+    std::weak_ptr<EnVuelo> weak = enVuelo;
+    engine::RewardedAdHandlers h;
+    h.userEarnedReward = [weak, olvidar](const engine::AdReward&) {
+        auto e = weak.lock();
+        if (!e || e->premiado) return;
+        e->premiado = true;
+        Premiar(nullptr);
+        olvidar(e);
+    };
+    h.closed = [weak, olvidar] {
+        auto e = weak.lock();
+        if (!e || e->cerrado) return;
+        e->cerrado = true;
+        LocalizationManager::botonMas = false;
+        LocalizationManager::iniciarTiempo = true;
+        olvidar(e);
+    };
+    h.failedToShow = [weak, olvidar](const std::string&) {
+        auto e = weak.lock();
+        if (!e) return;
+        e->premiado = e->cerrado = true;
+        olvidar(e);
+    };
+    enVuelo->ad->SetHandlers(std::move(h));
+    enVuelo_.push_back(std::move(enVuelo));
+    if (enVuelo_.size() > kMaxEnVuelo) enVuelo_.erase(enVuelo_.begin());
 }
 
 void Bonificado::CreateAndLoadRewardedAd() {
@@ -39,6 +80,9 @@ void Bonificado::CreateAndLoadRewardedAd() {
 }
 
 void Bonificado::CreateAndLoad(bool withOpeningHandler) {
+    // The advert replaced may still owe its reward (sent after its close).
+    Retirar();
+    mostrado_ = premiado_ = cerrado_ = false;
     if (!engine::Services::HasAds()) {
         engine::Log::Warning("Bonificado: no advertising service; no rewarded advert");
         return;
@@ -85,6 +129,7 @@ void Bonificado::HandleRewardedAdFailedToShow(const std::string& message) {
 }
 
 void Bonificado::HandleRewardedAdClosed() {
+    cerrado_ = true;
     rewardAdReady = false;
     CreateAndLoadRewardedAd();
     LocalizationManager::botonMas = false;
@@ -94,24 +139,36 @@ void Bonificado::HandleRewardedAdClosed() {
 }
 
 void Bonificado::HandleUserEarnedReward(const engine::AdReward&) {
-    if (jugador) {
-        jugador->coins += kPremio;
-        if (jugador->coins > 14) {
-            LocalizationManager::botonMas = false;
-            jugador->coins = SaveSystem::kMaxCoins;
-            SaveSystem::SavePlayer(*jugador);
-            CargarBalones();
-        } else {
-            SaveSystem::SavePlayer(*jugador);
-            CargarBalones();
-            LocalizationManager::contador = LocalizationManager::kLaterWait;
-            LocalizationManager::botonMas = false;
-            LocalizationManager::iniciarTiempo = true;
-        }
-    }
+    premiado_ = true;
+    Premiar(jugador);
+    CargarBalones();
     rewardAdReady = false;
     if (btnAd) btnAd->interactable = true;
     if (txtAdLoading) txtAdLoading->SetActive(false);
+}
+
+void Bonificado::Premiar(Player* player) {
+    if (!player) player = SeccionesManager::jugador;
+    // No screen has made a current player yet: the stored one is paid.
+    Player guardado;
+    if (!player) {
+        if (std::optional<PlayerData> data = SaveSystem::LoadPlayer()) {
+            guardado.aciertos = data->aciertos;
+            guardado.coins = data->coins;
+        }
+        player = &guardado;
+    }
+    player->coins += kPremio;
+    if (player->coins > 14) {
+        LocalizationManager::botonMas = false;
+        player->coins = SaveSystem::kMaxCoins;
+        SaveSystem::SavePlayer(*player);
+    } else {
+        SaveSystem::SavePlayer(*player);
+        LocalizationManager::contador = LocalizationManager::kLaterWait;
+        LocalizationManager::botonMas = false;
+        LocalizationManager::iniciarTiempo = true;
+    }
 }
 
 void Bonificado::CargarBalones() {
@@ -123,7 +180,10 @@ void Bonificado::CargarBalones() {
 void Bonificado::UserChoseToWatchAd() {
     if (btnAd) btnAd->interactable = false;
     if (txtAdLoading) txtAdLoading->SetActive(true);
-    if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        mostrado_ = true;
+        rewardedAd->Show();
+    }
 }
 
 void Bonificado::StaticFields(engine::FieldList& f) {

@@ -40,6 +40,7 @@ inline void ResetGameStatics() {
     GameManager::nBotonNivel = 0;
     GameManager::extension.clear();
     Bonificado::rewardAdReady = false;
+    Bonificado::DropAdvertsInFlight();
 }
 
 class InProcessGame {
