@@ -20,6 +20,7 @@
 #include "game/widgets/ScrollSnapRect.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
+#include "scenes/panels/QuestionPanel.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -332,8 +333,10 @@ void BuildMenuScreen(GameObject& canvas) {
             f->Disabled(b);
     });
 
+    // Reset asks first; the question's own button resets (below).
     engine::Button* reset = BotonTexto(lista, "Resetear", "RESET", {390, 720}, {260, 110});
-    reset->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
+    reset->AddListener([sm] { sm->PreguntarResetear(); },
+                       {"SeccionesManager", "PreguntarResetear", ""});
 
     // The offer controls: the timer and the advert offer.
     GameObject* temporizador = Place(lista, "Temporizador", {450, 800}, {180, 40});
@@ -381,6 +384,13 @@ void BuildMenuScreen(GameObject& canvas) {
     engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
     ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
     sm->panelUpdate = update;
+
+    QuestionPanel resetear = BuildQuestionPanel(
+        root, "PanelReset",
+        {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
+    resetear.confirm->AddListener([f] { f->ResetearJuego(); },
+                                  {"Funciones", "ResetearJuego", ""});
+    sm->panelReset = resetear.panel;
 
     // The loading overlay and its bar, above everything.
     GameObject* fade = Fill(root, "Fade");

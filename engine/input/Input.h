@@ -40,6 +40,9 @@ public:
     void QueuePointerDown(Vec2 p);
     void QueuePointerMove(Vec2 p);
     void QueuePointerUp(Vec2 p);
+    // A turn of the mouse wheel with the pointer at p: what takes drags there
+    // is dragged by `by` at once, as a finger would drag it.
+    void QueueScroll(Vec2 p, Vec2 by);
     void SetBackHeld(bool held) {
         backHeld_ = held;
         if (!held) backSpent_ = false;
@@ -74,14 +77,17 @@ public:
     void Reset();
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Scroll };
     struct Event {
         Kind kind;
         Vec2 p;
+        Vec2 by{};  // for Scroll
     };
     void Down(const std::vector<GameObject*>& roots, Vec2 p);
     void Move(Vec2 p);
     void Up(const std::vector<GameObject*>& roots, Vec2 p);
+    void Scroll(const std::vector<GameObject*>& roots, Vec2 p, Vec2 by);
+    static std::vector<DragHandler*> HandlersOf(GameObject* o);
     std::vector<DragHandler*> Handlers() const;
 
     std::vector<Event> queue_;

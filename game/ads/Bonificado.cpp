@@ -16,6 +16,7 @@ namespace crossbar {
 
 bool Bonificado::rewardAdReady = false;
 std::vector<std::shared_ptr<Bonificado::EnVuelo>> Bonificado::enVuelo_;
+std::vector<Bonificado*> Bonificado::vivos_;
 
 namespace {
 
@@ -25,12 +26,14 @@ constexpr std::int32_t kPremio = 3;
 }  // namespace
 
 void Bonificado::Start() {
+    vivos_.push_back(this);
     jugador = SeccionesManager::jugador;
     if (!jugador) engine::Log::Error("Bonificado: no current player; a reward cannot be granted");
     CreateAndLoad(true);
 }
 
 void Bonificado::OnDestroy() {
+    std::erase(vivos_, this);
     // A shown advert still owed its reward or close goes on paying; events
     // on their way to any other dropped advert are discarded.
     Retirar();
@@ -54,6 +57,8 @@ void Bonificado::Retirar() {
         if (!e || e->premiado) return;
         e->premiado = true;
         Premiar(nullptr);
+        for (Bonificado* vivo : vivos_)
+            vivo->CargarBalones();
         olvidar(e);
     };
     h.closed = [weak, olvidar] {

@@ -71,6 +71,8 @@ private:
     // oldest goes first.
     static constexpr std::size_t kMaxEnVuelo = 4;
     static std::vector<std::shared_ptr<EnVuelo>> enVuelo_;
+    // The started ones, whose coin labels a kept advert's reward refreshes.
+    static std::vector<Bonificado*> vivos_;
 
     void CreateAndLoad(bool withOpeningHandler);
     // Hands the current advert to the class when it was shown and is still

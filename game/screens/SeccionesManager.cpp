@@ -17,6 +17,7 @@
 #include "game/screens/NivelController.h"
 #include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
+#include "game/widgets/PanelPregunta.h"
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
 
@@ -249,6 +250,15 @@ void SeccionesManager::CargarEmojis() {
     IrEscena(2);
 }
 
+void SeccionesManager::PreguntarResetear() {
+    auto* pregunta = panelReset ? panelReset->GetComponent<PanelPregunta>() : nullptr;
+    if (!pregunta) {
+        engine::Log::Warning("SeccionesManager: no reset question; nothing is reset");
+        return;
+    }
+    pregunta->Preguntar(scoreTotal);
+}
+
 void SeccionesManager::SeccionCompletada() {
     if (!pSeccionCompleta) return;
     if (auto* button = pSeccionCompleta->GetComponentInChildren<engine::Button>(true))
@@ -340,6 +350,7 @@ void SeccionesManager::Fields(engine::FieldList& f) {
     f("pAnuncio", pAnuncio);
     f("txtContador", txtContador);
     f("panelUpdate", panelUpdate);
+    f("panelReset", panelReset);
     f("novedad", novedad);
     f("btnVolverMenu", btnVolverMenu);
     f("btnMenu", btnMenu);
