@@ -134,4 +134,22 @@ TEST(ScriptCommandLineTest, AScriptWithADataFolderKeepsItsFilesThere) {
     EXPECT_FALSE(std::filesystem::exists(home.Path() + "/data/crossbar"));
 }
 
+TEST(WindowCommandLineTest, TheTerminalGetsInformationLinesOnlyWhenVerbose) {
+    // The window on SDL's dummy display, ended as a desktop ends it; damaged
+    // preferences make a warning at start.
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        TempFolder folder;
+        std::filesystem::create_directories(folder.Path() + "/files");
+        std::ofstream(folder.Path() + "/files/preferences.json") << "not json";
+        Outcome o = RunIn(folder.Path(),
+                          "timeout --preserve-status -s TERM 3 " + std::string(CROSSBAR_BINARY) +
+                              " --data-dir " + folder.Path() + "/files" +
+                              (verbose ? " --verbose" : ""));
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_NE(o.err.find("warning: The preferences"), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("info: ") != std::string::npos, verbose) << o.err;
+    }
+}
+
 }  // namespace

@@ -222,4 +222,15 @@ TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {
     }
 }
 
+TEST_F(PlayerRoadTest, ReviewAnswersOkForAnyErrorName) {
+    Start(7);
+    for (const char* line : {"review request-error ServiceUnavailable", "review request-error Teapot",
+                             "review launch-error Cancelled", "review launch-error -100",
+                             "review ok"})
+        EXPECT_EQ(driver->Execute(line), "ok") << line;
+    for (const char* line : {"review", "review request-error", "review launch-error a b",
+                             "review maybe"})
+        EXPECT_EQ(driver->Execute(line).rfind("error usage", 0), 0u) << line;
+}
+
 }  // namespace
