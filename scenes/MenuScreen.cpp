@@ -388,8 +388,7 @@ void BuildMenuScreen(GameObject& canvas) {
     QuestionPanel resetear = BuildQuestionPanel(
         root, "PanelReset",
         {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
-    resetear.confirm->AddListener([f] { f->ResetearJuego(); },
-                                  {"Funciones", "ResetearJuego", ""});
+    resetear.confirm->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
     sm->panelReset = resetear.panel;
 
     // The loading overlay and its bar, above everything.

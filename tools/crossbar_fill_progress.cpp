@@ -25,11 +25,14 @@ using namespace crossbar;
 
 int main(int argc, char** argv) {
     int status = 0;
-    std::optional<tools::ToolArgs> parsed = tools::ParseToolArgs(
-        argc, argv,
-        {"usage: crossbar_fill_progress DATA_DIR [CATALOG] [--open-first]", {"--open-first"}, {}, 1,
-         2},
-        status);
+    std::optional<tools::ToolArgs> parsed =
+        tools::ParseToolArgs(argc, argv,
+                             {"usage: crossbar_fill_progress DATA_DIR [CATALOG] [--open-first]",
+                              {"--open-first"},
+                              {},
+                              1,
+                              2},
+                             status);
     if (!parsed) return status;
     const std::vector<std::string>& paths = parsed->words;
     const bool openFirst = parsed->Flag("--open-first");

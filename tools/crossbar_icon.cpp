@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     const std::string& sizeText = args->words[0];
     int size = 0;
     auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
-    if (ec != std::errc() || end != sizeText.data() + sizeText.size() || size < 16 ||
-        size > 1024) {
+    if (ec != std::errc() || end != sizeText.data() + sizeText.size() || size < 16 || size > 1024) {
         std::fprintf(stderr, "%s\n", usage.c_str());
         return 2;
     }

@@ -156,7 +156,8 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
     const Rect canvasPixels = viewport.CanvasPixels();
     pass.canvas.x = static_cast<int>(std::floor(canvasPixels.x));
     pass.canvas.y = static_cast<int>(std::floor(canvasPixels.y));
-    pass.canvas.w = static_cast<int>(std::ceil(canvasPixels.x + canvasPixels.width)) - pass.canvas.x;
+    pass.canvas.w =
+        static_cast<int>(std::ceil(canvasPixels.x + canvasPixels.width)) - pass.canvas.x;
     pass.canvas.h =
         static_cast<int>(std::ceil(canvasPixels.y + canvasPixels.height)) - pass.canvas.y;
     pass.clip = pass.canvas;

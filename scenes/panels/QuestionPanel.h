@@ -12,10 +12,10 @@
 namespace crossbar::scenes {
 
 struct QuestionPanelKeys {
-    std::string title;                   // language key of the title
+    std::string title;                    // language key of the title
     std::string text, textOne, textNone;  // PanelPregunta's keys
-    std::string cancel;                  // the go-back button's caption
-    std::string confirm;                 // the go-on button's caption
+    std::string cancel;                   // the go-back button's caption
+    std::string confirm;                  // the go-on button's caption
 };
 
 struct QuestionPanel {

@@ -56,8 +56,11 @@ TEST(ToolCommandLineTest, EveryToolAnswersHelpAndRefusesUnknownOptionsWritingNot
     // Help wherever it stands; an unknown option or a lone option's missing
     // value before, after or among the words.
     const Case cases[] = {
-        {"--help", 0, true},         {"-h", 0, true},           {"out.png --help", 0, true},
-        {"--no-such-option", 2, false}, {"out.png --bogus 64", 2, false},
+        {"--help", 0, true},
+        {"-h", 0, true},
+        {"out.png --help", 0, true},
+        {"--no-such-option", 2, false},
+        {"out.png --bogus 64", 2, false},
         {"-x out.png", 2, false},
     };
     for (const char* tool : tools) {
@@ -95,10 +98,10 @@ TEST(ScriptCommandLineTest, AScriptWithoutADataFolderPlaysOnAScratchFolderRemove
            "wait-screen 1\n"
            "pref get probe\n"
            "quit\n";
-    const std::string environment = "HOME=" + home.Path() + " XDG_DATA_HOME=" + home.Path() +
-                                    "/data TMPDIR=" + tmp.Path();
-    Outcome o = RunIn(work.Path(), std::string(CROSSBAR_BINARY) + " --script script.txt",
-                      environment);
+    const std::string environment =
+        "HOME=" + home.Path() + " XDG_DATA_HOME=" + home.Path() + "/data TMPDIR=" + tmp.Path();
+    Outcome o =
+        RunIn(work.Path(), std::string(CROSSBAR_BINARY) + " --script script.txt", environment);
     ASSERT_EQ(o.status, 0) << o.out << o.err;
     EXPECT_NE(o.out.find("\"string\":\"written\""), std::string::npos) << o.out;
     // Nothing reached the player's own save folder, nothing is left behind.
@@ -120,16 +123,14 @@ TEST(ScriptCommandLineTest, AScriptWithoutADataFolderPlaysOnAScratchFolderRemove
 TEST(ScriptCommandLineTest, AScriptWithADataFolderKeepsItsFilesThere) {
     TempFolder home, tmp, work;
     std::ofstream(work.Path() + "/script.txt") << "pref set-string probe written\nquit\n";
-    Outcome o = RunIn(work.Path(),
-                      std::string(CROSSBAR_BINARY) + " --script script.txt --data-dir " +
-                          work.Path() + "/files",
-                      "HOME=" + home.Path() + " XDG_DATA_HOME=" + home.Path() + "/data TMPDIR=" +
-                          tmp.Path());
+    Outcome o = RunIn(
+        work.Path(),
+        std::string(CROSSBAR_BINARY) + " --script script.txt --data-dir " + work.Path() + "/files",
+        "HOME=" + home.Path() + " XDG_DATA_HOME=" + home.Path() + "/data TMPDIR=" + tmp.Path());
     ASSERT_EQ(o.status, 0) << o.err;
     std::ofstream(work.Path() + "/again.txt") << "pref get probe\nquit\n";
-    o = RunIn(work.Path(),
-              std::string(CROSSBAR_BINARY) + " --script again.txt --data-dir " + work.Path() +
-                  "/files");
+    o = RunIn(work.Path(), std::string(CROSSBAR_BINARY) + " --script again.txt --data-dir " +
+                               work.Path() + "/files");
     EXPECT_NE(o.out.find("\"string\":\"written\""), std::string::npos) << o.out;
     EXPECT_FALSE(std::filesystem::exists(home.Path() + "/data/crossbar"));
 }
@@ -142,10 +143,10 @@ TEST(WindowCommandLineTest, TheTerminalGetsInformationLinesOnlyWhenVerbose) {
         TempFolder folder;
         std::filesystem::create_directories(folder.Path() + "/files");
         std::ofstream(folder.Path() + "/files/preferences.json") << "not json";
-        Outcome o = RunIn(folder.Path(),
-                          "timeout --preserve-status -s TERM 3 " + std::string(CROSSBAR_BINARY) +
-                              " --data-dir " + folder.Path() + "/files" +
-                              (verbose ? " --verbose" : ""));
+        Outcome o =
+            RunIn(folder.Path(), "timeout --preserve-status -s TERM 3 " +
+                                     std::string(CROSSBAR_BINARY) + " --data-dir " + folder.Path() +
+                                     "/files" + (verbose ? " --verbose" : ""));
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_NE(o.err.find("warning: The preferences"), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find("info: ") != std::string::npos, verbose) << o.err;

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptDriver.h"
-#include "game/ads/Bonificado.h"
-#include "game/content/Catalog.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/ads/Bonificado.h"
+#include "game/content/Catalog.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
 #include "game/storage/SaveSystem.h"
@@ -224,12 +224,12 @@ TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {
 
 TEST_F(PlayerRoadTest, ReviewAnswersOkForAnyErrorName) {
     Start(7);
-    for (const char* line : {"review request-error ServiceUnavailable", "review request-error Teapot",
-                             "review launch-error Cancelled", "review launch-error -100",
-                             "review ok"})
+    for (const char* line :
+         {"review request-error ServiceUnavailable", "review request-error Teapot",
+          "review launch-error Cancelled", "review launch-error -100", "review ok"})
         EXPECT_EQ(driver->Execute(line), "ok") << line;
-    for (const char* line : {"review", "review request-error", "review launch-error a b",
-                             "review maybe"})
+    for (const char* line :
+         {"review", "review request-error", "review launch-error a b", "review maybe"})
         EXPECT_EQ(driver->Execute(line).rfind("error usage", 0), 0u) << line;
 }
 

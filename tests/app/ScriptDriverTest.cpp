@@ -189,9 +189,9 @@ TEST_F(ListDriverTest, DragMovesTheContentByTheWholeWay) {
         SCOPED_TRACE(std::to_string(c.dy) + " in " + std::to_string(c.steps));
         content->anchoredPosition.y = -500;
         Run("frames 1");
-        EXPECT_EQ(Run("drag List.rows[1] 0 " + std::to_string(c.dy) + " " +
-                      std::to_string(c.steps)),
-                  "ok");
+        EXPECT_EQ(
+            Run("drag List.rows[1] 0 " + std::to_string(c.dy) + " " + std::to_string(c.steps)),
+            "ok");
         EXPECT_FLOAT_EQ(content->anchoredPosition.y, -500 + c.dy);
     }
     // A drag is no click of the row it began on.

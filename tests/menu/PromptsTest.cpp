@@ -105,9 +105,8 @@ TEST_F(MenuTest, TheReviewFlowHidesThePromptOnlyWhenItsLaunchSucceeds) {
         {"request error of its own",
          [](engine::ScriptedReview& r) { r.ScriptRequestError("QuotaExceeded"); }, false,
          "QuotaExceeded"},
-        {"launch error of its own",
-         [](engine::ScriptedReview& r) { r.ScriptLaunchError("-100"); }, false,
-         "LaunchFlow operation: LaunchReviewFlow (done, -100)"},
+        {"launch error of its own", [](engine::ScriptedReview& r) { r.ScriptLaunchError("-100"); },
+         false, "LaunchFlow operation: LaunchReviewFlow (done, -100)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

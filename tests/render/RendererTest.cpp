@@ -148,8 +148,8 @@ TEST_F(Drawing, NothingParkedOutsideTheCanvasShowsInTheBars) {
         Bitmap b = wide.Pixels();
         Renderer probe(nullptr);
         auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
-        const Rgba8 bars{byte(probe.letterbox.r), byte(probe.letterbox.g),
-                         byte(probe.letterbox.b), 255};
+        const Rgba8 bars{byte(probe.letterbox.r), byte(probe.letterbox.g), byte(probe.letterbox.b),
+                         255};
         // The canvas spans pixels 530 to 1070; canvas y 960 is row 480.
         EXPECT_TRUE(Near(b.At(1180, 480), bars));
         EXPECT_TRUE(Near(b.At(1075, 780), bars));
