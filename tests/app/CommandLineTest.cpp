@@ -77,6 +77,31 @@ TEST(ToolCommandLineTest, EveryToolAnswersHelpAndRefusesUnknownOptionsWritingNot
     }
 }
 
+TEST(ToolCommandLineTest, TheProjectScriptsAnswerHelpAndRefuseWhatTheyDoNotTake) {
+    const std::string scripts = std::string(CROSSBAR_TEST_DIR) + "/../scripts/";
+    struct Case {
+        const char* command;
+        int status;
+    };
+    // Each refusal ends before the script builds or installs anything.
+    const Case cases[] = {
+        {"test --help", 0},        {"test --bogus", 2},        {"check-format -h", 0},
+        {"check-format x", 2},     {"setup --help", 0},        {"setup --bogus", 2},
+        {"screenshots --help", 0}, {"screenshots x", 2},       {"fuzz --help", 0},
+        {"fuzz ten", 2},           {"fuzz 5 fuzz_nothing", 2}, {"soak --help", 0},
+        {"soak 10 x", 2},          {"soak 1 2 3", 2},          {"play --help", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TempFolder folder;
+        Outcome o = RunIn(folder.Path(), scripts + c.command);
+        EXPECT_EQ(o.status, c.status) << o.out << o.err;
+        EXPECT_EQ((c.status == 0 ? o.out : o.err).rfind("usage: scripts/", 0), 0u)
+            << o.out << o.err;
+        EXPECT_TRUE(folder.Names().empty());
+    }
+}
+
 TEST(ToolCommandLineTest, AToolStillWorksWithItsOwnOptions) {
     TempFolder folder;
     Outcome o = RunIn(folder.Path(), Tool("crossbar_icon") + " 32 icon.png");
