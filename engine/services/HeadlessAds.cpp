@@ -1,6 +1,7 @@
 #include "engine/services/HeadlessAds.h"
 
 #include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -10,13 +11,14 @@ struct HeadlessAds::State {
         RewardedAdEvents events;
         bool loaded = false;
         bool showing = false;
-        bool shown = false;     // shown at some time
-        bool rewarded = false;  // has sent its reward since
+        bool rewarded = false;  // has sent its reward since it was shown
         int loads = 0;
     };
 
     mutable std::mutex mutex;
     std::vector<Advert> adverts;
+    // The advert shown last, once one has been.
+    std::optional<std::size_t> lastShown;
     std::vector<HeadlessBannerRecord> banners;
     int initializations = 0;
 };
@@ -42,9 +44,10 @@ public:
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
             State::Advert& advert = state->adverts[index_];
-            advert.showing = advert.shown = true;
+            advert.showing = true;
             advert.rewarded = false;
             advert.loaded = false;
+            state->lastShown = index_;
             events = advert.events;
         }
         events.Opening();
@@ -80,11 +83,11 @@ private:
 };
 
 // Applies `change` to the advert an event is for and returns its events, or
-// nothing when there is no advert yet. A reward is for the last advert shown
-// that has not paid yet, a close or a failure to show for the last one on
+// nothing when there is no advert yet. A reward is for the advert shown last
+// while it has not paid, a close or a failure to show for it while it is on
 // screen, even when a newer advert has been created since (its screen was
-// left, or it was replaced after its close); with none such, and for the
-// other events, it is the one created last.
+// left, or it was replaced after its close); otherwise, and for the other
+// events, it is the one created last.
 enum class Target { Created, Showing, Unpaid };
 
 template <class Change>
@@ -92,12 +95,12 @@ bool WithTarget(State& state, Target target, Change change, RewardedAdEvents& ev
     std::lock_guard lock(state.mutex);
     if (state.adverts.empty()) return false;
     State::Advert* advert = &state.adverts.back();
-    for (auto it = state.adverts.rbegin(); target != Target::Created && it != state.adverts.rend();
-         ++it)
-        if (target == Target::Showing ? it->showing : it->shown && !it->rewarded) {
-            advert = &*it;
-            break;
-        }
+    if (state.lastShown) {
+        State::Advert& shown = state.adverts[*state.lastShown];
+        if ((target == Target::Showing && shown.showing) ||
+            (target == Target::Unpaid && !shown.rewarded))
+            advert = &shown;
+    }
     change(*advert);
     events = advert->events;
     return true;

@@ -2,8 +2,8 @@
 // The advertising network of the headless build: nothing happens until the
 // script (or a test) says so. The Fire operations make the network report an
 // event for the current rewarded advert, the one created last, except that a
-// reward goes to the last advert shown that has not paid yet and a close or
-// a failure to show to the last one on screen, as a real network sends them
+// reward goes to the advert shown last while it has not paid, and a close or
+// a failure to show to it while it is on screen, as a real network sends them
 // for the advert it shows; as with a real network the handlers run only at
 // the next drain of the main-thread queue.
 // Showing an advert marks it showing and reports that it opens; it stays
