@@ -85,11 +85,23 @@ TEST(ToolCommandLineTest, TheProjectScriptsAnswerHelpAndRefuseWhatTheyDoNotTake)
     };
     // Each refusal ends before the script builds or installs anything.
     const Case cases[] = {
-        {"test --help", 0},        {"test --bogus", 2},        {"check-format -h", 0},
-        {"check-format x", 2},     {"setup --help", 0},        {"setup --bogus", 2},
-        {"screenshots --help", 0}, {"screenshots x", 2},       {"fuzz --help", 0},
-        {"fuzz ten", 2},           {"fuzz 5 fuzz_nothing", 2}, {"soak --help", 0},
-        {"soak 10 x", 2},          {"soak 1 2 3", 2},          {"play --help", 0},
+        {"test --help", 0},
+        {"test --bogus", 2},
+        {"check-format -h", 0},
+        {"check-format x", 2},
+        {"setup --help", 0},
+        {"setup --bogus", 2},
+        {"screenshots --help", 0},
+        {"screenshots x", 2},
+        {"fuzz --help", 0},
+        {"fuzz ten", 2},
+        {"fuzz 5 fuzz_nothing", 2},
+        {"soak --help", 0},
+        {"soak 10 x", 2},
+        {"soak 1 2 3", 2},
+        {"play --help", 0},
+        {"content-screenshots --help", 0},
+        {"content-screenshots x", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
