@@ -125,6 +125,7 @@ int Run(const Options& given) {
     if (!engine::Application::IsHeadless() && !o.verbose)
         engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     engine::Application::SetEditor(o.editor);
+    engine::Application::SetVersion(CROSSBAR_VERSION);
     if (o.seed) engine::Random::Seed(*o.seed);
     if (o.date) engine::Time::SetFixedDate(*o.date);
 

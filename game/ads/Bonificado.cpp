@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
 
@@ -163,6 +164,7 @@ void Bonificado::Premiar(Player* player) {
         }
         player = &guardado;
     }
+    const std::int32_t antes = player->coins;
     player->coins += kPremio;
     if (player->coins > 14) {
         LocalizationManager::botonMas = false;
@@ -174,6 +176,7 @@ void Bonificado::Premiar(Player* player) {
         LocalizationManager::botonMas = false;
         LocalizationManager::iniciarTiempo = true;
     }
+    Estadisticas::MonedasPorAnuncio(player->coins - antes);
 }
 
 void Bonificado::CargarBalones() {
