@@ -185,14 +185,6 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     panel->SetActive(false);
     ajustes->panelAjustes = panel;
 
-    // The reset's question, over the settings.
-    GameObject* reset = Aviso(root, "PreguntaReset", "RESET", "RESET_CONFIRM");
-    engine::Button* si = BotonTexto(reset->Child(0), "Si", "YES", {-200, -220}, {360, 130}, true);
-    si->AddListener([ajustes] { ajustes->Resetear(); }, {"Ajustes", "Resetear", ""});
-    engine::Button* no = BotonTexto(reset->Child(0), "No", "NO", {200, -220});
-    no->AddListener([ajustes] { ajustes->CerrarReset(); }, {"Ajustes", "CerrarReset", ""});
-    ajustes->panelReset = reset;
-
     // About: the version and the licences.
     GameObject* acerca = Fill(root, "Acerca");
     Paint(acerca, "ui-white", kDim);

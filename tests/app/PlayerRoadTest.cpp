@@ -188,6 +188,34 @@ TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
     EXPECT_EQ(Coins(), 8);
 }
 
+TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
+    Start(7);
+    OpenFirstQuiz();
+    Run("type ABBA");
+    Run("wait 1.3");
+    Run("wait-screen 3");
+    Run("key back");
+    Run("wait-screen 2");
+    Run("key back");
+    Run("wait-screen 1");
+    const std::filesystem::path progress = game->Folder() / "filesLogos1.kvd";
+    ASSERT_TRUE(std::filesystem::exists(progress));
+
+    Run("press Ajustes.Mostrar");
+    Run("press Ajustes.PreguntarReset");
+    EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
+    EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
+              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+    // Cancel goes back to the settings, with everything kept.
+    Run("press PanelPregunta.Cerrar PanelReset");
+    EXPECT_TRUE(Value("get Ajustes.panelAjustes")["shown"]);
+    EXPECT_TRUE(std::filesystem::exists(progress));
+    Run("press Ajustes.PreguntarReset");
+    Run("press Funciones.ResetearJuego");
+    EXPECT_FALSE(std::filesystem::exists(progress));
+    EXPECT_EQ(Run("screen"), "ok 0");
+}
+
 TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {
     Start(7);
     struct Case {
