@@ -131,6 +131,9 @@ struct Renderer::Pass {
     const Image* pressed = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
     bool clipping = false;
+    // The canvas on the target: nothing is drawn outside it (objects parked
+    // off screen stay out of the bars).
+    SDL_Rect canvas{0, 0, 0, 0};
     // An opaque image over the whole target, still to be reached: what comes
     // before it in drawing order is hidden, so it is not drawn.
     const Image* cover = nullptr;
@@ -348,19 +351,26 @@ int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
             },
             false);
     }
+    const Rect canvasPixels = viewport.CanvasPixels();
+    pass.canvas.x = static_cast<int>(std::floor(canvasPixels.x));
+    pass.canvas.y = static_cast<int>(std::floor(canvasPixels.y));
+    pass.canvas.w =
+        static_cast<int>(std::ceil(canvasPixels.x + canvasPixels.width)) - pass.canvas.x;
+    pass.canvas.h =
+        static_cast<int>(std::ceil(canvasPixels.y + canvasPixels.height)) - pass.canvas.y;
+    pass.clip = pass.canvas;
+    pass.clipping = true;
     Cover cover;
     for (GameObject* root : layer.roots)
         if (root && skipHidden) cover = cover.Then(FindCover(*root, Affine{}, pass));
     pass.cover = cover.whole;
     pass.bandCover = cover.below;
-    if (pass.bandCover) {
-        pass.clip = {0, 0, viewport.width, cover.top};
-        pass.clipping = true;
-    }
-    if (layer.clear && !pass.cover && !prepare) {
+    if (pass.bandCover) pass.clip.h = cover.top - pass.canvas.y;
+    if (layer.clear && !prepare) {
         // Opaque fills need no blending (much cheaper in software).
-        Rect canvas = viewport.CanvasPixels();
-        // Bars only where the canvas leaves some of the target uncovered.
+        const Rect& canvas = canvasPixels;
+        // Bars only where the canvas leaves some of the target uncovered; a
+        // cover hides the canvas only. (The bars ignore the clip.)
         if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.width < viewport.width ||
             canvas.y + canvas.height < viewport.height) {
             Op& bars = pass.Add(Op::Kind::Fill);
@@ -371,21 +381,23 @@ int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
             bars.pieces[0] = {0, 0, 0, 0, 0, 0, viewport.width, viewport.height};
             bars.Bound();
         }
-        Op& back = pass.Add(Op::Kind::Fill);
-        back.color = ToSdl(background);
-        back.color.a = 255;
-        back.count = 1;
-        const int left = static_cast<int>(std::lround(canvas.x));
-        const int top = static_cast<int>(std::lround(canvas.y));
-        back.pieces[0] = {0,
-                          0,
-                          0,
-                          0,
-                          left,
-                          top,
-                          static_cast<int>(std::lround(canvas.x + canvas.width)) - left,
-                          static_cast<int>(std::lround(canvas.y + canvas.height)) - top};
-        back.Bound();
+        if (!pass.cover) {
+            Op& back = pass.Add(Op::Kind::Fill);
+            back.color = ToSdl(background);
+            back.color.a = 255;
+            back.count = 1;
+            const int left = static_cast<int>(std::lround(canvas.x));
+            const int top = static_cast<int>(std::lround(canvas.y));
+            back.pieces[0] = {0,
+                              0,
+                              0,
+                              0,
+                              left,
+                              top,
+                              static_cast<int>(std::lround(canvas.x + canvas.width)) - left,
+                              static_cast<int>(std::lround(canvas.y + canvas.height)) - top};
+            back.Bound();
+        }
     }
 
     for (GameObject* root : layer.roots)
@@ -495,7 +507,7 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
             // Its ancestors do not clip (the search does not look inside
             // those that do), so the band is the only clip in force here.
             pass.bandCover = nullptr;
-            pass.clipping = false;
+            pass.clip = pass.canvas;
         }
         if (role == ComponentRole::Image)
             DrawImage(static_cast<const Image&>(*component), object, world, pass);
@@ -566,11 +578,13 @@ Renderer::Cover Renderer::FindCover(const GameObject& object, const Affine& pare
         Rect r = object.LocalRect();
         Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({r.x, r.y + r.height}));
         Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({r.x + r.width, r.y}));
+        // Over the whole canvas, or its whole width from `top` down.
+        const SDL_Rect& canvas = pass.canvas;
         const long top = std::lround(topLeft.y);
-        if (std::lround(topLeft.x) > 0 || std::lround(bottomRight.x) < pass.viewport.width ||
-            std::lround(bottomRight.y) < pass.viewport.height || top >= pass.viewport.height)
+        if (std::lround(topLeft.x) > canvas.x || std::lround(bottomRight.x) < canvas.x + canvas.w ||
+            std::lround(bottomRight.y) < canvas.y + canvas.h || top >= canvas.y + canvas.h)
             continue;
-        if (top <= 0)
+        if (top <= canvas.y)
             found = {&image, nullptr, 0};
         else
             found = found.Then({nullptr, &image, static_cast<int>(top)});
