@@ -31,8 +31,8 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
               const Options& o) {
     ScriptDriver::Hooks hooks;
     platform.AddDriverHooks(hooks);
-    hooks.screenshot = [&engine](const std::string& path) {
-        return engine::SaveScreenshot(engine, path);
+    hooks.screenshot = [&engine](const std::string& path, int width, int height) {
+        return engine::SaveScreenshot(engine, path, width, height);
     };
     // One offscreen target for the run, so its textures are made once.
     auto offscreen = std::make_shared<engine::Offscreen>();

@@ -373,7 +373,12 @@ void Transfer(RecipeContext& c) {
     c.paint.Polyline({f.P(0.36f, 0.55f), f.P(0.5f, 0.55f), f.P(0.5f, 0.45f), f.P(0.62f, 0.45f)},
                      f.M(0.05f), Hex("#FFD23F"));
     c.paint.Fill({f.P(0.6f, 0.37f), f.P(0.7f, 0.45f), f.P(0.6f, 0.53f)}, Hex("#FFD23F"));
-    c.texts.push_back({"$", {f.X(0.1f), f.Y(0.7f), f.X(0.3f), f.Y(0.22f)}, Hex("#FFD23F"), true});
+    c.texts.push_back({"$",
+                       {f.X(0.1f), f.Y(0.7f), f.X(0.3f), f.Y(0.22f)},
+                       Hex("#FFD23F"),
+                       true,
+                       Color::Clear(),
+                       true});
 }
 
 void Career(RecipeContext& c) {
@@ -460,6 +465,9 @@ void Trophy(RecipeContext& c) {
     c.paint.FillStar(f.P(0.5f, 0.33f), f.M(0.07f), f.M(0.03f), 5, Hex("#FFF3C4"));
 }
 
+// Name cards are this tall, in layout units at their natural size.
+constexpr int kCardHeight = 100;
+
 void NameCard(RecipeContext& c) {
     Frame f(c);
     float r = f.M(0.22f);
@@ -467,18 +475,40 @@ void NameCard(RecipeContext& c) {
     c.paint.FillRoundedRect(0, 0, f.w, f.h - f.M(0.04f), r,
                             Paint::Vertical(Hex("#2D4EA2"), Hex("#1B3272"), 0, f.h));
     std::string text = CardName(c.argument);
-    float pad = f.M(0.14f);
-    c.texts.push_back(
-        {text, {pad, pad * 0.8f, f.w - 2 * pad, f.h - 2 * pad}, kWhite, true, {0, 0, 0, 0.35f}});
+    float pad = f.M(0.12f);
+    // Left out where the card is too small to read (a level's preview).
+    c.texts.push_back({text,
+                       {f.M(0.25f), pad * 0.6f, f.w - 2 * f.M(0.25f), f.h - 2 * pad},
+                       kWhite,
+                       true,
+                       {0, 0, 0, 0.35f},
+                       true});
 }
 
 }  // namespace
 
 std::string CardName(std::string_view argument) {
-    std::u32string letters = DecodeUtf8(argument);
-    for (char32_t& letter : letters)
-        letter = letter == U'-' || letter == U'_' ? U' ' : ToUpperLetter(letter);
-    return EncodeUtf8(letters);
+    std::vector<std::u32string> words{{}};
+    for (char32_t letter : DecodeUtf8(argument)) {
+        if (letter == U'-')
+            words.emplace_back();
+        else
+            words.back() += letter == U'_' ? U' ' : ToUpperLetter(letter);
+    }
+    // The particles a surname keeps before it.
+    static const std::u32string kParticles[] = {U"VAN", U"VON", U"DER", U"DEN", U"DE",
+                                                U"DA",  U"DI",  U"DOS", U"DO",  U"DU",
+                                                U"LA",  U"LE",  U"EL",  U"TER", U"TEN"};
+    auto particle = [](const std::u32string& w) {
+        return std::find(std::begin(kParticles), std::end(kParticles), w) != std::end(kParticles);
+    };
+    std::size_t first = words.size() - 1;
+    while (first > 0 && particle(words[first - 1]))
+        --first;
+    std::u32string surname;
+    for (std::size_t i = first; i < words.size(); ++i)
+        surname += (i > first ? U" " : U"") + words[i];
+    return EncodeUtf8(surname);
 }
 
 void AddInterfaceRecipes() {
@@ -514,6 +544,7 @@ void AddInterfaceRecipes() {
         {"ui-globe", 128, 128, 0, Globe},
         {"ui-ball", 128, 128, 0, Ball},
         {"ui-pitch", 600, 900, 0, Pitch},
+        {"ui-pitch-wide", 1000, 800, 0, Pitch},
         {"4fotos", 256, 256, 0, FourPhotos},
         {"fichajes", 256, 256, 0, Transfer},
         {"Transfers", 256, 256, 0, Career},
@@ -525,7 +556,14 @@ void AddInterfaceRecipes() {
     };
     for (const Entry& e : kEntries)
         PictureRecipes::Add({e.key, false, e.w, e.h, e.border, e.draw});
-    PictureRecipes::Add({"card-", true, 400, 120, 0, NameCard});
+    // A card is as wide as its name needs at its height: a letter of the
+    // card's text takes about 0.7 of its height.
+    Recipe card{"card-", true, 400, kCardHeight, 0, NameCard};
+    card.widthFor = [](std::string_view argument) {
+        const auto letters = static_cast<int>(DecodeUtf8(CardName(argument)).size());
+        return std::max(kCardHeight * 2, kCardHeight / 2 + letters * kCardHeight * 7 / 10);
+    };
+    PictureRecipes::Add(std::move(card));
 }
 
 }  // namespace engine

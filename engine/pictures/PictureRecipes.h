@@ -25,7 +25,14 @@ struct TextMark {
     bool bold = true;
     // A soft dark copy under the text for legibility; none when clear.
     Color shadow = Color::Clear();
+    // A mark the picture reads without (a crest's initials and year): left
+    // out where it would be drawn shorter than kMinLegibleMarkPixels.
+    bool optional = false;
 };
+
+// The smallest text a phone shows legibly, in pixels: 32 canvas units on a
+// phone that shows the 1080-unit canvas 400 pixels wide.
+inline constexpr int kMinLegibleMarkPixels = 12;
 
 // What a recipe is given and fills.
 struct RecipeContext {
@@ -51,6 +58,9 @@ struct Recipe {
     // (rounded panels and buttons), in layout units; 0 stretches it all.
     int border = 0;
     std::function<void(RecipeContext&)> draw;
+    // For a prefix whose pictures' widths follow their argument (a name
+    // card as long as its name): the natural width for that argument.
+    std::function<int(std::string_view argument)> widthFor;
 };
 
 // The drawn picture: pixels, plus the texts still to be written on them.
@@ -77,9 +87,12 @@ public:
 // ("manchester-united" gives manchester, united).
 std::vector<std::string> NameWords(std::string_view argument);
 
-// The name a line-up card ("card-<name>") writes, in capitals as on a team
-// sheet: words joined by "-" or "_" become words split by spaces
-// ("kolo-toure" writes "KOLO TOURE", "müller" "MÜLLER").
+// The name a line-up card ("card-<name>") writes: the surname alone, in
+// capitals, as a team sheet prints it. The name's words are split at "-";
+// the surname is the last word with the particles before it ("van-der-sar"
+// writes "VAN DER SAR", "kolo-toure" "TOURE", "müller" "MÜLLER"), and words
+// joined by "_" are one double surname ("trent-alexander_arnold" writes
+// "ALEXANDER ARNOLD").
 std::string CardName(std::string_view argument);
 
 // The built-in recipe families.
