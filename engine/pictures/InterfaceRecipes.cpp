@@ -167,6 +167,26 @@ void Star(RecipeContext& c) {
     DrawStar(c, f.P(0.5f, 0.53f), f.M(0.5f));
 }
 
+// A star's points, the first at the top.
+Painter::Contour StarPoints(Vec2 centre, float outer, float inner) {
+    Painter::Contour points;
+    for (int i = 0; i < 10; ++i) {
+        float a = -kPi / 2 + kPi * i / 5;
+        float r = i % 2 ? inner : outer;
+        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return points;
+}
+
+// The star not earned yet: an empty outline, white to be tinted.
+void StarOutline(RecipeContext& c) {
+    Frame f(c);
+    Vec2 o = f.P(0.5f, 0.53f);
+    float r = f.M(0.47f), line = f.M(0.09f);
+    c.paint.Fill({StarPoints(o, r, r * 0.46f), StarPoints(o, r - 1.9f * line, r * 0.46f - line)},
+                 kWhite, Painter::FillRule::EvenOdd);
+}
+
 void Coin(RecipeContext& c) {
     Frame f(c);
     Vec2 o = f.P(0.5f, 0.5f);
@@ -177,13 +197,17 @@ void Coin(RecipeContext& c) {
     c.paint.FillStar(o, f.M(0.22f), f.M(0.1f), 5, Hex("#FFF3C4"));
 }
 
-void Lock(RecipeContext& c) {
+// A padlock, its shackle shut or swung open.
+void DrawLock(RecipeContext& c, bool open) {
     Frame f(c);
-    // The shackle: a thick arch above the body.
+    // The shackle: a thick arch above the body; open, it rises and its left
+    // leg leaves the body.
+    const float lift = open ? 0.12f : 0;
     Painter::Contour arch;
-    Painter::AddArc(arch, f.P(0.5f, 0.42f), f.M(0.2f), f.M(0.22f), 180, 360);
-    c.paint.Polyline({f.P(0.3f, 0.56f), f.P(0.3f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
-    c.paint.Polyline({f.P(0.7f, 0.56f), f.P(0.7f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
+    Painter::AddArc(arch, f.P(0.5f, 0.42f - lift), f.M(0.2f), f.M(0.22f), 180, 360);
+    if (!open)
+        c.paint.Polyline({f.P(0.3f, 0.56f), f.P(0.3f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
+    c.paint.Polyline({f.P(0.7f, 0.56f), f.P(0.7f, 0.42f - lift)}, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.Polyline(arch, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.FillRoundedRect(f.X(0.16f), f.Y(0.48f), f.X(0.68f), f.Y(0.46f), f.M(0.09f),
                             Hex("#8C96A3"));
@@ -192,6 +216,10 @@ void Lock(RecipeContext& c) {
     c.paint.FillCircle(f.P(0.5f, 0.63f), f.M(0.065f), Hex("#6B4A00"));
     c.paint.FillRoundedRect(f.X(0.475f), f.Y(0.64f), f.X(0.05f), f.Y(0.13f), f.M(0.02f),
                             Hex("#6B4A00"));
+}
+
+void Lock(RecipeContext& c) {
+    DrawLock(c, false);
 }
 
 void Check(RecipeContext& c) {
@@ -531,8 +559,10 @@ void AddInterfaceRecipes() {
         {"ui-dot-selected", 48, 48, 0, DotSelected},
         {"ui-fade", 4, 64, 0, Fade},
         {"ui-star", 128, 128, 0, Star},
+        {"ui-star-outline", 128, 128, 0, StarOutline},
         {"ui-coin", 128, 128, 0, Coin},
         {"ui-lock", 128, 128, 0, Lock},
+        {"ui-lock-open", 128, 128, 0, [](RecipeContext& c) { DrawLock(c, true); }},
         {"ui-check", 128, 128, 0, Check},
         {"ui-arrow-left", 128, 128, 0, [](RecipeContext& c) { Arrow(c, true); }},
         {"ui-arrow-right", 128, 128, 0, [](RecipeContext& c) { Arrow(c, false); }},

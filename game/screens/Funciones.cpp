@@ -1,10 +1,13 @@
 #include "game/screens/Funciones.h"
 
+#include "engine/pictures/PictureLibrary.h"
+
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Log.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Browser.h"
 #include "engine/services/Preferences.h"
@@ -98,6 +101,12 @@ void Funciones::Privacidad() {
 void Funciones::IraLink(const std::string& link) {
     PlayClick();
     engine::Services::SystemBrowser().Open(link);
+}
+
+void Funciones::MarcaCompleta(engine::Image* marca, bool completa) {
+    if (!marca) return;
+    marca->color = completa ? HexColor("#FFD200") : engine::Color::White();
+    marca->picture = engine::PictureLibrary::Get(completa ? "ui-star" : "ui-star-outline");
 }
 
 void Funciones::SetGDPR(engine::GameObject* gdprPanel) {

@@ -36,6 +36,9 @@ public:
     static std::string ConstruirString(const std::string& parteFinal, const std::string& parteMedio,
                                        const std::string& parteInicio);
     static engine::Color HexColor(const std::string& hex);
+    // A level's complete mark: a gold star when complete, an empty outline of
+    // one until then, so that the two differ in shape as well as colour.
+    static void MarcaCompleta(engine::Image* marca, bool completa);
     static void CargarPanelSuperior(engine::Label* txtPuntos, const std::string& puntos,
                                     engine::Label* txtPistas, bool directo);
     void ChangeInteractable(engine::Button* btn);

@@ -25,7 +25,8 @@ inline constexpr const char* DateTime = "DateTime";
 // (so a 1 stays): 1 shows the emoji level and ends the day count and the
 // rating prompt; 2 ends the rating prompt.
 inline constexpr const char* voto = "voto";
-// Integer: 1 once the player has dismissed the news badge.
+// Integer: 1 once the player has dismissed the news badge; the menu then
+// never shows it again.
 inline constexpr const char* novedad = "novedad";
 // Integers: 1 once the completion panel of section 1 (crests), 2 (players),
 // 3 (questions), 4 (national teams), 5 (managers and mix) or 6 (teams) has
