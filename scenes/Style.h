@@ -20,6 +20,8 @@ inline constexpr Color kLocked{0.05f, 0.08f, 0.07f, 0.94f};
 // A lock cover: opaque, so that nothing of what it hides shows through.
 inline constexpr Color kLockedCover{0.06f, 0.10f, 0.08f, 1};
 inline constexpr Color kDim{0.0f, 0.03f, 0.02f, 0.72f};  // behind dialogs
+// Behind a modal panel the player must answer: nothing below distracts.
+inline constexpr Color kDimOpaque{0.0f, 0.03f, 0.02f, 0.9f};
 inline constexpr Color kFadeStart{0, 0, 0, 0};           // the loading fade, before it runs
 
 // Cards and text.

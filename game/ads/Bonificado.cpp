@@ -6,6 +6,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ads/Banner.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
@@ -57,7 +58,7 @@ void Bonificado::CreateAndLoad(bool withOpeningHandler) {
     h.userEarnedReward = [this](const engine::AdReward& r) { HandleUserEarnedReward(r); };
     h.closed = [this] { HandleRewardedAdClosed(); };
     rewardedAd->SetHandlers(std::move(h));
-    rewardedAd->LoadAd(engine::AdRequest{});
+    rewardedAd->LoadAd(Banner::Peticion());
 }
 
 void Bonificado::HandleRewardedAdLoaded() {

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "game/content/LevelTable.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/screens/InicioController.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
@@ -112,6 +113,20 @@ void Funciones::MarcaCompleta(engine::Image* marca, bool completa) {
 void Funciones::SetGDPR(engine::GameObject* gdprPanel) {
     engine::Services::Prefs().SetInt(PrefKeys::gdpr, 1);
     if (gdprPanel) gdprPanel->SetActive(false);
+}
+
+void Funciones::RechazarGDPR(engine::GameObject* gdprPanel) {
+    engine::Services::Prefs().SetInt(PrefKeys::gdprRechazo, 1);
+    engine::Log::Info("Consent declined: adverts stay non-personalised");
+    if (gdprPanel) gdprPanel->SetActive(false);
+}
+
+void Funciones::MostrarPrivacidad() {
+    PlayClick();
+    if (InicioController::Instance)
+        InicioController::Instance->MostrarPanel(InicioController::Instance->panelPrivacidad);
+    else
+        engine::Log::Warning("Funciones: no start object holds the privacy panel");
 }
 
 void Funciones::ResetearJuego() {

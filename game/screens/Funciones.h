@@ -46,6 +46,11 @@ public:
     void Privacidad();
     void IraLink(const std::string& link);
     void SetGDPR(engine::GameObject* gdprPanel);
+    // Declines the consent: adverts stay non-personalised; the choice is
+    // stored so that the panel is not asked again.
+    void RechazarGDPR(engine::GameObject* gdprPanel);
+    // Shows the privacy text that ships with the game, over any screen.
+    void MostrarPrivacidad();
     void ResetearJuego();
     void CambiarIdioma();
     void JuegoVotado(std::int32_t voto);

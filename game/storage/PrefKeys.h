@@ -6,6 +6,9 @@ namespace crossbar::PrefKeys {
 // Integer: 1 once the player has accepted the consent panel; the start object
 // shows the panel unless it is 1.
 inline constexpr const char* gdpr = "gdpr";
+// Integer: 1 once the player has declined the consent panel; adverts then
+// stay non-personalised, and the panel is not asked again.
+inline constexpr const char* gdprRechazo = "gdprRechazo";
 // String: file name of the language table last loaded, such as
 // "localizedText_es.json"; the language pager opens on it.
 inline constexpr const char* idioma = "idioma";
