@@ -83,10 +83,18 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     GameObject* timer = Place(&canvas, "Temporizador", {330, 765}, {380, 64});
     Paint(timer, "ui-bar", kTrack);
-    Localized(Write(timer, "Reloj", "", 30, {-130, 0}, {100, 60}, {0.85f, 0.90f, 0.86f, 1}),
-              "OFFER_TIMER");
-    gm->txtContador = Write(timer, "Contador", "", 36, {40, 0}, {200, 60});
+    engine::Label* reloj =
+        Write(timer, "Reloj", "", 36, {-85, 0}, {190, 60}, {0.85f, 0.90f, 0.86f, 1});
+    reloj->align = engine::TextAlign::Right;
+    Localized(reloj, "OFFER_TIMER");
+    gm->txtContador = Write(timer, "Contador", "", 40, {95, 0}, {150, 60});
     gm->txtContador->bold = true;
+    gm->txtContador->align = engine::TextAlign::Left;
+    // At 15 coins the strip says the purse is full instead of counting down.
+    engine::Label* lleno = Write(timer, "Lleno", "", 36, {0, 0}, {360, 60}, kGold);
+    lleno->bold = true;
+    Localized(lleno, "OFFER_FULL");
+    lleno->gameObject().SetActive(false);
     gm->pTemporizador = timer;
 
     engine::Button* anuncio =

@@ -35,7 +35,7 @@ TEST_F(OfferTest, TheOfferIsRaisedAfterTheFirstWaitWithAnAdvertLoaded) {
     EXPECT_FALSE(Get("GameManager.pAnuncio")["shown"]);
     EXPECT_FALSE(Get("GameManager.botonMas")["interactable"]);
     Run("wait 100");
-    EXPECT_EQ(Get("GameManager.txtContador")["text"], "20");
+    EXPECT_EQ(Get("GameManager.txtContador")["text"], "0:20");
     EXPECT_FALSE(LocalizationManager::botonMas);
     Run("wait 20.2");
     EXPECT_TRUE(LocalizationManager::botonMas);
@@ -52,11 +52,11 @@ TEST_F(OfferTest, TheOfferIsRaisedAfterTheFirstWaitWithAnAdvertLoaded) {
     EXPECT_TRUE(Get("Bonificado.txtAdLoading")["shown"]);
 }
 
-TEST_F(OfferTest, WithoutAnAdvertTheCountdownRunsBelowZero) {
+TEST_F(OfferTest, WithoutAnAdvertTheCountdownRunsBelowZeroAndShowsNone) {
     Open({".PARIS"}, 0, 7);
     Run("wait 123");
     EXPECT_FALSE(LocalizationManager::botonMas);
-    EXPECT_EQ(Get("GameManager.txtContador")["text"], "-3");
+    EXPECT_EQ(Get("GameManager.txtContador")["text"], "0:00");
     ads.FireLoaded();
     Run("frames 2");
     EXPECT_TRUE(LocalizationManager::botonMas);
