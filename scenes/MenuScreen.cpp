@@ -389,6 +389,8 @@ void BuildMenuScreen(GameObject& canvas) {
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
+    // The panel goes once its advert has ended.
+    bonificado->alTerminar = [anuncio] { anuncio->SetActive(false); };
     bonificado->textoBalones = sm->txtPistas;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
     // The menu carries the banner advert, shown at the bottom of the screen.

@@ -85,7 +85,13 @@ void Bonificado::HandleRewardedAdFailedToShow(const std::string& message) {
     if (txtAdLoading) txtAdLoading->SetActive(false);
 }
 
+void Bonificado::Update() {
+    const bool mostrando = txtAdLoading && txtAdLoading->ActiveSelf();
+    if (btnAd && !mostrando) btnAd->interactable = LocalizationManager::botonMas;
+}
+
 void Bonificado::HandleRewardedAdClosed() {
+    if (alTerminar) alTerminar();
     rewardAdReady = false;
     CreateAndLoadRewardedAd();
     LocalizationManager::botonMas = false;

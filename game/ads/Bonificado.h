@@ -2,6 +2,7 @@
 // The rewarded advert of a screen: owns one advert at a time, the
 // watch-advert button and the coin label, and grants three hint coins for a
 // watched advert.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,8 +29,13 @@ public:
     engine::Label* textoBalones = nullptr;
     engine::Button* btnAd = nullptr;
     engine::GameObject* txtAdLoading = nullptr;
+    // Closes the panel that offered the advert once the advert has ended.
+    std::function<void()> alTerminar;
 
     void Start() override;
+    // The watch button waits for the offer's countdown: it can be pressed
+    // only while an advert is offered and none is being shown.
+    void Update() override;
     void OnDestroy() override;
 
     void CreateAndLoadRewardedAd();

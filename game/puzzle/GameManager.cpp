@@ -134,6 +134,7 @@ void GameManager::Start() {
 
     if (acertado) {
         Resolver();
+        DeshabilitarPistas();
         if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
     } else {
         ComprobarPistasDisponibles();
@@ -445,6 +446,10 @@ void GameManager::ComprobarNombre() {
         return;
     }
     engine::Log::Info("Incorrecto");
+    if (pFallo) {
+        pFallo->SetActive(true);
+        StartSequence(OcultarFallo());
+    }
     engine::Image* fallo = panelFallo ? panelFallo->GetComponent<engine::Image>() : nullptr;
     if (panelFallo) engine::TweenScale(panelFallo, {1, 1, 0}, 0.1f);
     PlaySourceOf(sonidoFallo);
@@ -674,6 +679,42 @@ void GameManager::Resolver() {
     ComprobarNombre();
 }
 
+void GameManager::PistaSinMonedas(std::int32_t coste) {
+    if (acertado || resuelto_ || !pSinMonedas) return;
+    if (jugador && jugador->coins >= coste) return;
+    if (txtSinMonedas)
+        txtSinMonedas->text = LocalizationManager::Format("HINT_NO_COINS", std::to_string(coste)) +
+                              "\n" + LocalizationManager::Lookup("HINT_WATCH_FOR_COINS");
+    PlayClick();
+    pSinMonedas->SetActive(true);
+}
+
+void GameManager::VerOfertas() {
+    if (pSinMonedas) pSinMonedas->SetActive(false);
+    if (pAnuncios) engine::TweenMoveLocalY(pAnuncios, 0, 1.5f);
+}
+
+void GameManager::DeshabilitarPistas() {
+    for (engine::Button* hint : {pistaMostrarLetra, pistaQuitarLetra, pistaResolver}) {
+        if (!hint) continue;
+        hint->interactable = false;
+        for (engine::Image* image : hint->gameObject().GetComponentsInChildren<engine::Image>()) {
+            // No lock: nothing is to be bought here; the whole button greys.
+            if (image->gameObject().name == "Candado") {
+                image->SetOpacity(0);
+                image->raycastTarget = false;
+            } else {
+                image->color = {0.55f, 0.58f, 0.62f, 0.55f};
+            }
+        }
+    }
+}
+
+engine::Sequence GameManager::OcultarFallo() {
+    co_await engine::WaitSeconds(kFalloSegundos);
+    if (pFallo) pFallo->SetActive(false);
+}
+
 void GameManager::PedirPistas() {
     if (pAnuncio && pAnuncio->Shown() && pAnuncios) engine::TweenMoveLocalY(pAnuncios, 0, 1.5f);
 }
@@ -729,6 +770,9 @@ void GameManager::Fields(engine::FieldList& list) {
     list("gridResultado2", gridResultado2);
     list("panelResultado", panelResultado);
     list("panelFallo", panelFallo);
+    list("pFallo", pFallo);
+    list("pSinMonedas", pSinMonedas);
+    list("txtSinMonedas", txtSinMonedas);
     list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);
     list("nBotonesFinalesGrid2", nBotonesFinalesGrid2);
     list("btnAleatorias", btnAleatorias);

@@ -83,7 +83,8 @@ TEST_P(RewardTest, ARewardGrantsThreeCoinsUpToFifteen) {
     EXPECT_EQ(Get("GameManager.txtPistasTop")["text"], std::to_string(c.after) + "/15");
     EXPECT_FALSE(LocalizationManager::botonMas);
     EXPECT_FALSE(Bonificado::rewardAdReady);
-    EXPECT_TRUE(Get("Bonificado.btnAd")["interactable"]);
+    // The watch button waits for the next countdown.
+    EXPECT_FALSE(Get("Bonificado.btnAd")["interactable"]);
     EXPECT_FALSE(Get("Bonificado.txtAdLoading")["shown"]);
     EXPECT_EQ(LocalizationManager::iniciarTiempo, c.newWait);
     Run("frames 1");
@@ -140,9 +141,14 @@ TEST_F(OfferTest, FailuresAreLoggedAndAnotherAdvertIsRequested) {
     Run("frames 1");
     EXPECT_TRUE(Logged("HandleRewardedAdFailedToShow event received with message: busy"));
     EXPECT_EQ(ads.Status().created, 3);
-    EXPECT_TRUE(Bono().btnAd->interactable);
+    // The watch button waits for the countdown, still running here.
+    EXPECT_FALSE(LocalizationManager::botonMas);
+    EXPECT_FALSE(Bono().btnAd->interactable);
     EXPECT_FALSE(Bono().txtAdLoading->ActiveSelf());
     EXPECT_EQ(player->coins, 7);
+    LocalizationManager::botonMas = true;
+    Run("frames 1");
+    EXPECT_TRUE(Bono().btnAd->interactable);
 }
 
 TEST_F(OfferTest, SpendingFromFifteenBringsTheOfferBack) {
