@@ -59,8 +59,8 @@ struct SeccionAutorada {
 };
 // The section maxima are the sums of each section's quiz counts.
 constexpr SeccionAutorada kSecciones[] = {
-    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "4fotos"},
-    {"SECTION_QUESTIONS", 20, "grey_panel"},  {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
+    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "ui-players"},
+    {"SECTION_QUESTIONS", 20, "ui-quiz"},  {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
     {"SECTION_MANAGERS_MIX", 54, "fichajes"}, {"SECTION_TEAMS", 28, "Equipo"},
 };
 constexpr int kGranMaximo = 695;
@@ -79,7 +79,7 @@ void AutorSeccion(Seccion& s) {
     s.imagenesJugadores =
         pics({"Transfers", "4fotos", "card-legends", "card-strikers", "card-midfielders",
               "card-defenders", "card-keepers", "card-stars"});
-    s.imagenesPreguntas = pics({"grey_panel", "ui-bulb"});
+    s.imagenesPreguntas = pics({"ui-quiz", "ui-bulb"});
     s.imagenesSelecciones =
         pics({"flag-es", "pantalon", "flag-br", "shirt", "copaAmerica", "flag-ar"});
     s.imagenesMix = pics({"Transfers", "fichajes"});

@@ -1,6 +1,7 @@
 #include "scenes/PuzzleScreen.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
@@ -115,6 +116,21 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     // Kinds shown by a panel keep this authored picture behind their panel.
     gm->imgParaAcertar = Paint(imagen, "emoji-26bd");
     gm->imgParaAcertar->preserveAspect = true;
+    // A question's topic, on its card.
+    GameObject* tema = Place(imagen, "Tema", {0, 0}, {220, 220});
+    gm->imgTema = Paint(tema, "");
+    gm->imgTema->raycastTarget = false;
+    tema->SetActive(false);
+    // The stage under the emoji and the frame under the four pictures, each
+    // as large as its panel; shown with it.
+    for (auto [name, picture, field] :
+         {std::tuple{"Escenario", "ui-emoji-stage", &gm->fondoEmojis},
+          std::tuple{"Marco", "ui-four-frame", &gm->fondo4Fotos}}) {
+        GameObject* fondo = Fill(pista, name);
+        Paint(fondo, picture)->raycastTarget = false;
+        fondo->SetActive(false);
+        *field = fondo;
+    }
 
     GameObject* pregunta = Place(pista, "PanelPregunta", {0, -250}, {1000, 140});
     Paint(pregunta, "ui-panel", kCard);

@@ -365,26 +365,60 @@ void Backdrop(RecipeContext& c, Color top, Color bottom) {
     c.paint.FillRoundedRect(0, 0, f.w, f.h, f.M(0.12f), Paint::Vertical(top, bottom, 0, f.h));
 }
 
+// A pane of a four-pictures frame: a white photo border round a tinted pane.
+void Pane(RecipeContext& c, Rect r, Color tint) {
+    float e = std::min(r.width, r.height) * 0.06f, rr = std::min(r.width, r.height) * 0.1f;
+    c.paint.Shadow(Painter::RoundedRect(r.x, r.y + e * 0.5f, r.width, r.height, rr), e,
+                   {0, 0, 0, 0.35f});
+    c.paint.FillRoundedRect(r.x, r.y, r.width, r.height, rr, Hex("#F4F6FA"));
+    c.paint.FillRoundedRect(r.x + e, r.y + e, r.width - 2 * e, r.height - 2 * e, rr * 0.6f,
+                            Paint::Vertical(Lighter(tint, 0.15f), tint, r.y, r.y + r.height));
+}
+
+// The four pictures' own picture: a frame of four photo panes with what each
+// of them shows drawn small (a crest, a flag, a ball, a shirt).
 void FourPhotos(RecipeContext& c) {
     Frame f(c);
-    Backdrop(c, Hex("#2B3A55"), Hex("#1B2538"));
-    const Color tiles[4] = {Hex("#4EA8DE"), Hex("#52B788"), Hex("#F4A261"), Hex("#B5838D")};
-    float gap = f.M(0.06f), size = (f.M(1) - 3 * gap) / 2;
+    Backdrop(c, Hex("#24365A"), Hex("#16223C"));
+    const Color tints[4] = {Hex("#3B6FB6"), Hex("#2F8F5B"), Hex("#C9733A"), Hex("#8E4F7A")};
+    float gap = f.M(0.07f), size = (f.M(1) - 3 * gap) / 2;
     for (int i = 0; i < 4; ++i) {
-        float x = gap + (i % 2) * (size + gap), y = gap + (i / 2) * (size + gap);
-        c.paint.FillRoundedRect(x, y, size, size, size * 0.14f, tiles[i]);
-        // A small landscape: a sun and two hills.
-        c.paint.FillCircle({x + size * 0.7f, y + size * 0.3f}, size * 0.11f,
-                           WithAlpha(kWhite, 0.9f));
-        c.paint.Fill({{x + size * 0.12f, y + size * 0.82f},
-                      {x + size * 0.42f, y + size * 0.42f},
-                      {x + size * 0.62f, y + size * 0.66f},
-                      {x + size * 0.72f, y + size * 0.56f},
-                      {x + size * 0.88f, y + size * 0.82f}},
-                     WithAlpha(kWhite, 0.9f));
+        Rect r{gap + (i % 2) * (size + gap), gap + (i / 2) * (size + gap), size, size};
+        Pane(c, r, tints[i]);
+        Vec2 o{r.x + size / 2, r.y + size / 2};
+        float u = size * 0.28f;
+        if (i == 0) {
+            // A shield.
+            c.paint.Fill({{o.x - u, o.y - u}, {o.x + u, o.y - u}, {o.x + u, o.y + u * 0.1f},
+                          {o.x, o.y + u * 1.1f}, {o.x - u, o.y + u * 0.1f}},
+                         WithAlpha(kWhite, 0.9f));
+        } else if (i == 1) {
+            // A flag of three bands.
+            for (int b = 0; b < 3; ++b)
+                c.paint.FillRect(o.x - u + b * u * 2 / 3, o.y - u * 0.7f, u * 2 / 3 + 0.5f,
+                                 u * 1.4f, WithAlpha(b == 1 ? kWhite : Hex("#FFD23F"), 0.9f));
+        } else if (i == 2) {
+            DrawBall(c, o, u);
+        } else {
+            DrawShirt(c, {o.x - u * 1.1f, o.y - u * 1.1f, u * 2.2f, u * 2.2f},
+                      KitStyle{Hex("#F4F6FA"), Hex("#F4F6FA")});
+        }
     }
 }
 
+// The frame the four pictures stand in on the puzzle screen, drawn to the
+// clue area (1000 x 640): a pane behind each picture.
+void FourFrame(RecipeContext& c) {
+    Frame f(c);
+    c.paint.FillRoundedRect(0, 0, f.w, f.h, f.M(0.06f),
+                            Paint::Vertical(Hex("#22345A"), Hex("#152139"), 0, f.h));
+    const float cell = std::min(f.w, f.h) / 2 * 0.86f * 1.1f;
+    const Vec2 centres[4] = {f.P(0.25f, 0.26f), f.P(0.75f, 0.26f), f.P(0.25f, 0.74f),
+                             f.P(0.75f, 0.74f)};
+    const Color tints[4] = {Hex("#2D4F86"), Hex("#2C6B4C"), Hex("#8A5532"), Hex("#6C3F5F")};
+    for (int i = 0; i < 4; ++i)
+        Pane(c, {centres[i].x - cell / 2, centres[i].y - cell / 2, cell, cell}, tints[i]);
+}
 void ClubDisc(RecipeContext& c, Vec2 o, float r, Color a, Color b) {
     c.paint.FillCircle(o, r, kWhite);
     c.paint.FillCircle(o, r * 0.86f, a);
@@ -450,30 +484,71 @@ void Kit(RecipeContext& c) {
     DrawShorts(c, {f.X(0.5f), f.Y(0.56f), f.M(0.44f), f.M(0.36f)}, shorts);
 }
 
-void Smiley(RecipeContext& c) {
+// The emoji level's own picture: a small stage under a spotlight, with its
+// curtains drawn back; nothing on it that could read as a clue.
+void Stage(RecipeContext& c) {
     Frame f(c);
-    Vec2 o = f.P(0.5f, 0.5f);
-    float r = f.M(0.46f);
-    c.paint.FillCircle(o + Vec2{0, r * 0.04f}, r, Hex("#E09B00"));
-    c.paint.FillCircle(o, r, Paint::Vertical(Hex("#FFE36E"), Hex("#FFB703"), o.y - r, o.y + r));
-    c.paint.FillEllipse(o + Vec2{-r * 0.35f, -r * 0.2f}, r * 0.11f, r * 0.17f, Hex("#5A3A00"));
-    c.paint.FillEllipse(o + Vec2{r * 0.35f, -r * 0.2f}, r * 0.11f, r * 0.17f, Hex("#5A3A00"));
-    Painter::Contour smile;
-    Painter::AddArc(smile, o + Vec2{0, r * 0.05f}, r * 0.55f, r * 0.5f, 25, 155);
-    c.paint.Polyline(smile, r * 0.11f, Hex("#5A3A00"));
+    Backdrop(c, Hex("#2A1F4A"), Hex("#171029"));
+    c.paint.FillRect(0, 0, f.w, f.h,
+                     Paint::Radial(WithAlpha(Hex("#FFF3C4"), 0.45f), WithAlpha(Hex("#FFF3C4"), 0),
+                                   f.P(0.5f, 0.62f), f.M(0.42f)));
+    c.paint.FillEllipse(f.P(0.5f, 0.8f), f.M(0.36f), f.M(0.07f), WithAlpha(Hex("#FFF3C4"), 0.35f));
+    Paint curtain = Paint::Vertical(Hex("#D62828"), Hex("#8C1111"), 0, f.h);
+    c.paint.Fill({f.P(0, 0), f.P(0.26f, 0), f.P(0.14f, 0.45f), f.P(0.2f, 1), f.P(0, 1)}, curtain);
+    c.paint.Fill({f.P(1, 0), f.P(0.74f, 0), f.P(0.86f, 0.45f), f.P(0.8f, 1), f.P(1, 1)}, curtain);
+    c.paint.FillRect(0, 0, f.w, f.Y(0.1f), Hex("#A31717"));
 }
 
+// The stage the emoji stand on on the puzzle screen, drawn to the clue area
+// (1000 x 640): two softly lit rows of three places.
+void EmojiStage(RecipeContext& c) {
+    Frame f(c);
+    c.paint.FillRoundedRect(0, 0, f.w, f.h, f.M(0.06f),
+                            Paint::Vertical(Hex("#2A2150"), Hex("#171230"), 0, f.h));
+    for (float row : {0.26f, 0.74f})
+        for (float col : {1 / 6.f, 3 / 6.f, 5 / 6.f}) {
+            Vec2 o = f.P(col, row);
+            c.paint.FillCircle(o, f.M(0.2f),
+                               Paint::Radial(WithAlpha(Hex("#FFF3C4"), 0.16f),
+                                             WithAlpha(Hex("#FFF3C4"), 0), o, f.M(0.2f)));
+            c.paint.FillEllipse(o + Vec2{0, f.M(0.17f)}, f.M(0.13f), f.M(0.025f),
+                                WithAlpha(kWhite, 0.12f));
+        }
+}
+// A question's card: night blue with a gold edge and the faint lines of a
+// pitch; its topic is drawn over it.
 void GreyPanel(RecipeContext& c) {
     Frame f(c);
-    c.paint.FillRoundedRect(0, 0, f.w, f.h, f.M(0.1f),
-                            Paint::Vertical(Hex("#A3AAB5"), Hex("#7D8592"), 0, f.h));
-    float e = f.M(0.025f);
-    c.paint.Fill({Painter::RoundedRect(e, e, f.w - 2 * e, f.h - 2 * e, f.M(0.1f) - e),
-                  Painter::RoundedRect(2 * e, 2 * e, f.w - 4 * e, f.h - 4 * e, f.M(0.1f) - 2 * e)},
-                 WithAlpha(kWhite, 0.25f), Painter::FillRule::EvenOdd);
-    c.texts.push_back({"?", {0, f.Y(0.1f), f.w, f.Y(0.8f)}, WithAlpha(kWhite, 0.55f), true});
+    float r = f.M(0.1f), e = f.M(0.03f);
+    c.paint.FillRoundedRect(0, 0, f.w, f.h, r, Paint::Vertical(Hex("#F2C14E"), Hex("#C98F12"), 0, f.h));
+    c.paint.FillRoundedRect(e, e, f.w - 2 * e, f.h - 2 * e, r - e,
+                            Paint::Vertical(Hex("#21407A"), Hex("#132850"), 0, f.h));
+    Color line = WithAlpha(kWhite, 0.12f);
+    float lw = f.M(0.015f);
+    c.paint.Line(f.P(0.5f, 0.08f), f.P(0.5f, 0.92f), lw, line);
+    c.paint.FillRing(f.P(0.5f, 0.5f), f.M(0.26f), f.M(0.26f) - lw, line);
 }
 
+// The questions' own picture: a speech bubble with a question mark.
+void QuizIcon(RecipeContext& c) {
+    Frame f(c);
+    Vec2 o = f.P(0.5f, 0.45f);
+    c.paint.FillCircle(o + Vec2{0, f.M(0.02f)}, f.M(0.4f), Color{0, 0, 0, 0.25f});
+    c.paint.Fill({f.P(0.3f, 0.7f), f.P(0.22f, 0.95f), f.P(0.5f, 0.78f)}, Hex("#2D5BB5"));
+    c.paint.FillCircle(o, f.M(0.4f), Paint::Vertical(Hex("#3C73D6"), Hex("#244C9C"), 0, f.h));
+    c.texts.push_back({"?", {f.X(0.2f), f.Y(0.12f), f.X(0.6f), f.Y(0.62f)}, Hex("#FFD23F"), true});
+}
+
+// The players' own picture: three shirts fanned out, as a squad's.
+void Players(RecipeContext& c) {
+    Frame f(c);
+    const Color bodies[3] = {Hex("#1D4ED8"), Hex("#F4F6FA"), Hex("#D62828")};
+    const float xs[3] = {0.02f, 0.38f, 0.2f};
+    const float ys[3] = {0.12f, 0.12f, 0.3f};
+    for (int i = 0; i < 3; ++i)
+        DrawShirt(c, {f.X(xs[i]), f.Y(ys[i]), f.M(0.6f), f.M(0.6f)},
+                  KitStyle{bodies[i], i == 1 ? Hex("#1D4ED8") : kWhite});
+}
 void Trophy(RecipeContext& c) {
     Frame f(c);
     c.paint.FillCircle(f.P(0.5f, 0.5f), f.M(0.5f),
@@ -580,7 +655,11 @@ void AddInterfaceRecipes() {
         {"Transfers", 256, 256, 0, Career},
         {"Equipo", 256, 256, 0, TeamSheet},
         {"pantalon", 256, 256, 0, Kit},
-        {"Emojis", 256, 256, 0, Smiley},
+        {"Emojis", 256, 256, 0, Stage},
+        {"ui-emoji-stage", 1000, 640, 0, EmojiStage},
+        {"ui-four-frame", 1000, 640, 0, FourFrame},
+        {"ui-quiz", 256, 256, 0, QuizIcon},
+        {"ui-players", 256, 256, 0, Players},
         {"grey_panel", 400, 300, 0, GreyPanel},
         {"copaAmerica", 256, 256, 0, Trophy},
     };

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -182,7 +183,8 @@ void GameManager::CargarImagen() {
     bool showImg = true;
     switch (KindOf(q)) {
         case QuizKind::FourPictures:
-            load = &Funciones::Cargar4Fotos, panel = p4Fotos;
+            load = &Funciones::Cargar4Fotos, panel = p4Fotos, showImg = false;
+            if (fondo4Fotos) fondo4Fotos->SetActive(true);
             break;
         case QuizKind::Transfer:
             load = &Funciones::CargarFichajes, panel = pFichajes, showImg = false;
@@ -197,13 +199,18 @@ void GameManager::CargarImagen() {
             load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
             break;
         case QuizKind::Emoji:
-            load = &Funciones::CargarEmojis, panel = pEmojis;
+            load = &Funciones::CargarEmojis, panel = pEmojis, showImg = false;
+            if (fondoEmojis) fondoEmojis->SetActive(true);
             break;
         case QuizKind::Question:
             if (txtPregunta) {
                 txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
                 if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
                     pregunta->SetActive(true);
+            }
+            if (imgTema && q.img && q.img->name == "grey_panel") {
+                imgTema->picture = engine::PictureLibrary::Get(TemaPregunta(q.pregunta));
+                imgTema->gameObject().SetActive(true);
             }
             break;
         case QuizKind::Plain:
@@ -771,6 +778,9 @@ void GameManager::Fields(engine::FieldList& list) {
     list("panelResultado", panelResultado);
     list("panelFallo", panelFallo);
     list("pFallo", pFallo);
+    list("imgTema", imgTema);
+    list("fondoEmojis", fondoEmojis);
+    list("fondo4Fotos", fondo4Fotos);
     list("pSinMonedas", pSinMonedas);
     list("txtSinMonedas", txtSinMonedas);
     list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);

@@ -68,6 +68,11 @@ public:
     engine::GameObject* panelFallo = nullptr;
     // The wrong answer said in words, shown for a moment with the red flash.
     engine::GameObject* pFallo = nullptr;
+    // A question's topic, on its card; the stage under the emoji and the frame
+    // under the four pictures, each shown with its kind's panel.
+    engine::Image* imgTema = nullptr;
+    engine::GameObject* fondoEmojis = nullptr;
+    engine::GameObject* fondo4Fotos = nullptr;
     // The message of a hint that cannot be afforded, which offers the video.
     engine::GameObject* pSinMonedas = nullptr;
     engine::Label* txtSinMonedas = nullptr;
