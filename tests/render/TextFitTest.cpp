@@ -175,6 +175,9 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
         Run("wait-screen 1");
         Run("frames 30");
         Check(language, "menu+consent");
+        Run("press Funciones.MostrarPrivacidad");
+        Check(language, "privacy");
+        Run("press Funciones.Disabled Privacidad");
         Run("press Funciones.SetGDPR");
         Run("frames 30");
         Check(language, "menu");
@@ -190,7 +193,15 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
             Run("wait-screen 3");
             Run("wait 0.5");
             Check(language, std::string("puzzle-") + kinds[i]);
-            if (i == 0) Run("press Funciones.Disabled Tutorial");
+            if (i == 0) {
+                Run("press Funciones.Disabled Tutorial");
+                // A wrong answer, said in words.
+                Run("type LANESRA");
+                Run("frames 3");
+                Check(language, "puzzle-wrong");
+                Run("wait 2");
+                Run("press GameManager.Borrar");
+            }
             Run("key back");
             Run("wait-screen 2");
         }
