@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedText.h"
+#include "game/settings/Ajustes.h"
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
@@ -16,6 +17,7 @@ void InicioController::Start() {
         Instance = this;
         engine::Engine::Current().MakeLongLived(&gameObject());
     }
+    Ajustes::AplicarSonido();
     consentimientoPedido_ = false;
 }
 
