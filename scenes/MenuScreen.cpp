@@ -63,7 +63,7 @@ struct SeccionAutorada {
 // The section maxima are the sums of each section's quiz counts.
 constexpr SeccionAutorada kSecciones[] = {
     {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "ui-players"},
-    {"SECTION_QUESTIONS", 20, "ui-quiz"},  {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
+    {"SECTION_QUESTIONS", 20, "ui-quiz"},     {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
     {"SECTION_MANAGERS_MIX", 54, "fichajes"}, {"SECTION_TEAMS", 28, "Equipo"},
 };
 constexpr int kGranMaximo = 695;
@@ -106,7 +106,8 @@ void Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec
     auto* cartel = o->AddComponent<CartelBloqueo>();
     cartel->numero = numero;
     cartel->sm = sm;
-    cartel->txtDesbloqueo = Write(o, "TxtDesbloqueo", "", size, {0, 25}, {o->sizeDelta.x, 70}, kGold);
+    cartel->txtDesbloqueo =
+        Write(o, "TxtDesbloqueo", "", size, {0, 25}, {o->sizeDelta.x, 70}, kGold);
     cartel->txtDesbloqueo->bold = true;
     cartel->txtFaltan = Write(o, "TxtFaltan", "", smallSize, {0, -40}, {o->sizeDelta.x, 56}, kPale);
 }
@@ -426,7 +427,8 @@ void BuildMenuScreen(GameObject& canvas) {
             Write(boton, "Puntos", std::to_string(a.maximo), 36, {40, -105}, {300, 50});
         // The complete mark shows faintly until the section is complete.
         puntos->color = kPale;
-        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline", kFaint)
+        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline",
+              kFaint)
             ->raycastTarget = false;
         sm->txtPuntos.push_back(puntos);
         sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, a.maximo));
@@ -487,10 +489,8 @@ void BuildMenuScreen(GameObject& canvas) {
     // The announcement of what the last answers opened, along the foot of the screen.
     GameObject* desbloqueo = Place(lista, "Desbloqueo", {0, -850}, {1000, 120});
     Paint(desbloqueo, "ui-button", kGold)->raycastTarget = false;
-    Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open")->raycastTarget =
-        false;
-    sm->txtDesbloqueo =
-        Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
+    Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open")->raycastTarget = false;
+    sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
     sm->txtDesbloqueo->bold = true;
     desbloqueo->SetActive(false);
     sm->pDesbloqueo = desbloqueo;

@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -123,9 +123,8 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     tema->SetActive(false);
     // The stage under the emoji and the frame under the four pictures, each
     // as large as its panel; shown with it.
-    for (auto [name, picture, field] :
-         {std::tuple{"Escenario", "ui-emoji-stage", &gm->fondoEmojis},
-          std::tuple{"Marco", "ui-four-frame", &gm->fondo4Fotos}}) {
+    for (auto [name, picture, field] : {std::tuple{"Escenario", "ui-emoji-stage", &gm->fondoEmojis},
+                                        std::tuple{"Marco", "ui-four-frame", &gm->fondo4Fotos}}) {
         GameObject* fondo = Fill(pista, name);
         Paint(fondo, picture)->raycastTarget = false;
         fondo->SetActive(false);
@@ -252,8 +251,8 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
     // A wrong answer is said in words as well, on the clue's lower edge.
     GameObject* palabras = Place(&canvas, "Fallo", {0, 130}, {760, 100});
     Paint(palabras, "ui-button", {0.80f, 0.14f, 0.16f, 1})->raycastTarget = false;
-    Localized(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")->bold =
-        true;
+    Localized(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")
+        ->bold = true;
     palabras->SetActive(false);
     gm->pFallo = palabras;
 }

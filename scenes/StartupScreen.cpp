@@ -101,7 +101,8 @@ GameObject* AddConsentPanel(GameObject& inicio) {
         label->gameObject().AddComponent<LocalizedText>(key);
         return label;
     };
-    auto* title = localized(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE");
+    auto* title =
+        localized(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE");
     title->bold = true;
     localized(Write(card, "Text", "", 42, {0, 130}, {860, 420}, style::kInkSoft), "CONSENT_TEXT");
 
@@ -118,9 +119,9 @@ GameObject* AddConsentPanel(GameObject& inicio) {
     decline->AddListener(OnFunciones([panel](Funciones& f) { f.RechazarGDPR(panel); }),
                          {"Funciones", "RechazarGDPR", ""});
 
-    engine::Label* link = localized(
-        Write(card, "Privacy", "", 40, {0, -450}, {640, 70}, {0.10f, 0.36f, 0.80f, 1}),
-        "PRIVACY_POLICY");
+    engine::Label* link =
+        localized(Write(card, "Privacy", "", 40, {0, -450}, {640, 70}, {0.10f, 0.36f, 0.80f, 1}),
+                  "PRIVACY_POLICY");
     link->raycastTarget = true;
     link->gameObject().AddComponent<engine::Button>()->AddListener(
         OnFunciones([](Funciones& f) { f.MostrarPrivacidad(); }),

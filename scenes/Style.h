@@ -22,7 +22,7 @@ inline constexpr Color kLockedCover{0.06f, 0.10f, 0.08f, 1};
 inline constexpr Color kDim{0.0f, 0.03f, 0.02f, 0.72f};  // behind dialogs
 // Behind a modal panel the player must answer: nothing below distracts.
 inline constexpr Color kDimOpaque{0.0f, 0.03f, 0.02f, 0.9f};
-inline constexpr Color kFadeStart{0, 0, 0, 0};           // the loading fade, before it runs
+inline constexpr Color kFadeStart{0, 0, 0, 0};  // the loading fade, before it runs
 
 // Cards and text.
 inline constexpr Color kCard{0.98f, 0.98f, 0.96f, 1};

@@ -205,8 +205,7 @@ void DrawLock(RecipeContext& c, bool open) {
     const float lift = open ? 0.12f : 0;
     Painter::Contour arch;
     Painter::AddArc(arch, f.P(0.5f, 0.42f - lift), f.M(0.2f), f.M(0.22f), 180, 360);
-    if (!open)
-        c.paint.Polyline({f.P(0.3f, 0.56f), f.P(0.3f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
+    if (!open) c.paint.Polyline({f.P(0.3f, 0.56f), f.P(0.3f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.Polyline({f.P(0.7f, 0.56f), f.P(0.7f, 0.42f - lift)}, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.Polyline(arch, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.FillRoundedRect(f.X(0.16f), f.Y(0.48f), f.X(0.68f), f.Y(0.46f), f.M(0.09f),
@@ -404,8 +403,11 @@ void FourPhotos(RecipeContext& c) {
         float u = size * 0.28f;
         if (i == 0) {
             // A shield.
-            c.paint.Fill({{o.x - u, o.y - u}, {o.x + u, o.y - u}, {o.x + u, o.y + u * 0.1f},
-                          {o.x, o.y + u * 1.1f}, {o.x - u, o.y + u * 0.1f}},
+            c.paint.Fill({{o.x - u, o.y - u},
+                          {o.x + u, o.y - u},
+                          {o.x + u, o.y + u * 0.1f},
+                          {o.x, o.y + u * 1.1f},
+                          {o.x - u, o.y + u * 0.1f}},
                          WithAlpha(kWhite, 0.9f));
         } else if (i == 1) {
             // A flag of three bands.
@@ -535,7 +537,8 @@ void EmojiStage(RecipeContext& c) {
 void GreyPanel(RecipeContext& c) {
     Frame f(c);
     float r = f.M(0.1f), e = f.M(0.03f);
-    c.paint.FillRoundedRect(0, 0, f.w, f.h, r, Paint::Vertical(Hex("#F2C14E"), Hex("#C98F12"), 0, f.h));
+    c.paint.FillRoundedRect(0, 0, f.w, f.h, r,
+                            Paint::Vertical(Hex("#F2C14E"), Hex("#C98F12"), 0, f.h));
     c.paint.FillRoundedRect(e, e, f.w - 2 * e, f.h - 2 * e, r - e,
                             Paint::Vertical(Hex("#21407A"), Hex("#132850"), 0, f.h));
     Color line = WithAlpha(kWhite, 0.12f);

@@ -23,8 +23,8 @@ std::shared_ptr<engine::BannerView> Banner::bv;
 
 engine::AdRequest Banner::Peticion() {
     engine::AdRequest request;
-    request.nonPersonalized = !engine::Services::HasPrefs() ||
-                              engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1;
+    request.nonPersonalized =
+        !engine::Services::HasPrefs() || engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1;
     if (request.nonPersonalized)
         engine::Log::Info("Adverts: non-personalised, as the player has not accepted");
     return request;

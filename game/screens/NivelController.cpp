@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/pictures/PictureLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

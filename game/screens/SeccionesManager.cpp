@@ -4,12 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "engine/services/Preferences.h"
-#include "engine/services/Services.h"
 #include "game/content/Data.h"
 #include "game/content/LevelTable.h"
 #include "game/daily/Diario.h"
@@ -193,8 +193,8 @@ void SeccionesManager::AnunciarDesbloqueos() {
         const std::size_t k = static_cast<std::size_t>(secc - 1);
         for (std::size_t i = 1; i < umbrales.size(); ++i) {
             if (!abre(umbrales[i])) continue;
-            std::string nombre = k < txtNombresSeccion.size() ? NombreDe(txtNombresSeccion[k])
-                                                               : std::string();
+            std::string nombre =
+                k < txtNombresSeccion.size() ? NombreDe(txtNombresSeccion[k]) : std::string();
             if (subtitulos && i < subtitulos->size())
                 nombre += (nombre.empty() ? "" : ": ") +
                           Seccion::SubtitleText((*subtitulos)[i], LocalizationManager::Lookup);
@@ -227,8 +227,8 @@ void SeccionesManager::CargarSeccion(std::int32_t secc) {
     std::int32_t s = GetAciertosNivelEspecifico(0);
     std::int32_t c = cuentas.empty() ? 0 : cuentas[0];
     if (puntSeccion) {
-        Funciones::MarcaCompleta(puntSeccion->gameObject().GetComponentInChildren<engine::Image>(true),
-                                 s == c);
+        Funciones::MarcaCompleta(
+            puntSeccion->gameObject().GetComponentInChildren<engine::Image>(true), s == c);
         puntSeccion->text = std::to_string(s) + "/" + std::to_string(c);
     }
     if (barraDeProgreso) barraDeProgreso->GetCurrentFillMax(s, c);

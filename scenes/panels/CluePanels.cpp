@@ -217,7 +217,8 @@ GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
     Vec2 card{campo->sizeDelta.x * 0.34f, campo->sizeDelta.y * 0.085f};
     auto posiciones = PosicionesEquipo();
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
-        GameObject* o = PlaceAt(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], card);
+        GameObject* o =
+            PlaceAt(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], card);
         Holder(o);
         o->localScale = kHidden;
     }

@@ -24,8 +24,8 @@ engine::GameObject* BuildPrivacyPanel(engine::GameObject& parent) {
     text->align = engine::TextAlign::TopLeft;
     text->gameObject().AddComponent<LocalizedText>("PRIVACY_TEXT");
     engine::Button* close = AddButton(card, "Cerrar", {0, -640}, {420, 130}, "ui-button", kAction);
-    engine::Label* caption = Write(&close->gameObject(), "Texto", "", kButtonTextSize, {0, 0},
-                                   {380, 110}, kWhite);
+    engine::Label* caption =
+        Write(&close->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {380, 110}, kWhite);
     caption->bold = true;
     caption->gameObject().AddComponent<LocalizedText>("CLOSE");
     close->AddListener([panel] { panel->SetActive(false); },

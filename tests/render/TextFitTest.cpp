@@ -145,13 +145,14 @@ protected:
             ++checked;
             // A word left out as too small is fine, but for the line-up's
             // names on the puzzle screen: they are the clue.
-            const bool clue = screen.rfind("puzzle", 0) == 0 && picture->name.rfind("card-", 0) == 0;
+            const bool clue =
+                screen.rfind("puzzle", 0) == 0 && picture->name.rfind("card-", 0) == 0;
             if (size == 0 && mark.optional && !clue) continue;
             const float units = static_cast<float>(size) / kPhone;
             if (units < kMinHeight)
-                problems.push_back({language + " " + screen + " " + PathOf(o) + " picture " +
-                                        picture->name,
-                                    mark.text, 1, units});
+                problems.push_back(
+                    {language + " " + screen + " " + PathOf(o) + " picture " + picture->name,
+                     mark.text, 1, units});
         }
     }
 

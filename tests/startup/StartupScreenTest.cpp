@@ -179,10 +179,10 @@ TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
 }
 
 TEST_F(StartupTest, ConsentIsAskedInThePlayersLanguageUntilAcceptedAndNeverAgain) {
-    files.Contents()["/assets/localizedText_de.json"] =
-        json{{"items", json::array({{{"key", "CONSENT_TITLE"}, {"value", "Deine Privatsphäre"}},
-                                    {{"key", "DECLINE"}, {"value", "Ablehnen"}}})}}
-            .dump();
+    files.Contents()["/assets/localizedText_de.json"] = json{
+        {"items", json::array({{{"key", "CONSENT_TITLE"}, {"value", "Deine Privatsphäre"}},
+                               {{"key", "DECLINE"},
+                                {"value", "Ablehnen"}}})}}.dump();
     Launch();
     Run("frames 1");
     // The language list stays free: the panel waits for the language.
@@ -190,7 +190,8 @@ TEST_F(StartupTest, ConsentIsAskedInThePlayersLanguageUntilAcceptedAndNeverAgain
     Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
     ASSERT_EQ(Run("wait-screen 1"), "ok");
     ASSERT_TRUE(Shown("InicioController.panelGDPR"));
-    nlohmann::json texts = nlohmann::json::parse(Run("labels InicioController.panelGDPR").substr(3));
+    nlohmann::json texts =
+        nlohmann::json::parse(Run("labels InicioController.panelGDPR").substr(3));
     std::vector<std::string> shown;
     for (const auto& t : texts)
         shown.push_back(t["text"]);
