@@ -686,12 +686,11 @@ void AddInterfaceRecipes() {
         PictureRecipes::Add({e.key, false, e.w, e.h, e.border, e.draw});
     // A card is as wide as its name needs at its height: a letter of the
     // card's text takes about 0.7 of its height.
-    Recipe card{"card-", true, 400, kCardHeight, 0, NameCard};
-    card.widthFor = [](std::string_view argument) {
+    PictureRecipes::Add({"card-", true, 400, kCardHeight, 0, NameCard});
+    PictureRecipes::SetWidthRule("card-", [](std::string_view argument) {
         const auto letters = static_cast<int>(DecodeUtf8(CardName(argument)).size());
         return std::max(kCardHeight * 2, kCardHeight / 2 + letters * kCardHeight * 7 / 10);
-    };
-    PictureRecipes::Add(std::move(card));
+    });
 }
 
 }  // namespace engine

@@ -58,9 +58,6 @@ struct Recipe {
     // (rounded panels and buttons), in layout units; 0 stretches it all.
     int border = 0;
     std::function<void(RecipeContext&)> draw;
-    // For a prefix whose pictures' widths follow their argument (a name
-    // card as long as its name): the natural width for that argument.
-    std::function<int(std::string_view argument)> widthFor;
 };
 
 // The drawn picture: pixels, plus the texts still to be written on them.
@@ -81,6 +78,12 @@ public:
     static bool Draw(std::string_view name, float scale, RecipeImage& out);
     // Every key, prefixes ending in '-' as written ("crest-"), sorted.
     static std::vector<std::string> Keys();
+    // For a prefix whose pictures' widths follow their argument (a name card
+    // as long as its name): the rule that gives the natural width.
+    static void SetWidthRule(const std::string& prefix,
+                             std::function<int(std::string_view argument)> rule);
+    // The natural width of the recipe's picture for that argument.
+    static int NaturalWidth(const Recipe& recipe, std::string_view argument);
 };
 
 // The words of a picture name's argument, split at "-", "_", " " and "."

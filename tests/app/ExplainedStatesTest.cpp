@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -137,8 +136,9 @@ TEST_F(ExplainedStates, TheOfferStripCountsDownUntilThePurseIsFull) {
             const long left = std::lround(LocalizationManager::contador);
             ASSERT_GT(left, 60);
             ASSERT_LT(left, 120);
-            char clock[8];
-            std::snprintf(clock, sizeof clock, "1:%02ld", left - 60);
+            const long seconds = left - 60;
+            const std::string clock = "1:" + std::string(seconds < 10 ? "0" : "") +
+                                      std::to_string(seconds);
             EXPECT_EQ(texts, (std::vector<std::string>{"+3 in", clock}));
         }
         EXPECT_FALSE(Shown("GameManager.pAnuncio"));
