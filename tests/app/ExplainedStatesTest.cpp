@@ -137,8 +137,8 @@ TEST_F(ExplainedStates, TheOfferStripCountsDownUntilThePurseIsFull) {
             ASSERT_GT(left, 60);
             ASSERT_LT(left, 120);
             const long seconds = left - 60;
-            const std::string clock = "1:" + std::string(seconds < 10 ? "0" : "") +
-                                      std::to_string(seconds);
+            const std::string clock =
+                "1:" + std::string(seconds < 10 ? "0" : "") + std::to_string(seconds);
             EXPECT_EQ(texts, (std::vector<std::string>{"+3 in", clock}));
         }
         EXPECT_FALSE(Shown("GameManager.pAnuncio"));
