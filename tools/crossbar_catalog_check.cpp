@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/art/ArtRecipes.h"
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
 #include "tools/CatalogSurroundings.h"
@@ -24,6 +25,7 @@
 using namespace crossbar;
 
 int main(int argc, char** argv) {
+    crossbar::art::AddArtRecipes();
     std::vector<std::string> args(argv + 1, argv + argc);
     bool allowIncomplete = false;
     if (!args.empty() && args[0] == "--allow-incomplete") {

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
+#include "game/art/ArtRecipes.h"
 #include "scenes/Build.h"
 
 using namespace crossbar::scenes;
@@ -28,6 +29,7 @@ void BuildIcon(engine::GameObject& canvas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    crossbar::art::AddArtRecipes();
     int size = 0;
     if (argc == 3)
         std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), size);

@@ -12,15 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/Painter.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/SdlBitmaps.h"
+#include "game/art/ArtRecipes.h"
+#include "game/art/CrestTable.h"
 
 int main(int argc, char** argv) {
+    crossbar::art::AddArtRecipes();
     if (argc < 2) {
         std::cerr
             << "usage: crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]\n";
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
             std::ifstream in(argv[++i], std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            engine::CrestTable& table = engine::CrestTable::Shared();
+            crossbar::art::CrestTable& table = crossbar::art::CrestTable::Shared();
             if (!table.Load(text.str(), argv[i])) return 1;
             for (const std::string& key : table.Keys())
                 names.push_back("crest-" + key);

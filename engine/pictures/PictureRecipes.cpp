@@ -22,9 +22,6 @@ Registry& R() {
     if (!registry.builtinsAdded) {
         registry.builtinsAdded = true;
         AddInterfaceRecipes();
-        AddFlagRecipes();
-        AddKitRecipes();
-        AddCrestRecipes();
     }
     return registry;
 }

@@ -90,18 +90,11 @@ public:
 // ("manchester-united" gives manchester, united).
 std::vector<std::string> NameWords(std::string_view argument);
 
-// The name a line-up card ("card-<name>") writes: the surname alone, in
-// capitals, as a team sheet prints it. The name's words are split at "-";
-// the surname is the last word with the particles before it ("van-der-sar"
-// writes "VAN DER SAR", "kolo-toure" "TOURE", "müller" "MÜLLER"), and words
-// joined by "_" are one double surname ("trent-alexander_arnold" writes
-// "ALEXANDER ARNOLD").
-std::string CardName(std::string_view argument);
-
-// The built-in recipe families.
+// The interface pieces, the engine's own recipes; a game adds its own
+// families with Add.
 void AddInterfaceRecipes();
-void AddFlagRecipes();
-void AddKitRecipes();
-void AddCrestRecipes();
+
+// A football, white with black patches, centred at `centre` (bitmap pixels).
+void DrawBall(RecipeContext& c, Vec2 centre, float radius);
 
 }  // namespace engine

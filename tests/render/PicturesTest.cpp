@@ -7,8 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "game/art/ArtRecipes.h"
 
 using namespace engine;
+using crossbar::art::CardName;
 
 namespace {
 

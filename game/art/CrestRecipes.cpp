@@ -15,9 +15,13 @@
 #include "engine/core/Log.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
-#include "engine/pictures/RecipeShapes.h"
+#include "game/art/ArtRecipes.h"
+#include "game/art/RecipeShapes.h"
 
-namespace engine {
+namespace crossbar::art {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -782,4 +786,4 @@ void AddCrestRecipes() {
     PictureRecipes::Add({"crest-", true, 256, 256, 0, Crest});
 }
 
-}  // namespace engine
+}  // namespace crossbar::art
