@@ -20,7 +20,6 @@ const Color kWhite = Color::White();
 const Color kFaceBottom = Hex("#E3E7EE");
 const Color kLip = Hex("#AEB6C2");
 const Color kLipDark = Hex("#959EAB");
-const Color kShade = {0, 0, 0, 0.18f};
 
 // Points in fractions of the bitmap.
 struct Frame {
