@@ -21,10 +21,11 @@ TEST_F(MenuTest, NoProgressFilesShowZeroOfEveryMaximum) {
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntos[" + std::to_string(k) + "]")),
                   maxima[k]);
-        // The complete mark keeps its faint authored look.
+        // The complete mark keeps its faint authored look: an empty outline.
         nlohmann::json marks =
             Value("images SeccionesManager.txtPuntos[" + std::to_string(k) + "]");
-        EXPECT_EQ(marks.at(0)["color"], "#FFFFFF40");
+        EXPECT_EQ(marks.at(0)["color"], "#FFFFFF99");
+        EXPECT_EQ(marks.at(0)["picture"], "ui-star-outline");
     }
     EXPECT_EQ(Text(Value("get SeccionesManager.txtPuntosTotales")), "0/695");
     EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);

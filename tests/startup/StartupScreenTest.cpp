@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -164,6 +166,7 @@ TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
     Launch();
     Run("press LocalizationManager.LoadLocalizedText localizedText_es.json");
     ASSERT_EQ(Run("wait-screen 1"), "ok");
+    EXPECT_EQ(Run("press Funciones.SetGDPR"), "ok");
     EXPECT_EQ(Run("press Funciones.CambiarIdioma"), "ok");
     EXPECT_EQ(Run("screen"), "ok 0");
     ASSERT_NE(LocalizationManager::instance, nullptr);
@@ -175,23 +178,43 @@ TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
     EXPECT_EQ(LanguageCaption(), "Sprache");
 }
 
-TEST_F(StartupTest, ConsentIsAskedUntilAcceptedAndNeverAgain) {
+TEST_F(StartupTest, ConsentIsAskedInThePlayersLanguageUntilAcceptedAndNeverAgain) {
+    files.Contents()["/assets/localizedText_de.json"] = json{
+        {"items", json::array({{{"key", "CONSENT_TITLE"}, {"value", "Deine Privatsphäre"}},
+                               {{"key", "DECLINE"},
+                                {"value", "Ablehnen"}}})}}.dump();
     Launch();
     Run("frames 1");
-    EXPECT_TRUE(Shown("InicioController.panelGDPR"));
-    EXPECT_EQ(Run("press Funciones.Privacidad"), "ok");
-    EXPECT_EQ(browser.Opened(), std::vector<std::string>{"https://crossbar.example/privacy"});
-
-    // The panel stays over the next screen, and its accept still works there.
-    Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+    // The language list stays free: the panel waits for the language.
+    EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+    Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
     ASSERT_EQ(Run("wait-screen 1"), "ok");
-    EXPECT_TRUE(Shown("InicioController.panelGDPR"));
+    ASSERT_TRUE(Shown("InicioController.panelGDPR"));
+    nlohmann::json texts =
+        nlohmann::json::parse(Run("labels InicioController.panelGDPR").substr(3));
+    std::vector<std::string> shown;
+    for (const auto& t : texts)
+        shown.push_back(t["text"]);
+    EXPECT_EQ(shown[0], "Deine Privatsphäre");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Ablehnen"), shown.end());
+    // Modal: the menu's controls below it cannot be reached.
+    EXPECT_EQ(Run("press Funciones.CambiarIdioma"), "ok");
+    EXPECT_EQ(Run("screen"), "ok 1");
+
+    // The privacy text ships with the game and shows over the panel.
+    EXPECT_EQ(Run("press Funciones.MostrarPrivacidad"), "ok");
+    EXPECT_TRUE(Shown("InicioController.panelPrivacidad"));
+    EXPECT_TRUE(browser.Opened().empty());
+    EXPECT_EQ(Run("press Funciones.Disabled Privacidad"), "ok");
+    EXPECT_FALSE(Shown("InicioController.panelPrivacidad"));
+
     EXPECT_EQ(Run("press Funciones.SetGDPR"), "ok");
     EXPECT_FALSE(Shown("InicioController.panelGDPR"));
     EXPECT_EQ(prefs.GetInt("gdpr"), 1);
 
     Launch();
-    Run("frames 2");
+    Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
     EXPECT_FALSE(Shown("InicioController.panelGDPR"));
 }
 

@@ -41,10 +41,10 @@ WINDOW_W, WINDOW_H = 720, 1000
 # and what the headless run waits for after pressing it.
 # Every button but the first is one that only its own screen shows, so seeing
 # it means the screen before is gone (a press that spans a screen change is
-# lost); the consent panel shows from the first screen on, so it goes first.
+# lost); the consent panel shows over the menu, once the language is chosen.
 ROAD = [
-    ("Funciones.SetGDPR", "wait 0.5"),
     ("LocalizationManager.LoadLocalizedText localizedText_en.json", "wait-screen 1"),
+    ("Funciones.SetGDPR", "wait 0.5"),
     ("SeccionesManager.CargarSeccion 1", "wait 2"),
     ("SeccionesManager.CargarNivel 1", "wait-screen 2"),
     ("NivelController.ElementoElegido 0", "wait-screen 3"),
