@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/Utf8Cases.h"
 #include "tests/storage/StorageBytes.h"
 
 using namespace storage_test;
@@ -54,6 +55,53 @@ TEST(NrbfWriter, LengthPrefixCountsUtf8Bytes) {
     const std::string longEntry(200, 'X');
     EXPECT_EQ(nrbf::WriteStringArray({longEntry}),
               Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00, 0xC8, 0x01}) + longEntry));
+}
+
+TEST(NrbfLengthPrefix, SevenBitsAGroupAtEveryWidth) {
+    // Each length one below and at the next group's start, written and read.
+    struct Case {
+        std::size_t length;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {0, Bytes({0x00})},
+        {1, Bytes({0x01})},
+        {127, Bytes({0x7F})},
+        {128, Bytes({0x80, 0x01})},
+        {129, Bytes({0x81, 0x01})},
+        {16383, Bytes({0xFF, 0x7F})},
+        {16384, Bytes({0x80, 0x80, 0x01})},
+        {2097151, Bytes({0xFF, 0xFF, 0x7F})},
+        {2097152, Bytes({0x80, 0x80, 0x80, 0x01})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'L');
+        const std::string bytes = Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00}) + c.prefix + text);
+        EXPECT_TRUE(nrbf::WriteStringArray({text}) == bytes);
+        EXPECT_EQ(nrbf::ReadStringArray(bytes), Lista{text});
+        // One byte short of the length the prefix claims reads as nothing.
+        if (c.length > 0) {
+            const std::string shortOne = Array(
+                1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00}) + c.prefix + text.substr(1));
+            EXPECT_FALSE(nrbf::ReadStringArray(shortOne));
+        }
+    }
+    // A fifth group may carry only the bits that make 31.
+    const std::string claimsTooMuch =
+        Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00, 0x80, 0x80, 0x80, 0x80, 0x08}));
+    EXPECT_FALSE(nrbf::ReadStringArray(claimsTooMuch));
+}
+
+TEST(NrbfReader, AnEntryMustBeStrictUtf8) {
+    for (const utf8_test::Utf8Case& c : utf8_test::Utf8Cases()) {
+        SCOPED_TRACE(c.what);
+        std::optional<Lista> read = nrbf::ReadStringArray(Array(1, Str(2, c.bytes)));
+        EXPECT_EQ(read.has_value(), c.valid());
+        if (read) {
+            EXPECT_EQ(*read, Lista{c.bytes});
+        }
+    }
 }
 
 TEST(NrbfRoundTrip, PlayerValues) {
