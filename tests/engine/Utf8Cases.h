@@ -17,8 +17,9 @@ struct Utf8Case {
 
 inline std::vector<Utf8Case> Utf8Cases() {
     return {
-        {"plain text", "ESPA\xC3\x91"
-                       "A",
+        {"plain text",
+         "ESPA\xC3\x91"
+         "A",
          U"ESPAÑA"},
         {"the last one-byte point", "\x7F", U"\x7F"},
         {"the first two-byte point", "\xC2\x80", U"\u0080"},

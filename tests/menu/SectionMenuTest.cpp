@@ -107,11 +107,10 @@ TEST_F(MenuTest, EveryLevelOpensAtItsOwnThreshold) {
         int seccion, nivel, threshold;
     };
     const Level levels[] = {
-        {1, 1, 0},   {1, 2, 37},  {1, 3, 72},  {1, 4, 117}, {1, 5, 186}, {1, 6, 235},
-        {1, 7, 346}, {1, 8, 405}, {1, 9, 500}, {2, 1, 15},  {2, 2, 52},  {2, 3, 99},
-        {2, 4, 149}, {2, 5, 211}, {2, 6, 261}, {2, 7, 372}, {2, 8, 432}, {3, 1, 29},
-        {3, 2, 137}, {4, 1, 89},  {4, 2, 301}, {4, 3, 311}, {4, 4, 330}, {4, 5, 477},
-        {4, 6, 525}, {5, 1, 166}, {5, 2, 286}, {6, 1, 462},
+        {1, 1, 0},   {1, 2, 37},  {1, 3, 72},  {1, 4, 117}, {1, 5, 186}, {1, 6, 235}, {1, 7, 346},
+        {1, 8, 405}, {1, 9, 500}, {2, 1, 15},  {2, 2, 52},  {2, 3, 99},  {2, 4, 149}, {2, 5, 211},
+        {2, 6, 261}, {2, 7, 372}, {2, 8, 432}, {3, 1, 29},  {3, 2, 137}, {4, 1, 89},  {4, 2, 301},
+        {4, 3, 311}, {4, 4, 330}, {4, 5, 477}, {4, 6, 525}, {5, 1, 166}, {5, 2, 286}, {6, 1, 462},
     };
     for (const Level& l : levels) {
         for (int total : {l.threshold - 1, l.threshold}) {
@@ -132,9 +131,9 @@ TEST_F(MenuTest, EveryLevelOpensAtItsOwnThreshold) {
             EXPECT_EQ(Text(Value("get SeccionesManager.textosUnlock[" + page + "]")),
                       std::to_string(l.threshold));
             if (l.nivel > 1) {
-                EXPECT_EQ(Value("get SeccionesManager.ImagenesDeLaSeccion[" + page +
-                                "]")["interactable"],
-                          open);
+                EXPECT_EQ(
+                    Value("get SeccionesManager.ImagenesDeLaSeccion[" + page + "]")["interactable"],
+                    open);
                 EXPECT_EQ(Value("images SeccionesManager.ImagenesDeLaSeccion[" + page + "]")
                               .at(1)["shown"],
                           !open);

@@ -76,22 +76,21 @@ TEST_P(BoardTest, RowsSlotsAndPool) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BoardTest,
-    ::testing::Values(BoardCase{"Six", ".ARSENA", 6, -1, 100, 10, 125, "ARSENA"},
-                      BoardCase{"Seven", ".ARSENAL", 7, -1, 100, 15, 125, "ARSENAL"},
-                      BoardCase{"Eight", ".ABCDEFGH", 8, -1, 91, 15, 125, "ABCDEFGH"},
-                      BoardCase{"Ten", ".ABCDEFGHIJ", 10, -1, 71, 15, 125, "ABCDEFGHIJ"},
-                      BoardCase{"Eleven", ".ABCDEFGHIJK", 11, -1, 63, 15, 125, "ABCDEFGHIJK"},
-                      BoardCase{"Twelve", ".ABCDEFGHIJKL", 12, -1, 57, 21, 0, "ABCDEFGHIJKL"},
-                      BoardCase{"FiveAndEight", ".ABCDE_FGHIJKLM", 5, 8, 91, 21, 0, "ABCDEFGHIJKLM"},
-                      BoardCase{"Seventeen", ".ABCDEFGHI_JKLMNOPQ", 9, 8, 80, 21, 0,
-                                "ABCDEFGHIJKLMNOPQ"},
-                      BoardCase{"Eighteen", ".ABCDEFGHI_JKLMNOPQR", 9, 9, 80, 28, 0,
-                                "ABCDEFGHIJKLMNOPQR"},
-                      BoardCase{"TwoRows", ".REAL_MADRID", 4, 6, 100, 15, 125, "REALMADRID"},
-                      BoardCase{"ThirteenAndSix", ".ABCDEFGHIJKLM_NOPQRS", 13, 6, 0, 28, 0,
-                                "ABCDEFGHIJKLMNOPQRS"},
-                      BoardCase{"LeadingUnderscore", "._ABCD", 5, -1, 100, 10, 125, "_ABCD"},
-                      BoardCase{"SecondUnderscoreStays", ".AB_C_D", 2, 3, 100, 10, 125, "ABC_D"}),
+    ::testing::Values(
+        BoardCase{"Six", ".ARSENA", 6, -1, 100, 10, 125, "ARSENA"},
+        BoardCase{"Seven", ".ARSENAL", 7, -1, 100, 15, 125, "ARSENAL"},
+        BoardCase{"Eight", ".ABCDEFGH", 8, -1, 91, 15, 125, "ABCDEFGH"},
+        BoardCase{"Ten", ".ABCDEFGHIJ", 10, -1, 71, 15, 125, "ABCDEFGHIJ"},
+        BoardCase{"Eleven", ".ABCDEFGHIJK", 11, -1, 63, 15, 125, "ABCDEFGHIJK"},
+        BoardCase{"Twelve", ".ABCDEFGHIJKL", 12, -1, 57, 21, 0, "ABCDEFGHIJKL"},
+        BoardCase{"FiveAndEight", ".ABCDE_FGHIJKLM", 5, 8, 91, 21, 0, "ABCDEFGHIJKLM"},
+        BoardCase{"Seventeen", ".ABCDEFGHI_JKLMNOPQ", 9, 8, 80, 21, 0, "ABCDEFGHIJKLMNOPQ"},
+        BoardCase{"Eighteen", ".ABCDEFGHI_JKLMNOPQR", 9, 9, 80, 28, 0, "ABCDEFGHIJKLMNOPQR"},
+        BoardCase{"TwoRows", ".REAL_MADRID", 4, 6, 100, 15, 125, "REALMADRID"},
+        BoardCase{"ThirteenAndSix", ".ABCDEFGHIJKLM_NOPQRS", 13, 6, 0, 28, 0,
+                  "ABCDEFGHIJKLMNOPQRS"},
+        BoardCase{"LeadingUnderscore", "._ABCD", 5, -1, 100, 10, 125, "_ABCD"},
+        BoardCase{"SecondUnderscoreStays", ".AB_C_D", 2, 3, 100, 10, 125, "ABC_D"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleTest, AnAnswerLongerThanThePoolIsLoggedNotHung) {
@@ -109,8 +108,8 @@ TEST_F(PuzzleTest, TheQuizKindDecidesTheQuestionPanelAndTheMainPicture) {
         const char* kind;
         const char* img;
         const char* pregunta;
-        bool question;          // the question panel shows
-        const char* picture;    // the main picture slot
+        bool question;        // the question panel shows
+        const char* picture;  // the main picture slot
     };
     const Case cases[] = {
         {"a question", "grey_panel", "Q_WC2010", true, "grey_panel"},

@@ -15,8 +15,7 @@ public:
     // `data` is the data folder; files beside it count when their names
     // begin with the folder's own name, as the progress files' do.
     explicit WriteWatch(const std::filesystem::path& data)
-        : prefix_(data.filename().string()),
-          fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        : prefix_(data.filename().string()), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         if (fd_ < 0) return;
         inside_ = ::inotify_add_watch(fd_, data.c_str(), IN_CREATE | IN_MODIFY);
         beside_ = ::inotify_add_watch(fd_, data.parent_path().c_str(), IN_CREATE | IN_MODIFY);

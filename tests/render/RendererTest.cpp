@@ -85,8 +85,8 @@ TEST_F(Drawing, ASavedShotInAMissingFolderFailsAndSaysSo) {
     EXPECT_FALSE(SaveScreenshot(engine, "/nonexistent-folder/shot.png"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-    EXPECT_EQ(log.Lines()[0].text.rfind("Screenshot: cannot write /nonexistent-folder/shot.png: ", 0),
-              0u)
+    EXPECT_EQ(
+        log.Lines()[0].text.rfind("Screenshot: cannot write /nonexistent-folder/shot.png: ", 0), 0u)
         << log.Lines()[0].text;
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder"));
 }

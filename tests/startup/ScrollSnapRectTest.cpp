@@ -384,8 +384,8 @@ TEST_F(SectionPagerTest, EachPageShowsItsOwnLevelsCountAndBar) {
         bool complete;
     };
     const Case cases[] = {
-        {1, "7/28", 0.25f, false}, {3, "14/28", 0.5f, false}, {0, "28/28", 1.0f, true},
-        {2, "0/28", 0.0f, false},  {5, "30/30", 1.0f, true},  {4, "21/28", 0.75f, false},
+        {1, "7/28", 0.25f, false}, {3, "14/28", 0.5f, false},       {0, "28/28", 1.0f, true},
+        {2, "0/28", 0.0f, false},  {5, "30/30", 1.0f, true},        {4, "21/28", 0.75f, false},
         {7, "26/26", 1.0f, true},  {8, "27/28", 27.0f / 28, false},
     };
     for (const Case& c : cases) {
@@ -394,7 +394,8 @@ TEST_F(SectionPagerTest, EachPageShowsItsOwnLevelsCountAndBar) {
         pager->LerpToPage(c.page);
         EXPECT_EQ(pager->txtPuntos->text, c.points);
         EXPECT_FLOAT_EQ(mask->FillAmount(), c.fill);
-        EXPECT_EQ(mark->color, c.complete ? crossbar::Funciones::HexColor("#FFD200") : Color::White());
+        EXPECT_EQ(mark->color,
+                  c.complete ? crossbar::Funciones::HexColor("#FFD200") : Color::White());
     }
     SeccionesManager::logosScore.assign(9, 0);
 }

@@ -82,8 +82,8 @@ TEST(NrbfLengthPrefix, SevenBitsAGroupAtEveryWidth) {
         EXPECT_EQ(nrbf::ReadStringArray(bytes), Lista{text});
         // One byte short of the length the prefix claims reads as nothing.
         if (c.length > 0) {
-            const std::string shortOne = Array(
-                1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00}) + c.prefix + text.substr(1));
+            const std::string shortOne =
+                Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00}) + c.prefix + text.substr(1));
             EXPECT_FALSE(nrbf::ReadStringArray(shortOne));
         }
     }
