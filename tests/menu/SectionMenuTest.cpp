@@ -176,9 +176,16 @@ TEST_F(MenuTest, ASectionOpensWithItsPagesTitleAndFirstLevel) {
     EXPECT_EQ(Value("images SeccionesManager.puntSeccion").at(0)["color"], "#FFFFFFFF");
     EXPECT_EQ(Text(Value("get SeccionesManager.titSeccion")),
               Text(Value("get SeccionesManager.txtNombresSeccion[2]")) + " 1");
-    // A page past the section's levels reads as nothing solved.
-    EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(5), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "section 3 has no level page 5"));
+    // A page past the section's levels reads as nothing solved, from the
+    // first page past them on.
+    EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(1), 0);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "section 3 has no level page 1"));
+    for (int page : {2, 5, -1}) {
+        EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(page), 0) << page;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "section 3 has no level page " + std::to_string(page)))
+            << page;
+    }
 }
 
 TEST_F(MenuTest, TwoSectionsCompleteShareOnePanelWhoseBonusIsCappedOnce) {

@@ -218,6 +218,7 @@ TEST_F(PuzzleTest, FullCoinsDisableTheCoinButtonFromTheStart) {
 }
 
 TEST_F(PuzzleTest, PlusButtonPulsesWhileCoinsCanBeEarned) {
+    // Only full coins make the coin button unusable.
     struct Case {
         int coins;
         bool offer, pulses;
@@ -227,6 +228,7 @@ TEST_F(PuzzleTest, PlusButtonPulsesWhileCoinsCanBeEarned) {
         SCOPED_TRACE(std::to_string(c.coins) + (c.offer ? " offered" : " not offered"));
         crossbar::LocalizationManager::botonMas = c.offer;
         Open({".PARIS"}, 0, c.coins);
+        EXPECT_EQ(Gm().btnPistas->interactable, c.coins < 15);
         Run("wait 1");
         const float grown = Gm().botonMas->gameObject().localScale.x;
         if (c.pulses) {

@@ -367,6 +367,25 @@ TEST_F(SectionPagerTest, ReturnToTheFirstPageMakesASmallerSectionUsable) {
     EXPECT_EQ(pager->CurrentPage(), 1);
 }
 
+TEST_F(SectionPagerTest, APagerJustPastTheSectionsPagesIgnoresMoves) {
+    // On page 3 of a section of two pages: the pager waits for its reset.
+    auto* pager = BuildSection(9);
+    SeccionesManager::nPaginasSeccion = 9;
+    pager->LerpToPage(2);
+    Settle();
+    SeccionesManager::nPaginasSeccion = 2;
+    Audio::ClearHistory();
+    pager->PreviousScreen();
+    pager->NextScreen();
+    EXPECT_EQ(pager->CurrentPage(), 2);
+    EXPECT_EQ(pager->txtTitulo->text, "Crests 3");
+    EXPECT_EQ(Audio::PlayCount("page"), 0);
+    // One page short of the end, moves work.
+    SeccionesManager::nPaginasSeccion = 3;
+    pager->PreviousScreen();
+    EXPECT_EQ(pager->CurrentPage(), 1);
+}
+
 TEST_F(SectionPagerTest, EachPageShowsItsOwnLevelsCountAndBar) {
     auto* pager = BuildSection(9);
     GameObject* bar = engine.ScreenRoot().AddChild("Bar");

@@ -1,8 +1,11 @@
 #include "game/storage/Nrbf.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -30,6 +33,37 @@ std::string Patched(std::string bytes, std::size_t offset, const std::string& re
     bytes.replace(offset, replacement.size(), replacement);
     return bytes;
 }
+
+// Bytes placed at the very end of readable memory: the page after them
+// cannot be read, so a reader that reads even one byte past its input
+// crashes, in any build.
+class AtTheEndOfMemory {
+public:
+    explicit AtTheEndOfMemory(std::string_view bytes) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        size_ = ((bytes.size() + page - 1) / page + 1) * page;
+        base_ = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base_ == MAP_FAILED) return;
+        char* guard = static_cast<char*>(base_) + size_ - page;
+        ::mprotect(guard, page, PROT_NONE);
+        char* start = guard - bytes.size();
+        if (!bytes.empty()) std::memcpy(start, bytes.data(), bytes.size());
+        view_ = {start, bytes.size()};
+    }
+    ~AtTheEndOfMemory() {
+        if (base_ != MAP_FAILED) ::munmap(base_, size_);
+    }
+    AtTheEndOfMemory(const AtTheEndOfMemory&) = delete;
+    AtTheEndOfMemory& operator=(const AtTheEndOfMemory&) = delete;
+
+    bool Ready() const { return base_ != MAP_FAILED; }
+    std::string_view View() const { return view_; }
+
+private:
+    void* base_ = MAP_FAILED;
+    std::size_t size_ = 0;
+    std::string_view view_;
+};
 
 }  // namespace
 
@@ -269,6 +303,43 @@ TEST(NrbfReader, DamagedOrForeignFilesReadAsNone) {
             EXPECT_FALSE(nrbf::ReadPlayerData(c.bytes));
         } else {
             EXPECT_FALSE(nrbf::ReadStringArray(c.bytes));
+        }
+    }
+}
+
+TEST(NrbfReader, NoReadGoesPastTheEndOfItsInput) {
+    // Every cut of a whole file, and entries whose last letter is cut short
+    // by the end of the input, read as none without touching a byte beyond.
+    std::vector<std::string> inputs;
+    const std::string player = GoldenPlayerFile();
+    for (std::size_t size = 0; size <= player.size(); ++size)
+        inputs.push_back(player.substr(0, size));
+    const std::string progress = Array(2, Str(2, "AB*") + Str(3, "\xC3\xB1"));
+    for (std::size_t size = 0; size <= progress.size(); ++size)
+        inputs.push_back(progress.substr(0, size));
+    for (const char* lead : {"\xC3", "\xE2\x82", "\xF0\x9F\x87"})
+        inputs.push_back(Header() + Bytes({0x11}) + Le32(1) + Le32(1) + Str(2, lead));
+    for (const std::string& input : inputs) {
+        AtTheEndOfMemory memory(input);
+        ASSERT_TRUE(memory.Ready());
+        EXPECT_EQ(nrbf::ReadPlayerData(memory.View()).has_value(), input == player) << input.size();
+        EXPECT_EQ(nrbf::ReadStringArray(memory.View()).has_value(), input == progress)
+            << input.size();
+    }
+}
+
+TEST(NrbfReader, AProgressFileHoldsAtMostItsLimitOfEntries) {
+    for (std::size_t count : {nrbf::kMaxEntries - 1, nrbf::kMaxEntries, nrbf::kMaxEntries + 1}) {
+        SCOPED_TRACE(count);
+        const Lista lista(count, "X*");
+        std::string entries = Str(2, "X*");
+        for (std::size_t k = 1; k < count; ++k)
+            entries += Ref(2);
+        std::optional<Lista> read =
+            nrbf::ReadStringArray(Array(static_cast<std::int32_t>(count), entries));
+        EXPECT_EQ(read.has_value(), count <= nrbf::kMaxEntries);
+        if (read) {
+            EXPECT_EQ(*read, lista);
         }
     }
 }
