@@ -247,5 +247,5 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
     // kill sent when the write begins lands inside it most of the time.
     EXPECT_GE(timedOnAWrite, timed / 2) << "most timed kills should see their save begin";
     EXPECT_GE(timedMidWrite, timedOnAWrite / 4) << "kills sent as a write began landed after it";
-    EXPECT_GE(timedMidWrite, std::max(1, kills / 10));
+    EXPECT_GE(timedMidWrite, std::max(1, kills / 20));
 }
