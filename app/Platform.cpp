@@ -43,8 +43,15 @@ std::string DefaultAssetsPath() {
     return CROSSBAR_ASSETS_DIR;
 }
 
-Platform::Platform(const Options& o) {
+std::string DataFolder(const Options& o) {
     std::string data = o.dataDir ? *o.dataDir : engine::DiskFiles::DefaultDataPath();
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return data;
+}
+
+Platform::Platform(const Options& o) {
+    std::string data = DataFolder(o);
     std::string assets = o.assetsDir ? *o.assetsDir : DefaultAssetsPath();
     files_ = std::make_unique<engine::DiskFiles>(data, assets);
     prefs_ = std::make_unique<engine::FilePreferences>(files_->DataPath());
@@ -82,6 +89,8 @@ Platform::Platform(const Options& o) {
 }
 
 Platform::~Platform() {
+    // The last chance for a preference save that failed during the run.
+    if (prefs_) prefs_->Flush();
     engine::Services::Clear();
 }
 
@@ -130,7 +139,7 @@ void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
             }
             if (a.size() == 2 && (a[0] == "request-error" || a[0] == "launch-error")) {
                 if (!engine::ParseReviewErrorCode(a[1], code))
-                    return "error unknown review error " + a[1];
+                    return "error unknown review error " + Quote(a[1]);
                 if (a[0] == "request-error")
                     review->ScriptRequestError(code);
                 else

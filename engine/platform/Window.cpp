@@ -190,4 +190,17 @@ int RunWindow(Engine& engine, const WindowOptions& options,
     return 0;
 }
 
+bool ShowMessageWithQuit(const std::string& title, const std::string& message) {
+    const SDL_MessageBoxButtonData quit{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"};
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.title = title.c_str();
+    box.message = message.c_str();
+    box.numbuttons = 1;
+    box.buttons = &quit;
+    int pressed = -1;
+    return SDL_ShowMessageBox(&box, &pressed) == 0;
+}
+
 }  // namespace engine

@@ -38,13 +38,30 @@ std::string_view JsonKindName(const Json& value) {
     return "null";
 }
 
-bool ParseJson(std::string_view text, Json& out, std::string& error) {
-    // nlohmann reports syntax errors by exception, and a number too large
-    // for a double ("1e400") by another kind; neither leaves this function.
-    try {
-        out = Json::parse(text.begin(), text.end());
+namespace {
+
+// Thrown by the parse callback to stop at the first container too deep.
+struct TooDeep {};
+
+template <class J>
+bool ParseLimited(std::string_view text, J& out, std::string& error) {
+    // The callback sees each array and object as it opens, with the number of
+    // containers around it: the text is refused before anything that deep is
+    // built. nlohmann reports syntax errors by exception, and a number too
+    // large for a double ("1e400") by another kind; none leaves this function.
+    auto limit = [](int depth, typename J::parse_event_t event, J&) {
+        if ((event == J::parse_event_t::object_start || event == J::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw TooDeep{};
         return true;
-    } catch (const Json::exception& e) {
+    };
+    try {
+        out = J::parse(text.begin(), text.end(), limit);
+        return true;
+    } catch (const TooDeep&) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects";
+        return false;
+    } catch (const typename J::exception& e) {
         // what() starts with a "[json.exception.parse_error.101] " tag that
         // says nothing to a reader; the rest holds the line and column.
         std::string message = e.what();
@@ -54,6 +71,16 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
         error = message;
         return false;
     }
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, Json& out, std::string& error) {
+    return ParseLimited(text, out, error);
+}
+
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
+    return ParseLimited(text, out, error);
 }
 
 bool ReadMember(const Json& object, std::string_view name, std::string& out, std::string& error) {

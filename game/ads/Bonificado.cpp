@@ -95,7 +95,7 @@ void Bonificado::HandleRewardedAdClosed() {
 
 void Bonificado::HandleUserEarnedReward(const engine::AdReward&) {
     if (jugador) {
-        jugador->coins += kPremio;
+        jugador->coins = SaturatingAdd(jugador->coins, kPremio);
         if (jugador->coins > 14) {
             LocalizationManager::botonMas = false;
             jugador->coins = SaveSystem::kMaxCoins;

@@ -474,8 +474,8 @@ engine::Sequence GameManager::EsperarAcierto() {
         suma += engine::Time::DeltaTime();
     }
     if (jugador) {
-        ++jugador->aciertos;
-        ++jugador->coins;
+        jugador->aciertos = SaturatingAdd(jugador->aciertos, 1);
+        jugador->coins = SaturatingAdd(jugador->coins, 1);
         SaveSystem::SavePlayer(*jugador);
     }
     NuevoAcierto();
@@ -578,7 +578,7 @@ void GameManager::PistaDos() {
 }
 
 void GameManager::PagarPista(int coste) {
-    jugador->coins -= coste;
+    jugador->coins = SaturatingAdd(jugador->coins, -coste);
     if (txtPistasTop) txtPistasTop->text = std::to_string(jugador->coins) + "/15";
 }
 
