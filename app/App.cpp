@@ -123,7 +123,8 @@ int Run(const Options& o) {
     if (lock.state() == engine::DataFolderLock::State::Busy)
         return RefuseSecondGame(o, lock.error());
     if (lock.state() == engine::DataFolderLock::State::Unavailable)
-        std::cerr << "crossbar: " << lock.error() << "; a second game on this folder is not kept out\n";
+        std::cerr << "crossbar: " << lock.error()
+                  << "; a second game on this folder is not kept out\n";
     // Everything logged from here on is seen by the script's `log`. Only a
     // script reads the log back; a window keeps none of it.
     std::unique_ptr<engine::LogCapture> log = RunLogCapture(o);

@@ -139,9 +139,9 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
 
     const std::string frameRange = "N from 0 to " + std::to_string(kMaxFrames);
     const std::string secondRange = "S from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
-    const std::string coordinateRange =
-        "from -" + std::to_string(static_cast<int>(kMaxCoordinate)) + " to " +
-        std::to_string(static_cast<int>(kMaxCoordinate));
+    const std::string coordinateRange = "from -" +
+                                        std::to_string(static_cast<int>(kMaxCoordinate)) + " to " +
+                                        std::to_string(static_cast<int>(kMaxCoordinate));
     if (n == "frames") {
         if (w.size() != 2 || !ParseInt(w[1], c.count) || c.count < 0)
             return Fail(error, "usage: frames N");
@@ -157,7 +157,8 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], c.count) ||
             (w.size() == 3 && !ParseFloat(w[2], c.seconds)))
             return Fail(error, "usage: wait-screen N [S]");
-        if (!Within(c.seconds, 0, kMaxSeconds)) return Fail(error, Bound("wait-screen", secondRange));
+        if (!Within(c.seconds, 0, kMaxSeconds))
+            return Fail(error, Bound("wait-screen", secondRange));
     } else if (n == "press" || n == "where-button") {
         auto dot = w.size() >= 2 ? w[1].find('.') : std::string::npos;
         if (w.size() < 2 || w.size() > 3 || dot == std::string::npos)
@@ -173,7 +174,8 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         if (w.size() != 5 || !ParseFloat(w[2], c.dx) || !ParseFloat(w[3], c.dy) ||
             !ParseInt(w[4], c.count) || c.count < 1)
             return Fail(error, "usage: drag REF DX DY N (N at least 1)");
-        if (c.count > kMaxFrames) return Fail(error, Bound("drag", "N from 1 to " + std::to_string(kMaxFrames)));
+        if (c.count > kMaxFrames)
+            return Fail(error, Bound("drag", "N from 1 to " + std::to_string(kMaxFrames)));
         if (!Within(c.dx, -kMaxCoordinate, kMaxCoordinate) ||
             !Within(c.dy, -kMaxCoordinate, kMaxCoordinate))
             return Fail(error, Bound("drag", "DX and DY " + coordinateRange));

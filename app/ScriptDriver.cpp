@@ -211,7 +211,8 @@ const engine::Button* ScriptDriver::FindBound(const ScriptCommand& c, std::strin
             return b;
         }
     }
-    error = "no shown button bound to " + Quote(c.words[1]) + (c.argument ? " " + Quote(*c.argument) : "");
+    error = "no shown button bound to " + Quote(c.words[1]) +
+            (c.argument ? " " + Quote(*c.argument) : "");
     return nullptr;
 }
 

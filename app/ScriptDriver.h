@@ -109,7 +109,6 @@ std::string LineTooLong();
 // For a game that may not run (another holds its data folder): answers every
 // command line `error MESSAGE` (only the first when stopOnError), and returns
 // the exit status 1.
-int RefuseScript(std::istream& in, std::ostream& out, bool stopOnError,
-                 const std::string& message);
+int RefuseScript(std::istream& in, std::ostream& out, bool stopOnError, const std::string& message);
 
 }  // namespace crossbar::app

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "engine/core/Utf8.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/FileLimits.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/pictures/PictureRecipes.h"
 #include "engine/render/EmojiRuns.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FileLimits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/content/CatalogCheck.h"

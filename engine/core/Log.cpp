@@ -104,9 +104,10 @@ std::vector<LogLine> LogCapture::Take() {
     std::vector<LogLine> out;
     if (dropped_ > 0) {
         out.reserve(lines_.size() + 1);
-        out.push_back({LogLevel::Warning, std::to_string(dropped_) +
-                                              " older log lines were dropped (the log keeps the last " +
-                                              std::to_string(maxLines_) + ")"});
+        out.push_back(
+            {LogLevel::Warning, std::to_string(dropped_) +
+                                    " older log lines were dropped (the log keeps the last " +
+                                    std::to_string(maxLines_) + ")"});
         dropped_ = 0;
     }
     std::move(lines_.begin(), lines_.end(), std::back_inserter(out));

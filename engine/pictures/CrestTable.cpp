@@ -5,10 +5,10 @@
 #include <cctype>
 #include <map>
 
-#include "engine/services/FileLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/pictures/Palette.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 

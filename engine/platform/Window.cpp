@@ -192,7 +192,8 @@ int RunWindow(Engine& engine, const WindowOptions& options,
 
 bool ShowMessageWithQuit(const std::string& title, const std::string& message) {
     const SDL_MessageBoxButtonData quit{
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"};
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
+        "Quit"};
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
     box.title = title.c_str();

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBitmaps.h"

@@ -46,8 +46,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
                                          std::size_t limit = kDefaultReadLimit);
 
 enum class ExistingTarget {
-    Replace,            // whatever is there is replaced (a link itself, never what it names)
-    OnlyARegularFile,   // a target that exists and is not a regular file is refused
+    Replace,           // whatever is there is replaced (a link itself, never what it names)
+    OnlyARegularFile,  // a target that exists and is not a regular file is refused
 };
 
 // False with `error` set when the write failed; the old file is then intact

@@ -14,9 +14,9 @@ bool MemoryFiles::Exists(const std::string& path) const {
 std::optional<std::string> MemoryFiles::Read(const std::string& path, std::size_t limit,
                                              ReadFault* fault) const {
     auto it = files_.find(path);
-    ReadFault found = it == files_.end()              ? ReadFault::Missing
+    ReadFault found = it == files_.end()          ? ReadFault::Missing
                       : it->second.size() > limit ? ReadFault::TooLarge
-                                                    : ReadFault::None;
+                                                  : ReadFault::None;
     if (fault) *fault = found;
     if (found != ReadFault::None) return std::nullopt;
     return it->second;

@@ -1,7 +1,7 @@
 #include "engine/services/Settings.h"
 
-#include "engine/services/FileLimits.h"
 #include "engine/core/Log.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 

@@ -51,7 +51,8 @@ private:
         // A level's progress file holds one entry per quiz, and no more than
         // this many: a longer list could never keep its answers.
         if (value.size() > kMaxQuizzesPerLevel) {
-            Fault(name, "holds " + std::to_string(value.size()) + " quizzes; a level holds at most " +
+            Fault(name, "holds " + std::to_string(value.size()) +
+                            " quizzes; a level holds at most " +
                             std::to_string(kMaxQuizzesPerLevel));
             return;
         }

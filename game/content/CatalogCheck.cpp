@@ -9,10 +9,10 @@
 
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Utf8.h"
+#include "engine/pictures/PictureRecipes.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileLimits.h"
 #include "engine/services/Json.h"
-#include "engine/pictures/PictureRecipes.h"
 #include "game/content/Catalog.h"
 #include "game/content/CrestTableCheck.h"
 #include "game/content/LevelTable.h"

@@ -1,10 +1,10 @@
 #include "game/localization/LocalizationManager.h"
 
-#include "engine/services/FileLimits.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 #include "engine/services/Preferences.h"
@@ -65,8 +65,7 @@ namespace {
 // game's own line about a file it did not find.
 void ReportUnreadable(const std::string& fileName, engine::ReadFault fault) {
     const char* why = fault == engine::ReadFault::NotRegular ? "not a regular file"
-                      : fault == engine::ReadFault::TooLarge
-                          ? "larger than a language file can be"
+                      : fault == engine::ReadFault::TooLarge ? "larger than a language file can be"
                       : fault == engine::ReadFault::Unreadable ? "it cannot be read"
                                                                : nullptr;
     if (why) engine::Log::Warning("Language file " + fileName + " cannot be read (" + why + ")");

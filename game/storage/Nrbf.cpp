@@ -301,8 +301,7 @@ std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes) 
                 std::int32_t id;
                 if (!in.Int32(id)) return std::nullopt;
                 auto found = stringIds.find(id);
-                if (found == stringIds.end() || !holds(entries[found->second]))
-                    return std::nullopt;
+                if (found == stringIds.end() || !holds(entries[found->second])) return std::nullopt;
                 entries.push_back(entries[found->second]);
                 break;
             }

@@ -36,8 +36,8 @@ StoredRead ReadStoredFile(const std::string& path, std::size_t limit, std::strin
 
 void SetDamagedFileAside(const std::string& path, std::string_view what, std::string_view reason,
                          std::string_view consequence) {
-    const std::string head = std::string(what) + " " + path + " is damaged (" +
-                             std::string(reason) + ")";
+    const std::string head =
+        std::string(what) + " " + path + " is damaged (" + std::string(reason) + ")";
     // SetAside logs why a file could not be moved.
     if (std::optional<std::string> aside = engine::Services::FileSystem().SetAside(path))
         engine::Log::Warning(head + "; kept as " + *aside + ", " + std::string(consequence));

@@ -51,6 +51,7 @@ TEST(LogCaptureOfARun, OnlyAScriptKeepsOneAndItIsBounded) {
     engine::Log::SetEchoToStderr(true);
     std::vector<engine::LogLine> lines = capture->Take();
     EXPECT_LE(lines.size(), kept + 1);
-    EXPECT_EQ(lines.front().text, "1000 older log lines were dropped (the log keeps the last 10000)");
+    EXPECT_EQ(lines.front().text,
+              "1000 older log lines were dropped (the log keeps the last 10000)");
     EXPECT_EQ(lines.back().text, "answer " + std::to_string(kept));
 }

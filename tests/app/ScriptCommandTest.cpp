@@ -122,8 +122,9 @@ TEST(ScriptCommand, EchoedBytesAreQuotedAsJsonStrings) {
         {"jump\x01\x1b[2J", "unknown command \"jump\\u0001\\u001b[2J\""},
         // A byte that is not UTF-8 becomes U+FFFD, as in the `ok` answers.
         {"jump\xff", "unknown command \"jump\xEF\xBF\xBD\""},
-        {"get A.b\x7f", "bad reference \"A.b\x7f\" (expected Class.member, Class.member[i], "
-                         "with ^ for parents)"},
+        {"get A.b\x7f",
+         "bad reference \"A.b\x7f\" (expected Class.member, Class.member[i], "
+         "with ^ for parents)"},
         {std::string("screenshot a\0b", 14), "a file name cannot hold a NUL byte: \"a\\u0000b\""},
     };
     for (const Case& c : cases) {

@@ -10,9 +10,9 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screenshot.h"
-#include "engine/services/AtomicFile.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -176,8 +176,7 @@ TEST_F(DriverTest, ALineLongerThanTheLimitIsAnErrorAndItsRestIsSkipped) {
                           "\nscreen");
     std::ostringstream out;
     EXPECT_EQ(driver.Run(in, out, false), 0);
-    const std::string tooLong =
-        "error line longer than 1048576 bytes; the rest of it skipped\n";
+    const std::string tooLong = "error line longer than 1048576 bytes; the rest of it skipped\n";
     EXPECT_EQ(out.str(), "ok\n" + tooLong + "ok 0\n" + tooLong + "ok 0\n");
 
     std::istringstream file(over + "\nscreen\n");
@@ -198,7 +197,8 @@ TEST_F(DriverTest, ErrorAnswersQuoteTheBytesTheyEcho) {
 
 TEST(DriverScreenshot, WritesLikeTheSavesAndRefusesWhatIsNotARegularFile) {
     Engine engine;
-    engine.RegisterScreen(0, [](GameObject& canvas) { canvas.AddChild("blank")->AddComponent<Image>(); });
+    engine.RegisterScreen(
+        0, [](GameObject& canvas) { canvas.AddChild("blank")->AddComponent<Image>(); });
     engine.Start(0);
     ScriptDriver::Hooks hooks;
     hooks.screenshot = [&engine](const std::string& path) { return SaveScreenshot(engine, path); };
@@ -217,8 +217,8 @@ TEST(DriverScreenshot, WritesLikeTheSavesAndRefusesWhatIsNotARegularFile) {
                   "error could not write \"" + dir + name + "\"");
     EXPECT_EQ(ReadWholeFile(dir + "/victim"), "keep me");
     EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.png"));
-    EXPECT_EQ(driver.Execute("screenshot " + dir + std::string("/a\0b.png", 8)).rfind(
-                  "error a file name cannot hold a NUL byte", 0),
+    EXPECT_EQ(driver.Execute("screenshot " + dir + std::string("/a\0b.png", 8))
+                  .rfind("error a file name cannot hold a NUL byte", 0),
               0u);
     // Nothing else was made: no temporary file left, nothing written through the link.
     EXPECT_EQ(folder.Names(),
@@ -229,8 +229,9 @@ TEST(RefusedScript, AnswersEveryCommandWithTheReason) {
     std::istringstream in("screen\n\nquit\nget A.b\n");
     std::ostringstream out;
     EXPECT_EQ(crossbar::app::RefuseScript(in, out, false, "the game is already open"), 1);
-    EXPECT_EQ(out.str(), "error the game is already open\nerror the game is already open\n"
-                         "error the game is already open\n");
+    EXPECT_EQ(out.str(),
+              "error the game is already open\nerror the game is already open\n"
+              "error the game is already open\n");
     std::istringstream file("screen\nscreen\n");
     std::ostringstream stopped;
     EXPECT_EQ(crossbar::app::RefuseScript(file, stopped, true, "busy"), 1);

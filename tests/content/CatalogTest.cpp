@@ -330,13 +330,15 @@ TEST_F(CatalogReading, NestingDeeperThanACatalogIsAFaultOfTheFile) {
     CatalogLoad load =
         Catalog::Parse(R"({"logos1": [{"acierto": ".A", "img": )" + deep + "}]}", "catalog.json");
     EXPECT_EQ(load.faults, 1);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "catalog.json: not valid JSON: nested deeper than 32 arrays and objects"}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "catalog.json: not valid JSON: nested deeper than 32 arrays and objects"}));
     EXPECT_TRUE(load.data.logos1.empty());
 
     // The checker reads the language files the same way.
     TempFolder dir;
-    std::ofstream(dir.Path() + "/lang.json") << R"({"items": [{"key": "A", "value": )" + deep + "}]}";
+    std::ofstream(dir.Path() + "/lang.json")
+        << R"({"items": [{"key": "A", "value": )" + deep + "}]}";
     std::vector<std::string> faults;
     CatalogCheck::ReadLanguageFile(dir.Path() + "/lang.json", faults);
     EXPECT_EQ(faults, (std::vector<std::string>{

@@ -200,8 +200,8 @@ const Damage kDamages[] = {
      [](Target t, const std::string&) {
          if (t != Target::Player && t != Target::Progress) return DeepJson(t);
          // One 1 MiB string and 65,535 references to it: 64 GiB of copies.
-         std::string entries = "\x06" + LittleEndian(2) + LengthPrefixed(1 << 20) +
-                               std::string(1 << 20, 'A');
+         std::string entries =
+             "\x06" + LittleEndian(2) + LengthPrefixed(1 << 20) + std::string(1 << 20, 'A');
          for (int k = 0; k < 65535; ++k)
              entries += "\x09" + LittleEndian(2);
          return Header() + "\x11" + LittleEndian(1) + LittleEndian(65536) + entries + "\x0b";
@@ -227,7 +227,6 @@ bool SetAside(Target t, const std::string& damage) {
     if (damage == "other_root") return false;
     return t == Target::Player || t == Target::Progress;
 }
-
 
 // What the game must have said about the damaged file.
 std::string ExpectedLog(Target t, const std::string& damage) {

@@ -112,8 +112,10 @@ TEST_F(SafeFiles, AWriteThatMayOnlyReplaceARegularFileRefusesAnythingElse) {
     EXPECT_TRUE(fs::is_fifo(At("fifo")));
 
     std::string error;
-    EXPECT_TRUE(WriteFileAtomically(At("shot.png"), "new", error, ExistingTarget::OnlyARegularFile));
-    EXPECT_TRUE(WriteFileAtomically(At("shot.png"), "again", error, ExistingTarget::OnlyARegularFile));
+    EXPECT_TRUE(
+        WriteFileAtomically(At("shot.png"), "new", error, ExistingTarget::OnlyARegularFile));
+    EXPECT_TRUE(
+        WriteFileAtomically(At("shot.png"), "again", error, ExistingTarget::OnlyARegularFile));
     EXPECT_EQ(Load(At("shot.png")), "again");
     // The saves replace a link itself, never what it names.
     EXPECT_TRUE(WriteFileAtomically(At("link"), "save", error));

@@ -278,12 +278,14 @@ TEST(NrbfReader, ReferencesExpandToAtMostTheDecodedLimit) {
         // The repro: 64 GiB of copies from a 1.3 MB file.
         {"65,535 copies of 1 MiB", Amplified(kMiB, 65535, "", 0), false},
         // Long strings of their own count too, not only copies.
-        {"strings over the limit", Array(17, [] {
-             std::string e;
-             for (int k = 0; k < 17; ++k)
-                 e += LongStr(2 + k, kMiB);
-             return e;
-         }()),
+        {"strings over the limit",
+         Array(17,
+               [] {
+                   std::string e;
+                   for (int k = 0; k < 17; ++k)
+                       e += LongStr(2 + k, kMiB);
+                   return e;
+               }()),
          false},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,8 +153,8 @@ TEST_F(SaveSystemTest, MissingOrUnreadableProgressFileIsNoneButStillLogsItsPath)
     // The player file where a list belongs is another root; the cut one is damage.
     EXPECT_EQ(lines[3].level, LogLevel::Warning);
     EXPECT_EQ(lines[3].text, "The progress file " + kData +
-                                 "Logos4.kvd is damaged (not a list of answers); kept as " +
-                                 kData + "Logos4.kvd.corrupt-1, read as no progress");
+                                 "Logos4.kvd is damaged (not a list of answers); kept as " + kData +
+                                 "Logos4.kvd.corrupt-1, read as no progress");
     // The damaged file is kept aside as it was, before any save can replace
     // it; a stream of another root is someone else's and stays.
     EXPECT_EQ(files->files.count(kData + "Logos4.kvd"), 0u);
@@ -205,8 +206,8 @@ TEST_F(SaveSystemTest, FilesLargerThanTheirKindAreDamagedAndNotRead) {
             EXPECT_FALSE(SaveSystem::LoadPlayer());
         else
             EXPECT_FALSE(SaveSystem::LoadAciertos("Logos1.kvd"));
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "is damaged (" + c.reason + "); kept as " +
-                                                        c.path + ".corrupt-1"));
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Warning, "is damaged (" + c.reason + "); kept as " + c.path + ".corrupt-1"));
         EXPECT_EQ(files->files.count(c.path), 0u);
         EXPECT_EQ(files->files[c.path + ".corrupt-1"].size(), c.size);
         log.Clear();
@@ -230,4 +231,19 @@ TEST_F(SaveSystemTest, ADamagedPlayerFileIsKeptAsideBeforeTheNextSave) {
     player.SavePlayer();
     EXPECT_EQ(files->files[kPlayerPath + ".corrupt-1"], whole.substr(0, whole.size() - 1));
     EXPECT_EQ(crossbar::nrbf::ReadPlayerData(files->files[kPlayerPath])->aciertos, 1);
+}
+
+TEST(SaturatingAdd, HoldsAtTheEndsOfTheRange) {
+    struct Case {
+        std::int32_t a, b, sum;
+    };
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const Case cases[] = {
+        {kMax - 1, 1, kMax},     {kMax, 1, kMax},      {kMax, 4, kMax},  {kMax - 3, 3, kMax},
+        {kMax - 3, 2, kMax - 1}, {kMin + 1, -1, kMin}, {kMin, -3, kMin}, {14, 1, 15},
+        {kMax, kMin, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(crossbar::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

@@ -21,7 +21,7 @@ public:
                                     std::size_t limit = engine::kDefaultReadLimit,
                                     engine::ReadFault* fault = nullptr) const override {
         auto found = files.find(path);
-        engine::ReadFault why = found == files.end()         ? engine::ReadFault::Missing
+        engine::ReadFault why = found == files.end()           ? engine::ReadFault::Missing
                                 : found->second.size() > limit ? engine::ReadFault::TooLarge
                                                                : engine::ReadFault::None;
         if (fault) *fault = why;
