@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,7 +62,11 @@ int RefuseSecondGame(const Options& o, const std::string& message) {
         std::ifstream file(*o.script);
         return RefuseScript(file, std::cout, true, message);
     }
-    if (!o.headless) engine::ShowMessageWithQuit("Crossbar", message + ".");
+    if (!o.headless) {
+        std::string sentence = message + ".";
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        engine::ShowMessageWithQuit("Crossbar is already open", sentence);
+    }
     return 1;
 }
 

@@ -322,6 +322,11 @@ TEST(LanguageFiles, StrictReadingNamesEachFault) {
     CatalogCheck::ReadLanguageFile(dir + "/no-such-file.json", faults);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind("no-such-file.json: cannot read the language file", 0), 0u);
+    // A read error is a fault of the file, as in the game.
+    faults.clear();
+    CatalogCheck::ReadLanguageFile("/proc/self/mem", faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"mem: cannot read the language file "
+                                                "/proc/self/mem (Input/output error)"}));
 }
 
 TEST_F(CatalogReading, NestingDeeperThanACatalogIsAFaultOfTheFile) {
