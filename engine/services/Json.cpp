@@ -40,27 +40,42 @@ std::string_view JsonKindName(const Json& value) {
 
 namespace {
 
-// Thrown by the parse callback to stop at the first container too deep.
-struct TooDeep {};
+// Whether the text opens more than kMaxJsonDepth arrays and objects inside
+// one another, looked at before parsing: one pass over the bytes, brackets
+// inside strings not counted. (The library's parse callback could stop it
+// too, but it makes parsing long arrays quadratic.)
+bool TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character, whatever it is
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 template <class J>
 bool ParseLimited(std::string_view text, J& out, std::string& error) {
-    // The callback sees each array and object as it opens, with the number of
-    // containers around it: the text is refused before anything that deep is
-    // built. nlohmann reports syntax errors by exception, and a number too
-    // large for a double ("1e400") by another kind; none leaves this function.
-    auto limit = [](int depth, typename J::parse_event_t event, J&) {
-        if ((event == J::parse_event_t::object_start || event == J::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        out = J::parse(text.begin(), text.end(), limit);
-        return true;
-    } catch (const TooDeep&) {
+    if (TooDeep(text)) {
         error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects";
         return false;
+    }
+    // nlohmann reports syntax errors by exception, and a number too large
+    // for a double ("1e400") by another kind; neither leaves this function.
+    try {
+        out = J::parse(text.begin(), text.end());
+        return true;
     } catch (const typename J::exception& e) {
         // what() starts with a "[json.exception.parse_error.101] " tag that
         // says nothing to a reader; the rest holds the line and column.

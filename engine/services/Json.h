@@ -16,7 +16,8 @@ using Json = nlohmann::json;
 // No file the game reads nests arrays and objects this deep (the catalog, the
 // deepest, nests three). Deeper text is a fault of the file: the library's
 // copies, comparisons and printing recurse once per level, so a value nested
-// 50,000 deep would overflow the stack.
+// 50,000 deep would overflow the stack. The text is measured before it is
+// parsed, in one pass.
 inline constexpr int kMaxJsonDepth = 32;
 
 // Parses `text`, refusing nesting deeper than kMaxJsonDepth. On failure
