@@ -148,18 +148,33 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+namespace {
+
+// Renames `from` to `to` unless `to` exists; false with errno EEXIST when it
+// does. Exclusive where the system offers it (Linux's renameat2); elsewhere
+// (the browser's file system has one process only) a look, then a rename.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the exclusive rename falls back as below.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    struct stat info;
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
 std::optional<std::string> SetFileAside(const std::string& path, std::string& error) {
     for (int n = 1; n < 1000; ++n) {
         std::string aside = path + ".corrupt-" + std::to_string(n);
         // Never over an earlier one: each damaged file is kept.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return aside;
-        if (errno == EINVAL || errno == ENOSYS) {
-            // A file system without the exclusive rename: look, then rename.
-            struct stat info;
-            if (::lstat(aside.c_str(), &info) == 0) continue;
-            if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-        }
+        if (RenameWithoutReplacing(path, aside)) return aside;
         if (errno != EEXIST) {
             error = Describe("cannot move aside", path, errno);
             return std::nullopt;
