@@ -103,6 +103,7 @@ std::unique_ptr<engine::LogCapture> RunLogCapture(const Options& o) {
 int Run(const Options& o) {
     engine::Application::SetHeadless(o.headless || o.script.has_value());
     engine::Application::SetEditor(o.editor);
+    engine::Application::SetVersion(CROSSBAR_VERSION);
     if (o.seed) engine::Random::Seed(*o.seed);
     if (o.date) engine::Time::SetFixedDate(*o.date);
 

@@ -150,7 +150,7 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         if (w.size() != 2 || !ParseFloat(w[1], c.seconds) || c.seconds < 0)
             return Fail(error, "usage: wait S");
         if (c.seconds > kMaxSeconds) return Fail(error, Bound("wait", secondRange));
-    } else if (n == "screen" || n == "log" || n == "quit") {
+    } else if (n == "screen" || n == "log" || n == "quit" || n == "audio") {
         if (w.size() != 1) return Fail(error, "usage: " + n);
     } else if (n == "wait-screen") {
         c.seconds = 10;
@@ -225,8 +225,8 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         // The file's name would end at the NUL for the system.
         if (c.text.find('\0') != std::string::npos)
             return Fail(error, "a file name cannot hold a NUL byte: " + Quote(c.text));
-    } else if (n != "ads" && n != "review" && n != "browser") {
-        // Those three are read by the services that serve them.
+    } else if (n != "ads" && n != "review" && n != "browser" && n != "share") {
+        // Those four are read by the services that serve them.
         return Fail(error, "unknown command " + Quote(n));
     }
     return c;

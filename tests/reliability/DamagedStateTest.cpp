@@ -1,9 +1,10 @@
 // Boots the real game over a table of damaged files — the player file, a
-// progress file, the preferences, a language file and the catalog; empty,
+// progress file, the preferences, the statistics, a language file and the
+// catalog; empty,
 // cut short, random bytes, another root, huge counts or deep nesting, values
 // of the wrong JSON types — and checks that it still reaches the section
 // menu, logs what it skipped, and leaves every other file byte for byte as it
-// was (a damaged preference store is kept aside, never thrown away).
+// was (damaged preferences and statistics are kept aside, never thrown away).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Target { Player, Progress, Preferences, Language, Catalog };
+enum class Target { Player, Progress, Preferences, Language, Catalog, Statistics };
 
 const char* TargetName(Target t) {
     switch (t) {
@@ -35,6 +37,8 @@ const char* TargetName(Target t) {
             return "progress";
         case Target::Preferences:
             return "preferences";
+        case Target::Statistics:
+            return "statistics";
         case Target::Language:
             return "language";
         case Target::Catalog:
@@ -147,6 +151,9 @@ const Damage kDamages[] = {
              case Target::Preferences:
                  return std::string(
                      R"({"gdpr": "1", "idioma": 5, "voto": [2], "nConexion": 1e99})");
+             case Target::Statistics:
+                 return std::string(
+                     R"({"correctas": "3", "resueltasTipo": [1], "diasJugados": -2})");
              case Target::Language:
                  return std::string(R"({"items": [{"key": 1, "value": "x"}, {"key": "A"}, 5]})");
              case Target::Catalog:
@@ -179,6 +186,8 @@ const Damage kDamages[] = {
                      std::vector<std::string>(crossbar::nrbf::kMaxEntries, "X*"));
              case Target::Preferences:
                  return std::string(R"({"gdpr": 1, "voto": 1e400})");
+             case Target::Statistics:
+                 return std::string(R"({"correctas": 1e400, "diasJugados": 1})");
              case Target::Language:
                  return std::string(R"({"items": [{"key": "A", "value": "B"}], "n": 1e400})");
              default:
@@ -220,6 +229,8 @@ bool Refused(Target t, const Damage& damage) {
 // rather than left in place: a file of the game's own that it cannot read.
 bool SetAside(Target t, const std::string& damage) {
     if (damage == "fifo" || StillReadableName(t, damage)) return false;
+    // Whatever the statistics reader refuses, it refuses whole.
+    if (t == Target::Statistics) return true;
     // A JSON array is no store of preferences; members of the wrong type are
     // only skipped.
     if (t == Target::Preferences) return damage != "wrong_types";
@@ -241,6 +252,8 @@ std::string ExpectedLog(Target t, const std::string& damage) {
             // Members of the wrong type are skipped one by one.
             if (damage == "wrong_types") return "is neither a 32-bit integer nor a string";
             return damage == "fifo" ? "Cannot read the preferences" : "The preferences";
+        case Target::Statistics:
+            return "The statistics";
         case Target::Language:
             return "Language file localizedText_en.json";
         case Target::Catalog:
@@ -275,6 +288,13 @@ protected:
                                                         {"voto", 2}}
                                                  .dump(1, '\t') +
                                              "\n");
+        // Statistics that have already counted the test's day.
+        crossbar::Estadisticas::Cuentas cuentas;
+        cuentas.correctas = 3;
+        cuentas.resueltasSeccion[0] = 3;
+        cuentas.diasJugados = 4;
+        cuentas.ultimoDia = "2026-12-23";
+        Store(data / "estadisticas.json", crossbar::Estadisticas::Escribir(cuentas));
     }
 
     fs::path PathOf(Target t) const {
@@ -285,6 +305,8 @@ protected:
                 return root / "filesLogos1.kvd";
             case Target::Preferences:
                 return data / "preferences.json";
+            case Target::Statistics:
+                return data / "estadisticas.json";
             case Target::Language:
                 return assets / "localizedText_en.json";
             case Target::Catalog:
@@ -384,15 +406,25 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
     } else {
         EXPECT_EQ(after.find(aside), after.end());
     }
-    if (damage.lay == Lay::Fifo && target != Target::Preferences) {
+    // The preferences and the statistics are written anew at the start.
+    if (damage.lay == Lay::Fifo && target != Target::Preferences && target != Target::Statistics) {
         EXPECT_TRUE(fs::is_fifo(damaged)) << "a FIFO is left where it is";
+    }
+    if (target == Target::Statistics) {
+        // Counting starts anew, from the day of the start.
+        crossbar::Estadisticas::Cuentas anew;
+        std::string error;
+        ASSERT_TRUE(crossbar::Estadisticas::Leer(after[damaged.string()], anew, error)) << error;
+        EXPECT_EQ(anew.correctas, 0);
+        EXPECT_EQ(anew.diasJugados, 1);
+        EXPECT_EQ(anew.ultimoDia, "2026-12-23");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStateTest,
     ::testing::Combine(::testing::Values(Target::Player, Target::Progress, Target::Preferences,
-                                         Target::Language, Target::Catalog),
+                                         Target::Statistics, Target::Language, Target::Catalog),
                        ::testing::Range(0, static_cast<int>(std::size(kDamages)))),
     [](const auto& info) {
         return std::string(TargetName(std::get<0>(info.param))) + "_" +
