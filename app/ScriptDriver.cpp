@@ -55,7 +55,7 @@ std::string Printable(const std::string& message) {
     for (char32_t c : engine::DecodeUtf8(message)) {
         if (c < 0x20 || c == 0x7F) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
             out += escape;
         } else {
             engine::AppendUtf8(out, c);
@@ -75,6 +75,14 @@ bool InsideCanvas(engine::Vec2 p) {
 
 engine::Vec2 Centre(const GameObject& o) {
     return o.WorldBounds().Center();
+}
+
+// Whether the point lies inside every clipping ancestor of the object: a
+// button scrolled out of its list's view is drawn nowhere and takes no click.
+bool InsideClips(const GameObject& o, engine::Vec2 p) {
+    for (const GameObject* a = o.Parent(); a; a = a->Parent())
+        if (a->clipsChildren && !a->WorldBounds().Contains(p)) return false;
+    return true;
 }
 
 }  // namespace
@@ -203,17 +211,26 @@ std::string ScriptDriver::Click(engine::Vec2 p) {
 }
 
 const engine::Button* ScriptDriver::FindBound(const ScriptCommand& c, std::string& error) const {
+    const std::string named = c.words[1] + (c.argument ? " " + *c.argument : "");
+    bool scrolledOut = false;
     for (GameObject* root : engine_.Roots()) {
         for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
             bool bound = c.argument ? b->BoundTo(c.cls, c.operation, *c.argument)
                                     : b->BoundTo(c.cls, c.operation);
             if (!bound || !b->gameObject().Shown()) continue;
-            if (!InsideCanvas(Centre(b->gameObject()))) continue;
+            const engine::Vec2 centre = Centre(b->gameObject());
+            if (!InsideCanvas(centre)) continue;
+            if (!InsideClips(b->gameObject(), centre)) {
+                scrolledOut = true;
+                continue;
+            }
             return b;
         }
     }
-    error = "no shown button bound to " + Quote(c.words[1]) +
-            (c.argument ? " " + Quote(*c.argument) : "");
+    // Control characters and bytes that are not UTF-8 in the names are
+    // escaped by Error, as in every answer.
+    error = scrolledOut ? "the button bound to " + named + " is not visible: scrolled out of view"
+                        : "no shown button bound to " + named;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -53,7 +54,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.echo) {
+    if (s.echo && level >= s.echoLevel) {
         std::string formatted = FormatLogLine(line);
         std::fprintf(stderr, "%s\n", formatted.c_str());
     }
@@ -79,6 +80,12 @@ void Log::SetEchoToStderr(bool echo) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
+}
+
+void Log::SetEchoLevel(LogLevel least) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echoLevel = least;
 }
 
 LogCapture::LogCapture(std::size_t maxLines) : maxLines_(maxLines == 0 ? 1 : maxLines) {

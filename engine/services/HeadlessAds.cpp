@@ -11,18 +11,23 @@ struct HeadlessAds::State {
         RewardedAdEvents events;
         bool loaded = false;
         bool showing = false;
+        bool rewarded = false;  // has sent its reward since it was shown
         int loads = 0;
     };
+
     struct Banner {
         HeadlessBannerRecord record;
         bool counted = true;  // among the live banners
     };
 
     mutable std::mutex mutex;
-    // Only the current advert is kept: the one the script's events are for.
-    // Each older one lives as long as its own handle does.
+    // Only the adverts the script's events can be for are kept: the one
+    // created last and the one shown last. Each older one lives as long as
+    // its own handle does.
     std::shared_ptr<Advert> current;
+    std::shared_ptr<Advert> lastShown;
     int created = 0;
+    int onScreen = 0;  // adverts showing
     // The newest banners, for inspection; the live ones are counted.
     std::deque<std::shared_ptr<Banner>> banners;
     int liveBanners = 0;
@@ -53,8 +58,11 @@ public:
         RewardedAdEvents events;
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
+            if (!advert_->showing) ++state->onScreen;
             advert_->showing = true;
+            advert_->rewarded = false;
             advert_->loaded = false;
+            state->lastShown = advert_;
             events = advert_->events;
         }
         events.Opening();
@@ -91,16 +99,35 @@ private:
     std::shared_ptr<State::Banner> banner_;
 };
 
-// Applies `change` to the current advert and returns its events, or nothing
-// when there is no advert yet.
+// Applies `change` to the advert an event is for and returns its events, or
+// nothing when there is no advert yet. A reward is for the advert shown last
+// while it has not paid, a close or a failure to show for it while it is on
+// screen, even when a newer advert has been created since (its screen was
+// left, or it was replaced after its close); otherwise, and for the other
+// events, it is the one created last.
+enum class Target { Created, Showing, Unpaid };
+
 template <class Change>
-bool WithCurrent(State& state, Change change, RewardedAdEvents& events) {
+bool WithTarget(State& state, Target target, Change change, RewardedAdEvents& events) {
     std::lock_guard lock(state.mutex);
     if (!state.current) return false;
-    State::Advert& advert = *state.current;
-    change(advert);
-    events = advert.events;
+    State::Advert* advert = state.current.get();
+    if (state.lastShown) {
+        State::Advert& shown = *state.lastShown;
+        if ((target == Target::Showing && shown.showing) ||
+            (target == Target::Unpaid && !shown.rewarded))
+            advert = &shown;
+    }
+    const bool wasShowing = advert->showing;
+    change(*advert);
+    if (advert->showing != wasShowing) state.onScreen += advert->showing ? 1 : -1;
+    events = advert->events;
     return true;
+}
+
+template <class Change>
+bool WithCurrent(State& state, Change change, RewardedAdEvents& events) {
+    return WithTarget(state, Target::Created, change, events);
 }
 
 }  // namespace
@@ -163,8 +190,8 @@ bool HeadlessAds::FireFailedToLoad(const std::string& message) {
 
 bool HeadlessAds::FireReward() {
     RewardedAdEvents events;
-    if (!WithCurrent(
-            *state_, [](State::Advert&) {}, events))
+    if (!WithTarget(
+            *state_, Target::Unpaid, [](State::Advert& a) { a.rewarded = true; }, events))
         return false;
     events.UserEarnedReward({"coins", 3});
     return true;
@@ -172,8 +199,8 @@ bool HeadlessAds::FireReward() {
 
 bool HeadlessAds::FireClosed() {
     RewardedAdEvents events;
-    if (!WithCurrent(
-            *state_, [](State::Advert& a) { a.showing = false; }, events))
+    if (!WithTarget(
+            *state_, Target::Showing, [](State::Advert& a) { a.showing = false; }, events))
         return false;
     events.Closed();
     return true;
@@ -182,7 +209,7 @@ bool HeadlessAds::FireClosed() {
 bool HeadlessAds::FireFailedToShow(const std::string& message) {
     RewardedAdEvents events;
     auto change = [](State::Advert& a) { a.showing = a.loaded = false; };
-    if (!WithCurrent(*state_, change, events)) return false;
+    if (!WithTarget(*state_, Target::Showing, change, events)) return false;
     events.FailedToShow(message);
     return true;
 }
@@ -191,10 +218,8 @@ HeadlessAdsStatus HeadlessAds::Status() const {
     std::lock_guard lock(state_->mutex);
     HeadlessAdsStatus status;
     status.created = state_->created;
-    if (state_->current) {
-        status.loaded = state_->current->loaded;
-        status.showing = state_->current->showing;
-    }
+    if (state_->current) status.loaded = state_->current->loaded;
+    status.showing = state_->onScreen > 0;
     status.banners = state_->liveBanners;
     return status;
 }
@@ -209,7 +234,8 @@ std::vector<HeadlessBannerRecord> HeadlessAds::Banners() const {
 
 std::size_t HeadlessAds::KeptRecords() const {
     std::lock_guard lock(state_->mutex);
-    return (state_->current ? 1 : 0) + state_->banners.size();
+    const bool both = state_->lastShown && state_->lastShown != state_->current;
+    return (state_->current ? 1 : 0) + (both ? 1 : 0) + state_->banners.size();
 }
 
 int HeadlessAds::Initializations() const {
