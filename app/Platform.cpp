@@ -45,8 +45,15 @@ std::string DefaultAssetsPath() {
     return CROSSBAR_ASSETS_DIR;
 }
 
-Platform::Platform(const Options& o) {
+std::string DataFolder(const Options& o) {
     std::string data = o.dataDir ? *o.dataDir : engine::DiskFiles::DefaultDataPath();
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return data;
+}
+
+Platform::Platform(const Options& o) {
+    std::string data = DataFolder(o);
     std::string assets = o.assetsDir ? *o.assetsDir : DefaultAssetsPath();
     files_ = std::make_unique<engine::DiskFiles>(data, assets);
     prefs_ = std::make_unique<engine::FilePreferences>(files_->DataPath());
@@ -89,6 +96,8 @@ Platform::Platform(const Options& o) {
 }
 
 Platform::~Platform() {
+    // The last chance for a preference save that failed during the run.
+    if (prefs_) prefs_->Flush();
     engine::Services::Clear();
 }
 

@@ -19,6 +19,8 @@
 #include "engine/render/EmojiRuns.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FileLimits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/content/CatalogCheck.h"
@@ -147,13 +149,9 @@ inline CheckSurroundings RealSurroundings(const std::string& assets, const Data&
     around.checkCrests = true;
     around.checkCounts = true;
     around.crestsFile = "crests.json";
-    std::error_code ec;
-    const std::string crests = assets + "/crests.json";
-    if (std::filesystem::is_regular_file(crests, ec)) {
-        std::ifstream in(crests, std::ios::binary);
-        around.crestsText =
-            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    // A crests.json that cannot be read is left out, and the check says so.
+    around.crestsText =
+        engine::ReadWholeFile(assets + "/crests.json", engine::file_limits::kCrests);
     return around;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
@@ -136,6 +138,9 @@ void Engine::Frame(float dt) {
     ProcessDestroys();
     ProcessScreenChange();
     Layout();
+    // A preference save that failed (a full disk) is written by the first
+    // frame that finds room for it, not only when another value changes.
+    if (Services::HasPrefs()) Services::Prefs().Flush();
 }
 
 void Engine::RunBehaviours() {

@@ -77,8 +77,11 @@ bool DiskFiles::Exists(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> DiskFiles::Read(const std::string& path) const {
-    return ReadWholeFile(path);
+std::optional<std::string> DiskFiles::Read(const std::string& path, std::size_t limit,
+                                           ReadFault* fault) const {
+    FileRead read = ReadFileSafely(path, limit);
+    if (fault) *fault = read.fault;
+    return std::move(read.bytes);
 }
 
 bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
@@ -86,6 +89,13 @@ bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
     if (WriteFileAtomically(path, bytes, error)) return true;
     Log::Warning("Cannot save " + path + ": " + error);
     return false;
+}
+
+std::optional<std::string> DiskFiles::SetAside(const std::string& path) {
+    std::string error;
+    std::optional<std::string> aside = SetFileAside(path, error);
+    if (!aside) Log::Warning(error);
+    return aside;
 }
 
 void DiskFiles::Delete(const std::string& path) {

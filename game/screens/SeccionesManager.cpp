@@ -379,7 +379,7 @@ void SeccionesManager::SeccionCompletada() {
     if (!pSeccionCompleta) return;
     if (auto* button = pSeccionCompleta->GetComponentInChildren<engine::Button>(true))
         button->interactable = false;
-    jugador->coins += 4;
+    jugador->coins = SaturatingAdd(jugador->coins, 4);
     jugador->SavePlayer();
     if (txtPistas) txtPistas->text = std::to_string(jugador->coins) + "/15";
     pSeccionCompleta->SetActive(false);

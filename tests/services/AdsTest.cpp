@@ -300,6 +300,32 @@ TEST_F(AdsHeadless, BannersAndInitialisation) {
     EXPECT_TRUE(records[1].destroyed);
 }
 
+TEST_F(AdsHeadless, ALongGameKeepsOnlyWhatTheStatusNeeds) {
+    // An advert for every offer and a banner for every screen start, over a
+    // long game: the status stays right, the records do not pile up.
+    HeadlessAds ads;
+    std::shared_ptr<RewardedAd> ad;
+    for (int k = 0; k < 3000; ++k) {
+        ad = ads.CreateRewardedAd("unit");
+        ads.CreateBanner("banner", AdSize::SmartBanner, AdPosition::Bottom);
+    }
+    auto last = ads.CreateBanner("last", AdSize::SmartBanner, AdPosition::Bottom);
+    last->Destroy();
+    ads.FireLoaded();
+    const HeadlessAdsStatus status = ads.Status();
+    EXPECT_EQ(status.created, 3000);
+    EXPECT_TRUE(status.loaded);
+    EXPECT_EQ(status.banners, 3000);
+    EXPECT_EQ(ads.KeptRecords(), 1u + 16u);
+    auto records = ads.Banners();
+    ASSERT_EQ(records.size(), 16u);
+    EXPECT_EQ(records.back().adUnitId, "last");
+    EXPECT_TRUE(records.back().destroyed);
+    // The old advert still answers its own calls.
+    ad->LoadAd(AdRequest{});
+    EXPECT_EQ(ads.CurrentLoadRequests(), 1);
+}
+
 TEST_F(AdsHeadless, HandlesOutliveTheNetworkSafely) {
     auto ads = std::make_unique<HeadlessAds>();
     auto ad = ads->CreateRewardedAd("unit");

@@ -358,3 +358,57 @@ TEST(NrbfReader, EveryTruncationReadsAsNone) {
         }
     }
 }
+
+namespace {
+
+// A string record of any length, its length written 7 bits a byte.
+std::string LongStr(std::int32_t id, std::size_t length) {
+    std::string prefix;
+    for (std::size_t n = length;; n >>= 7) {
+        prefix.push_back(static_cast<char>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+        if (n < 0x80) break;
+    }
+    return Bytes({0x06}) + Le32(id) + prefix + std::string(length, 'A');
+}
+
+// One long string, then `copies` references to it, then `tail` (entries).
+std::string Amplified(std::size_t length, int copies, const std::string& tail, int tailEntries) {
+    std::string entries = LongStr(2, length);
+    for (int k = 0; k < copies; ++k)
+        entries += Ref(2);
+    return Array(1 + copies + tailEntries, entries + tail);
+}
+
+}  // namespace
+
+TEST(NrbfReader, ReferencesExpandToAtMostTheDecodedLimit) {
+    constexpr std::size_t kMiB = 1 << 20;
+    static_assert(crossbar::nrbf::kMaxDecodedBytes == 16 * kMiB);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool reads;
+    };
+    const Case cases[] = {
+        // 1 MiB and 15 copies: exactly the limit.
+        {"at the limit", Amplified(kMiB, 15, "", 0), true},
+        {"one byte over", Amplified(kMiB, 15, Str(3, "B"), 1), false},
+        {"over by a copy", Amplified(kMiB, 16, "", 0), false},
+        // The repro: 64 GiB of copies from a 1.3 MB file.
+        {"65,535 copies of 1 MiB", Amplified(kMiB, 65535, "", 0), false},
+        // Long strings of their own count too, not only copies.
+        {"strings over the limit",
+         Array(17,
+               [] {
+                   std::string e;
+                   for (int k = 0; k < 17; ++k)
+                       e += LongStr(2 + k, kMiB);
+                   return e;
+               }()),
+         false},
+    };
+    for (const Case& c : cases) {
+        auto read = crossbar::nrbf::ReadStringArray(c.bytes);
+        EXPECT_EQ(read.has_value(), c.reads) << c.name;
+    }
+}

@@ -199,6 +199,33 @@ def xdotool(display, *args):
     return out.stdout
 
 
+def second_window(game, display, data, work, env):
+    """A second game on the folder of a running one says so and offers to quit."""
+    log_path = os.path.join(work, "second.log")
+    before = {f: open(os.path.join(data, f), "rb").read() for f in sorted(os.listdir(data))}
+    with open(log_path, "w") as log:
+        proc = subprocess.Popen([game, "--data-dir", data, "--seed", SEED, "--date", DATE],
+                                stdout=subprocess.DEVNULL, stderr=log, env=env)
+    try:
+        box = xdotool(display, "search", "--sync", "--onlyvisible", "--name",
+                      "^Crossbar is already open$").split()[0]
+        time.sleep(0.5)
+        xdotool(display, "windowfocus", "--sync", box)
+        xdotool(display, "key", "Escape")
+        status = proc.wait(timeout=STEP_TIMEOUT)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    if status != 1:
+        fail("second window: exit status %s, not 1 (log %s)" % (status, log_path))
+    if "the game is already open on the data folder" not in open(log_path).read():
+        fail("second window: no message in %s" % log_path)
+    after = {f: open(os.path.join(data, f), "rb").read() for f in sorted(os.listdir(data))}
+    if after != before:
+        fail("second window: the data folder changed")
+    print("window test: a second window offered to quit", flush=True)
+
+
 def play(game, work, display, name, road, answer, letters, below, spare, keyboard):
     data = os.path.join(work, name, "files")
     os.makedirs(os.path.dirname(data))
@@ -293,6 +320,8 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
             fail("%s: no recorded answer in %s (log %s)" % (name, progress, log_path))
         if "info: Correcto" not in open(log_path).read():
             fail("%s: the log does not say Correcto" % name)
+        if not keyboard:
+            second_window(game, display, data, work, env)
     finally:
         proc.terminate()
         try:
