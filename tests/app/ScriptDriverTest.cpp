@@ -292,7 +292,9 @@ TEST(DriverScreenshot, WritesLikeTheSavesAndRefusesWhatIsNotARegularFile) {
         0, [](GameObject& canvas) { canvas.AddChild("blank")->AddComponent<Image>(); });
     engine.Start(0);
     ScriptDriver::Hooks hooks;
-    hooks.screenshot = [&engine](const std::string& path) { return SaveScreenshot(engine, path); };
+    hooks.screenshot = [&engine](const std::string& path, int width, int height) {
+        return SaveScreenshot(engine, path, width, height);
+    };
     ScriptDriver driver(engine, hooks);
     TempFolder folder;
     const std::string dir = folder.Path();
