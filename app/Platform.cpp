@@ -6,8 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureLibrary.h"
-#include "engine/services/CurlWebGet.h"
-#include "engine/services/DesktopBrowser.h"
 #include "engine/services/DialogReview.h"
 #include "engine/services/DiskFiles.h"
 #include "engine/services/FilePreferences.h"
@@ -17,9 +15,26 @@
 #include "engine/services/ScriptedReview.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/services/web/FetchWebGet.h"
+#include "engine/services/web/WebBrowser.h"
+#else
+#include "engine/services/CurlWebGet.h"
+#include "engine/services/DesktopBrowser.h"
+#endif
 
 namespace crossbar::app {
 namespace {
+
+// The page's fetch and window in a browser; curl and the desktop's opener
+// elsewhere.
+#ifdef __EMSCRIPTEN__
+using PlatformWebGet = engine::FetchWebGet;
+using PlatformBrowser = engine::WebBrowser;
+#else
+using PlatformWebGet = engine::CurlWebGet;
+using PlatformBrowser = engine::DesktopBrowser;
+#endif
 
 std::string ExecutableFolder() {
     std::error_code ec;
@@ -48,7 +63,7 @@ Platform::Platform(const Options& o) {
     std::string assets = o.assetsDir ? *o.assetsDir : DefaultAssetsPath();
     files_ = std::make_unique<engine::DiskFiles>(data, assets);
     prefs_ = std::make_unique<engine::FilePreferences>(files_->DataPath());
-    web_ = std::make_unique<engine::CurlWebGet>();
+    web_ = std::make_unique<PlatformWebGet>();
     settings_ = std::make_unique<engine::Settings>(
         engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
     engine::PictureLibrary::SetPngFolder(files_->AssetsPath() + "/pictures");
@@ -64,7 +79,7 @@ Platform::Platform(const Options& o) {
         scriptedReview_ = review.get();
         review_ = std::move(review);
     } else {
-        browser_ = std::make_unique<engine::DesktopBrowser>();
+        browser_ = std::make_unique<PlatformBrowser>();
         auto ads = std::make_unique<engine::HouseAds>();
         houseAds_ = ads.get();
         ads_ = std::move(ads);

@@ -24,6 +24,8 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+void (*fileChangeListener)() = nullptr;
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -97,7 +99,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::fsync(dir);
         ::close(dir);
     }
+    NotifyFileChanged();
     return true;
+}
+
+void SetFileChangeListener(void (*listener)()) {
+    fileChangeListener = listener;
+}
+
+void NotifyFileChanged() {
+    if (fileChangeListener) fileChangeListener();
 }
 
 std::optional<long> TemporaryFileOwner(std::string_view fileName) {

@@ -89,7 +89,9 @@ bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
 }
 
 void DiskFiles::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    if (::unlink(path.c_str()) == 0)
+        NotifyFileChanged();
+    else if (errno != ENOENT)
         Log::Warning("Cannot delete " + path + ": " + std::strerror(errno));
 }
 

@@ -1,0 +1,69 @@
+# The web build (preset `web`, emscripten): the game as a page in
+# build-web/site, linked against the libraries scripts/web-libs built from
+# Debian's sources into CROSSBAR_WEB_PREFIX.
+set(CROSSBAR_WEB_PREFIX "$ENV{CROSSBAR_WEB_PREFIX}" CACHE PATH
+    "The libraries built by scripts/web-libs (it prints the folder)")
+if(NOT EXISTS "${CROSSBAR_WEB_PREFIX}/.complete")
+  message(FATAL_ERROR "No web libraries in '${CROSSBAR_WEB_PREFIX}': run scripts/web")
+endif()
+set(prefix "${CROSSBAR_WEB_PREFIX}")
+
+# nlohmann/json is headers only: Debian's own, seen through a folder of its
+# own so that no other host header is.
+set(CROSSBAR_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")
+file(MAKE_DIRECTORY "${CROSSBAR_WEB_INCLUDE}")
+file(CREATE_LINK /usr/include/nlohmann "${CROSSBAR_WEB_INCLUDE}/nlohmann" SYMBOLIC)
+
+add_library(crossbar_web_libs INTERFACE)
+target_include_directories(crossbar_web_libs SYSTEM INTERFACE
+  "${CROSSBAR_WEB_INCLUDE}" "${prefix}/include" "${prefix}/include/SDL2"
+  "${prefix}/include/cairo" "${prefix}/include/freetype2" "${prefix}/include/harfbuzz")
+target_link_libraries(crossbar_web_libs INTERFACE
+  "${prefix}/lib/libSDL2_ttf.a" "${prefix}/lib/libSDL2_image.a" "${prefix}/lib/libSDL2.a"
+  "${prefix}/lib/libharfbuzz.a" "${prefix}/lib/libfreetype.a" "${prefix}/lib/libcairo.a"
+  "${prefix}/lib/libpixman-1.a" "${prefix}/lib/libpng16.a" "${prefix}/lib/libz.a")
+# The game catches exceptions (a damaged file is read as far as it goes).
+target_compile_options(crossbar_web_libs INTERFACE -fexceptions)
+target_link_options(crossbar_web_libs INTERFACE -fexceptions)
+
+# The fonts the game draws with, at the paths it looks for them.
+set(CROSSBAR_WEB_FONTS
+  /usr/share/fonts/truetype/lato/Lato-Semibold.ttf
+  /usr/share/fonts/truetype/lato/Lato-Black.ttf
+  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+
+function(crossbar_web_site)
+  set(site "${CMAKE_BINARY_DIR}/site")
+  add_executable(crossbar app/web/WebMain.cpp)
+  target_link_libraries(crossbar PRIVATE crossbar_app)
+  set_target_properties(crossbar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  set(packed "--preload-file" "${CMAKE_SOURCE_DIR}/assets@/assets")
+  foreach(font ${CROSSBAR_WEB_FONTS})
+    list(APPEND packed "--preload-file" "${font}@${font}")
+  endforeach()
+  target_link_options(crossbar PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    ${packed})
+  string(REPLACE ";" "\\;" deps "${assets};${CROSSBAR_WEB_FONTS}")
+  set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")
+  # The page around the game.
+  foreach(page index.html page.js page.css)
+    add_custom_command(TARGET crossbar POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/${page}" "${site}/${page}"
+      VERBATIM)
+  endforeach()
+
+  # The browser tests: the page in headless chromium at a phone's size.
+  enable_testing()
+  set(tests "${CMAKE_SOURCE_DIR}/tests/web")
+  add_test(NAME web_play COMMAND node "${tests}/play.mjs" "${site}")
+  add_test(NAME web_driver_parity
+           COMMAND node "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
+  add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")
+  set_tests_properties(web_play web_driver_parity web_faults PROPERTIES TIMEOUT 300)
+endfunction()
