@@ -16,7 +16,8 @@ file(CREATE_LINK /usr/include/nlohmann "${CROSSBAR_WEB_INCLUDE}/nlohmann" SYMBOL
 
 add_library(crossbar_web_libs INTERFACE)
 target_include_directories(crossbar_web_libs SYSTEM INTERFACE
-  "${CROSSBAR_WEB_INCLUDE}" "${prefix}/include" "${prefix}/include/SDL2"
+  "${CMAKE_SOURCE_DIR}/web/include" "${CROSSBAR_WEB_INCLUDE}" "${prefix}/include"
+  "${prefix}/include/SDL2"
   "${prefix}/include/cairo" "${prefix}/include/freetype2" "${prefix}/include/harfbuzz")
 target_link_libraries(crossbar_web_libs INTERFACE
   "${prefix}/lib/libSDL2_ttf.a" "${prefix}/lib/libSDL2_image.a" "${prefix}/lib/libSDL2.a"
@@ -40,9 +41,10 @@ function(crossbar_web_site)
   target_link_libraries(crossbar PRIVATE crossbar_app)
   set_target_properties(crossbar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  set(packed "--preload-file" "${CMAKE_SOURCE_DIR}/assets@/assets")
+  # (SHELL: keeps CMake from merging the repeated option.)
+  set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
   foreach(font ${CROSSBAR_WEB_FONTS})
-    list(APPEND packed "--preload-file" "${font}@${font}")
+    list(APPEND packed "SHELL:--preload-file ${font}@${font}")
   endforeach()
   target_link_options(crossbar PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864

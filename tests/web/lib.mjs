@@ -80,7 +80,7 @@ export function watchConsole(page, errors, lines = []) {
     lines.push(m.type() + ": " + m.text());
     if (m.type() === "error") errors.push(m.text());
   });
-  page.on("pageerror", (e) => errors.push("uncaught: " + e.message));
+  page.on("pageerror", (e) => errors.push("uncaught: " + e.message + (process.env.CROSSBAR_WEB_STACKS ? "\n" + e.stack : "")));
 }
 
 export function game(page, query = "") {

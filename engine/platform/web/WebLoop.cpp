@@ -41,9 +41,8 @@ void Frame(void* state) {
 
 bool StartLoop(Engine& engine, const WindowOptions& options) {
     if (running) return true;
-    // Keys reach the game wherever the page has the focus; the canvas sizes
-    // itself from the page's style sheet.
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#window");
+    // Keys reach the game wherever the page has the focus (SDL listens on the
+    // window); the canvas sizes itself from the page's style sheet.
     auto loop = std::make_unique<Loop>();
     loop->engine = &engine;
     WindowOptions page = options;

@@ -1,0 +1,102 @@
+// Plays the first quiz of the bundled catalog in the web build, in Debian's
+// chromium at a phone's size with touch only: English by tap, the consent,
+// section 1, level 1 and its first quiz, solved with taps on the pool's
+// letters; the level screen shows it solved. After a reload the menu shows
+// 1/695 and the same coins: the saves came back from IndexedDB. The console
+// shows no error on the way. Leaves a screenshot of the phone's viewport.
+//
+//     node play.mjs SITE [SCREENSHOT]
+import path from "node:path";
+import {
+  fail, frames, game, launch, line, phone, run, savesWritten, screen, serve, tapButton,
+  tapObject, waitStarted, waitUntil, watchConsole,
+} from "./lib.mjs";
+
+const site = path.resolve(process.argv[2] || fail("usage: play.mjs SITE [SCREENSHOT]"));
+const shotPath = process.argv[3];
+
+// The road to the first quiz: the button to tap, and what shows that the tap
+// was taken. The consent panel shows from the first screen on, over it.
+const gone = (press) => async (page) => !(await line(page, "where-button " + press)).startsWith("ok");
+const onScreen = (n) => async (page) => (await screen(page)) === n;
+const shows = (press) => async (page) => (await line(page, "where-button " + press)).startsWith("ok");
+const ROAD = [
+  ["Funciones.SetGDPR", gone("Funciones.SetGDPR")],
+  ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
+  ["SeccionesManager.CargarSeccion 1", shows("SeccionesManager.CargarNivel 1")],
+  ["SeccionesManager.CargarNivel 1", onScreen(2)],
+  ["NivelController.ElementoElegido 0", onScreen(3)],
+  ["Funciones.Disabled Tutorial", gone("Funciones.Disabled Tutorial")],
+];
+
+async function walk(page, road) {
+  for (const [press, taken] of road) {
+    await tapButton(page, press);
+    await waitUntil(press + " to be taken", () => taken(page));
+    await frames(page, 5);
+  }
+}
+
+// The pool's letters for the answer, in the answer's order.
+async function letters(page, answer) {
+  const pool = [];
+  const buttons = await run(page, "get GameManager.btnAleatorias");
+  for (let i = 0; i < buttons.length; i++) {
+    const labels = await run(page, `labels GameManager.btnAleatorias[${i}]`);
+    if (labels.length && labels[0].shown && labels[0].text) pool.push({ i, text: labels[0].text });
+  }
+  return [...answer].map((letter) => {
+    const at = pool.findIndex((p) => p.text === letter);
+    if (at < 0) fail(`the pool has no ${letter} for ${answer}`);
+    return pool.splice(at, 1)[0].i;
+  });
+}
+
+const server = await serve(site);
+const browser = await launch();
+const errors = [];
+try {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  page.crossbarBase = server.url;
+  watchConsole(page, errors);
+  await game(page);
+  await waitStarted(page);
+  if ((await screen(page)) !== 0) fail("the game did not start at the language screen");
+  await walk(page, ROAD);
+
+  const answer = await run(page, "get GameManager.elementoComprobar");
+  const coinsBefore = (await run(page, "get SeccionesManager.jugador")).coins;
+  for (const i of await letters(page, answer)) {
+    await tapObject(page, `GameManager.btnAleatorias[${i}]`);
+    await frames(page, 3);
+  }
+  // Solved: back on the level screen with the quiz marked.
+  await waitUntil("the level screen after the answer", async () => (await screen(page)) === 2);
+  const logs = await run(page, "log");
+  if (!logs.includes("info: Correcto")) fail("the log does not say Correcto");
+  await savesWritten(page);
+  const coins = (await run(page, "get SeccionesManager.jugador")).coins;
+  if (typeof coins !== "number") fail("no coins to compare");
+
+  // A reload reads the saves back from IndexedDB.
+  await page.reload();
+  await waitStarted(page);
+  await walk(page, [
+    ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
+  ].filter(async () => true));
+  const total = await run(page, "get SeccionesManager.txtPuntosTotales");
+  if (total.text !== "1/695") fail(`after the reload the menu shows ${total.text}, not 1/695`);
+  const after = (await run(page, "get SeccionesManager.jugador")).coins;
+  if (after !== coins) fail(`after the reload the coins are ${after}, not ${coins}`);
+  if (shotPath) {
+    await frames(page, 20);
+    await page.screenshot({ path: shotPath });
+  }
+  if (errors.length) fail("the console showed errors:\n  " + errors.join("\n  "));
+  console.log(`web test: ${answer} solved by touch; after the reload 1/695 and ${coins} coins ` +
+              `(${coinsBefore} before the answer)`);
+} finally {
+  await browser.close();
+  server.close();
+}
