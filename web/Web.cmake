@@ -50,6 +50,9 @@ function(crossbar_web_site)
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    # What SDL's sound and timers call in the page's script (the names start
+    # with "$", kept out of the build tool's reach in a file).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
     ${packed})
   string(REPLACE ";" "\\;" deps "${assets};${CROSSBAR_WEB_FONTS}")
   set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")

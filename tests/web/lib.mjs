@@ -128,14 +128,27 @@ export async function toPage(page, point, below) {
   return { x: left + point[0] * scale, y: top + (CANVAS_H - point[1]) * scale };
 }
 
-// Taps a button (Class.Operation [ARG]) where the page shows it.
+// Taps a button (Class.Operation [ARG]) where the page shows it, once it
+// has stayed in one place for a few frames (a screen that is still coming in
+// moves its buttons, or takes no taps yet).
 export async function tapButton(page, press) {
-  const where = await waitUntil(press + " to show", async () => {
+  const where = async () => {
     const out = await line(page, "where-button " + press);
-    return out.startsWith("ok") ? JSON.parse(out.slice(3)) : null;
+    return out.startsWith("ok") ? out.slice(3) : null;
+  };
+  const settled = await waitUntil(press + " to show and settle", async () => {
+    const first = await where();
+    if (!first || (await steadyFrames(page)) < 20) return null;
+    await frames(page, 10);
+    return (await where()) === first ? JSON.parse(first) : null;
   });
-  const p = await toPage(page, where.canvas, where.below);
+  const p = await toPage(page, settled.canvas, settled.below);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+// The frames the shown screen has run and been seen for.
+export function steadyFrames(page) {
+  return page.evaluate(() => Module._crossbar_steady_frames());
 }
 
 export async function tapObject(page, ref) {

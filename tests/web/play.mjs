@@ -71,10 +71,22 @@ try {
     await tapObject(page, `GameManager.btnAleatorias[${i}]`);
     await frames(page, 3);
   }
-  // Solved: back on the level screen with the quiz marked.
-  await waitUntil("the level screen after the answer", async () => (await screen(page)) === 2);
-  const logs = await run(page, "log");
-  if (!logs.includes("info: Correcto")) fail("the log does not say Correcto");
+  // Solved: the game says so and goes on to the next quiz; Back shows the
+  // level screen with one solved.
+  const said = [];
+  await waitUntil("the answer to be taken", async () => {
+    said.push(...(await run(page, "log")));
+    return said.includes("info: Correcto");
+  });
+  // The next quiz comes in; Back from it.
+  await waitUntil("the next quiz", async () => (await run(page, "get GameManager.elementoComprobar")) !== answer);
+  await tapButton(page, "GameManager.IrEscena 2");
+  await waitUntil("the level screen", () => onScreen(2)(page));
+  let solved;
+  await waitUntil("the level screen to count the answer", async () => {
+    solved = (await run(page, "get NivelController.txtAciertosSeccion")).text;
+    return /^1\/\d+$/.test(solved);
+  }, 10000);
   await savesWritten(page);
   const coins = (await run(page, "get SeccionesManager.jugador")).coins;
   if (typeof coins !== "number") fail("no coins to compare");
@@ -82,9 +94,7 @@ try {
   // A reload reads the saves back from IndexedDB.
   await page.reload();
   await waitStarted(page);
-  await walk(page, [
-    ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
-  ].filter(async () => true));
+  await walk(page, [["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)]]);
   const total = await run(page, "get SeccionesManager.txtPuntosTotales");
   if (total.text !== "1/695") fail(`after the reload the menu shows ${total.text}, not 1/695`);
   const after = (await run(page, "get SeccionesManager.jugador")).coins;

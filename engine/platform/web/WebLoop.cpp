@@ -14,6 +14,9 @@ struct Loop {
     Engine* engine = nullptr;
     Window window;
     Uint64 last = 0;
+    // The frames run and presented since the shown screen came in.
+    long screen = -1;
+    int steadyFrames = 0;
 };
 
 // The page lives until it is closed; so does its loop.
@@ -30,11 +33,20 @@ void Frame(void* state) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = ClampFrameTime((now - loop->last) / frequency);
     loop->last = now;
+    bool ran = false;
     if (!loop->window.NewScreen(engine) || !engine.ScreenStarted()) {
         engine.Frame(dt);
         loop->window.EndFrame(engine.GetInput());
+        ran = true;
     }
-    if (!loop->window.WarmUp(engine)) loop->window.Present(engine);
+    bool presented = !loop->window.WarmUp(engine);
+    if (presented) loop->window.Present(engine);
+    if (engine.ScreenSerial() != loop->screen) {
+        loop->screen = engine.ScreenSerial();
+        loop->steadyFrames = 0;
+    } else if (ran && presented) {
+        ++loop->steadyFrames;
+    }
 }
 
 }  // namespace
@@ -55,3 +67,9 @@ bool StartLoop(Engine& engine, const WindowOptions& options) {
 }
 
 }  // namespace engine::web
+
+// For the page's tests: how many frames the shown screen has run and been
+// seen for (a tap lands on a screen that is in, not one still coming in).
+extern "C" EMSCRIPTEN_KEEPALIVE int crossbar_steady_frames() {
+    return engine::web::running ? engine::web::running->steadyFrames : 0;
+}
