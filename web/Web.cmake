@@ -7,6 +7,7 @@ if(NOT EXISTS "${CROSSBAR_WEB_PREFIX}/.complete")
   message(FATAL_ERROR "No web libraries in '${CROSSBAR_WEB_PREFIX}': run scripts/web")
 endif()
 set(prefix "${CROSSBAR_WEB_PREFIX}")
+enable_testing()
 
 # nlohmann/json is headers only: Debian's own, seen through a folder of its
 # own so that no other host header is.
@@ -64,9 +65,8 @@ function(crossbar_web_site)
   endforeach()
 
   # The browser tests: the page in headless chromium at a phone's size.
-  enable_testing()
   set(tests "${CMAKE_SOURCE_DIR}/tests/web")
-  add_test(NAME web_play COMMAND node "${tests}/play.mjs" "${site}")
+  add_test(NAME web_play COMMAND node "${tests}/play.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-phone.png")
   add_test(NAME web_driver_parity
            COMMAND node "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")

@@ -21,6 +21,7 @@ const SCRIPT = [
   "press LocalizationManager.LoadLocalizedText localizedText_en.json",
   "wait-screen 1",
   "screen",
+  "get SeccionesManager.scoreTotal",
   "get SeccionesManager.jugador",
   "pref get idioma",
   "get SeccionesManager.txtPuntosTotales",

@@ -20,7 +20,9 @@ EM_JS(void, crossbar_load_saves, (const char* folderName), {
     function loaded(ok, why) {
         Module.ccall("crossbar_saves_loaded", null, [ "number", "string" ], [ ok, why ]);
     }
-    function describe(err) { return String((err && (err.name || err.message)) ? (err.name + ": " + err.message) : err); }
+    function describe(err) {
+        return String((err && (err.name || err.message)) ? (err.name + ": " + err.message) : err);
+    }
     saves.sync = function() {
         if (!saves.kept) return;
         if (saves.busy) {
@@ -29,34 +31,39 @@ EM_JS(void, crossbar_load_saves, (const char* folderName), {
         }
         saves.busy = true;
         try {
-            FS.syncfs(false, function(err) {
-                saves.busy = false;
-                if (err) saves.failed++;
-                else saves.synced++;
-                Module.ccall("crossbar_saves_written", null, [ "number", "string" ],
-                             [ err ? 0 : 1, err ? describe(err) : "" ]);
-                if (saves.again) {
-                    saves.again = false;
-                    saves.sync();
-                }
-            });
+            FS.syncfs(
+                false, function(err) {
+                    saves.busy = false;
+                    if (err)
+                        saves.failed++;
+                    else
+                        saves.synced++;
+                    Module.ccall("crossbar_saves_written", null, [ "number", "string" ],
+                                 [ err ? 0 : 1, err ? describe(err) : "" ]);
+                    if (saves.again) {
+                        saves.again = false;
+                        saves.sync();
+                    }
+                });
         } catch (err) {
             saves.busy = false;
             saves.failed++;
-            Module.ccall("crossbar_saves_written", null, [ "number", "string" ], [ 0, describe(err) ]);
+            Module.ccall("crossbar_saves_written", null, [ "number", "string" ],
+                         [ 0, describe(err) ]);
         }
     };
     try {
         FS.mkdirTree(folder);
         FS.mount(IDBFS, {}, folder);
-        FS.syncfs(true, function(err) {
-            if (err) {
-                loaded(0, describe(err));
-                return;
-            }
-            saves.kept = true;
-            loaded(1, "");
-        });
+        FS.syncfs(
+            true, function(err) {
+                if (err) {
+                    loaded(0, describe(err));
+                    return;
+                }
+                saves.kept = true;
+                loaded(1, "");
+            });
     } catch (err) {
         loaded(0, describe(err));
     }
@@ -101,13 +108,12 @@ EMSCRIPTEN_KEEPALIVE void crossbar_saves_loaded(int ok, const char* why) {
 EMSCRIPTEN_KEEPALIVE void crossbar_saves_written(int ok, const char* why) {
     using engine::Log;
     if (!ok) {
-        Log::Warning(std::string("Saves: cannot write the saves to the browser's storage (") +
-                     why + "); trying again at the next save");
+        Log::Warning(std::string("Saves: cannot write the saves to the browser's storage (") + why +
+                     "); trying again at the next save");
         engine::web::failing = true;
     } else if (engine::web::failing) {
         Log::Info("Saves: written to the browser's storage again");
         engine::web::failing = false;
     }
 }
-
 }
