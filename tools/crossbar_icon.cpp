@@ -1,8 +1,11 @@
 // Draws the game's icon with its own picture recipes: the ball on a round
 // pitch-green badge, as a square PNG with a clear background. The build runs
-// it for each size the desktop's icon theme wants.
+// it for each size the desktop's icon theme wants, and for the web page's
+// manifest. A maskable icon (for phones that cut icons to their own shape)
+// fills the whole square with the badge's green and keeps the ball inside
+// the middle 80%, the part every shape keeps.
 //
-//   crossbar_icon SIZE OUT.png
+//   crossbar_icon SIZE OUT.png [maskable]
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -25,18 +28,25 @@ void BuildIcon(engine::GameObject& canvas) {
     Paint(Place(badge, "Ball", {0, 0}, {780, 780}), "ui-ball");
 }
 
+void BuildMaskableIcon(engine::GameObject& canvas) {
+    Paint(Place(&canvas, "Bleed", {0, 0}, {1080, 1080}), "ui-white", {0.06f, 0.40f, 0.22f, 1});
+    Paint(Place(&canvas, "Rim", {0, 0}, {820, 820}), "ui-circle", {0.04f, 0.27f, 0.16f, 1});
+    Paint(Place(&canvas, "Ball", {0, 0}, {660, 660}), "ui-ball");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int size = 0;
-    if (argc == 3)
+    const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+    if (argc == 3 || maskable)
         std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), size);
-    if (argc != 3 || size < 16 || size > 1024) {
-        std::fprintf(stderr, "usage: %s SIZE OUT.png (SIZE 16 to 1024)\n", argv[0]);
+    if ((argc != 3 && !maskable) || size < 16 || size > 1024) {
+        std::fprintf(stderr, "usage: %s SIZE OUT.png [maskable] (SIZE 16 to 1024)\n", argv[0]);
         return 2;
     }
     engine::Engine engine;
-    engine.RegisterScreen(0, BuildIcon);
+    engine.RegisterScreen(0, maskable ? BuildMaskableIcon : BuildIcon);
     engine.Start(0);
     engine.Frame(1 / 60.0f);
 

@@ -57,12 +57,35 @@ function(crossbar_web_site)
     ${packed})
   string(REPLACE ";" "\\;" deps "${assets};${CROSSBAR_WEB_FONTS}")
   set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")
-  # The page around the game.
-  foreach(page index.html page.js page.css)
-    add_custom_command(TARGET crossbar POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/${page}" "${site}/${page}"
-      VERBATIM)
+  # The page around the game, its icons (drawn by the desktop build's
+  # crossbar_icon, from the game's own ball recipe) and its service worker,
+  # named after the build.
+  set(CROSSBAR_ICON_TOOL "" CACHE FILEPATH "The desktop build's crossbar_icon (scripts/web sets it)")
+  if(NOT EXISTS "${CROSSBAR_ICON_TOOL}")
+    message(FATAL_ERROR "No crossbar_icon at '${CROSSBAR_ICON_TOOL}': run scripts/web")
+  endif()
+  set(icons "${site}/icons/icon-192.png" "${site}/icons/icon-512.png"
+            "${site}/icons/icon-maskable-512.png")
+  add_custom_command(OUTPUT ${icons}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/icons"
+    COMMAND "${CROSSBAR_ICON_TOOL}" 192 "${site}/icons/icon-192.png"
+    COMMAND "${CROSSBAR_ICON_TOOL}" 512 "${site}/icons/icon-512.png"
+    COMMAND "${CROSSBAR_ICON_TOOL}" 512 "${site}/icons/icon-maskable-512.png" maskable
+    DEPENDS "${CROSSBAR_ICON_TOOL}" VERBATIM)
+  set(pages)
+  foreach(page index.html page.js page.css manifest.webmanifest)
+    add_custom_command(OUTPUT "${site}/${page}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/${page}" "${site}/${page}"
+      DEPENDS "${CMAKE_SOURCE_DIR}/web/${page}" VERBATIM)
+    list(APPEND pages "${site}/${page}")
   endforeach()
+  add_custom_command(OUTPUT "${site}/sw.js" "${site}/build.txt"
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js
+            -P "${CMAKE_SOURCE_DIR}/web/stamp.cmake"
+    DEPENDS crossbar ${pages} ${icons} "${CMAKE_SOURCE_DIR}/web/sw.js"
+            "${CMAKE_SOURCE_DIR}/web/stamp.cmake"
+    VERBATIM)
+  add_custom_target(crossbar_site ALL DEPENDS "${site}/sw.js" ${pages} ${icons})
 
   # The browser tests: the page in headless chromium at a phone's size.
   set(tests "${CMAKE_SOURCE_DIR}/tests/web")

@@ -60,6 +60,7 @@
     },
     onCrossbarStarted: function () {
       loading.hidden = true;
+      guardBack();
     },
     onAbort: function (what) {
       fail("The game stopped: " + what);
@@ -120,7 +121,31 @@
       if (context && context.state === "suspended") context.resume();
     }, true);
   });
-  canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  document.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  // Two fingers never zoom the page (browsers that ignore the viewport's
+  // user-scalable=no).
+  document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
+
+  // The browser's Back is the game's Back, one screen per press: a history
+  // entry of our own stays on top, and each press that takes it away is
+  // handed to the game and puts it back.
+  function guardBack() {
+    history.replaceState({ crossbar: "base" }, "");
+    history.pushState({ crossbar: "game" }, "");
+    window.addEventListener("popstate", function () {
+      history.pushState({ crossbar: "game" }, "");
+      if (Module._crossbar_back) Module._crossbar_back();
+    });
+  }
+
+  // Installed once, the page starts from the service worker's cache with no
+  // network; a newer build is fetched in the background for the next start.
+  if ("serviceWorker" in navigator && (location.protocol === "https:" ||
+      location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
+    navigator.serviceWorker.register("sw.js").catch(function (err) {
+      console.warn("The page will not work offline: " + err);
+    });
+  }
 
   loadData();
 })();

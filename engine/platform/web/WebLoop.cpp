@@ -68,6 +68,18 @@ bool StartLoop(Engine& engine, const WindowOptions& options) {
 
 }  // namespace engine::web
 
+// The browser's Back button: the game's Back key, pressed and let go.
+extern "C" EMSCRIPTEN_KEEPALIVE void crossbar_back() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        event.key.keysym.sym = SDLK_AC_BACK;
+        SDL_PushEvent(&event);
+    }
+}
+
 // For the page's tests: how many frames the shown screen has run and been
 // seen for (a tap lands on a screen that is in, not one still coming in).
 extern "C" EMSCRIPTEN_KEEPALIVE int crossbar_steady_frames() {
