@@ -93,5 +93,6 @@ function(crossbar_web_site)
   add_test(NAME web_driver_parity
            COMMAND node "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")
-  set_tests_properties(web_play web_driver_parity web_faults PROPERTIES TIMEOUT 300)
+  add_test(NAME web_app COMMAND node "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape.png")
+  set_tests_properties(web_play web_driver_parity web_faults web_app PROPERTIES TIMEOUT 300)
 endfunction()

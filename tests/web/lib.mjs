@@ -26,8 +26,9 @@ export function fail(message) {
   process.exit(1);
 }
 
-// Serves `folder` on 127.0.0.1 on a free port; `server.url` is its address.
-export async function serve(folder) {
+// Serves `folder` on 127.0.0.1 on a free port (or `port`); `server.url` is
+// its address, `server.stop()` closes it and every connection.
+export async function serve(folder, port = 0) {
   if (!fs.existsSync(path.join(folder, "index.html"))) fail("no site in " + folder);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
@@ -43,8 +44,12 @@ export async function serve(folder) {
     });
     fs.createReadStream(file).pipe(res);
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
   server.url = "http://127.0.0.1:" + server.address().port + "/";
+  server.stop = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
   return server;
 }
 
@@ -177,4 +182,41 @@ export async function savesWritten(page) {
       const s = Module.crossbarSaves;
       return s && !s.busy && !s.again;
     }));
+}
+
+// The road to the first quiz: the button to tap, and what shows that the tap
+// was taken. The consent panel shows from the first screen on, over it.
+export const gone = (press) => async (page) => !(await line(page, "where-button " + press)).startsWith("ok");
+export const onScreen = (n) => async (page) => (await screen(page)) === n;
+export const shows = (press) => async (page) => (await line(page, "where-button " + press)).startsWith("ok");
+export const ROAD = [
+  ["Funciones.SetGDPR", gone("Funciones.SetGDPR")],
+  ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
+  ["SeccionesManager.CargarSeccion 1", shows("SeccionesManager.CargarNivel 1")],
+  ["SeccionesManager.CargarNivel 1", onScreen(2)],
+  ["NivelController.ElementoElegido 0", onScreen(3)],
+  ["Funciones.Disabled Tutorial", gone("Funciones.Disabled Tutorial")],
+];
+
+export async function walk(page, road) {
+  for (const [press, taken] of road) {
+    await tapButton(page, press);
+    await waitUntil(press + " to be taken", () => taken(page));
+    await frames(page, 5);
+  }
+}
+
+// The pool's letters for the answer, in the answer's order.
+export async function letters(page, answer) {
+  const pool = [];
+  const buttons = await run(page, "get GameManager.btnAleatorias");
+  for (let i = 0; i < buttons.length; i++) {
+    const labels = await run(page, `labels GameManager.btnAleatorias[${i}]`);
+    if (labels.length && labels[0].shown && labels[0].text) pool.push({ i, text: labels[0].text });
+  }
+  return [...answer].map((letter) => {
+    const at = pool.findIndex((p) => p.text === letter);
+    if (at < 0) fail(`the pool has no ${letter} for ${answer}`);
+    return pool.splice(at, 1)[0].i;
+  });
 }

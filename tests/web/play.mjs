@@ -8,49 +8,12 @@
 //     node play.mjs SITE [SCREENSHOT]
 import path from "node:path";
 import {
-  fail, frames, game, launch, line, phone, run, savesWritten, screen, serve, tapButton,
-  tapObject, waitStarted, waitUntil, watchConsole,
+  ROAD, fail, frames, game, launch, letters, line, onScreen, phone, run, savesWritten, screen,
+  serve, tapButton, tapObject, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: play.mjs SITE [SCREENSHOT]"));
 const shotPath = process.argv[3];
-
-// The road to the first quiz: the button to tap, and what shows that the tap
-// was taken. The consent panel shows from the first screen on, over it.
-const gone = (press) => async (page) => !(await line(page, "where-button " + press)).startsWith("ok");
-const onScreen = (n) => async (page) => (await screen(page)) === n;
-const shows = (press) => async (page) => (await line(page, "where-button " + press)).startsWith("ok");
-const ROAD = [
-  ["Funciones.SetGDPR", gone("Funciones.SetGDPR")],
-  ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
-  ["SeccionesManager.CargarSeccion 1", shows("SeccionesManager.CargarNivel 1")],
-  ["SeccionesManager.CargarNivel 1", onScreen(2)],
-  ["NivelController.ElementoElegido 0", onScreen(3)],
-  ["Funciones.Disabled Tutorial", gone("Funciones.Disabled Tutorial")],
-];
-
-async function walk(page, road) {
-  for (const [press, taken] of road) {
-    await tapButton(page, press);
-    await waitUntil(press + " to be taken", () => taken(page));
-    await frames(page, 5);
-  }
-}
-
-// The pool's letters for the answer, in the answer's order.
-async function letters(page, answer) {
-  const pool = [];
-  const buttons = await run(page, "get GameManager.btnAleatorias");
-  for (let i = 0; i < buttons.length; i++) {
-    const labels = await run(page, `labels GameManager.btnAleatorias[${i}]`);
-    if (labels.length && labels[0].shown && labels[0].text) pool.push({ i, text: labels[0].text });
-  }
-  return [...answer].map((letter) => {
-    const at = pool.findIndex((p) => p.text === letter);
-    if (at < 0) fail(`the pool has no ${letter} for ${answer}`);
-    return pool.splice(at, 1)[0].i;
-  });
-}
 
 const server = await serve(site);
 const browser = await launch();
