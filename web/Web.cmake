@@ -42,20 +42,40 @@ function(crossbar_web_site)
   target_link_libraries(crossbar PRIVATE crossbar_app)
   set_target_properties(crossbar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  # The colour emoji font, cut down to the emoji the game can show (from
+  # 11 MB to a few hundred kB), packed at the system font's path.
+  set(emoji_font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+  set(emoji_subset "${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf")
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
+       "${CMAKE_SOURCE_DIR}/game/*.cpp" "${CMAKE_SOURCE_DIR}/scenes/*.cpp"
+       "${CMAKE_SOURCE_DIR}/engine/*.cpp" "${CMAKE_SOURCE_DIR}/engine/*.h"
+       "${CMAKE_SOURCE_DIR}/app/*.cpp")
+  add_custom_command(OUTPUT "${emoji_subset}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/subset-emoji.py" "${emoji_font}"
+            "${emoji_subset}" ${texts}
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/subset-emoji.py" "${emoji_font}" ${texts} VERBATIM)
+  add_custom_target(crossbar_emoji_subset DEPENDS "${emoji_subset}")
+  add_dependencies(crossbar crossbar_emoji_subset)
   # (SHELL: keeps CMake from merging the repeated option.)
-  set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+             "SHELL:--preload-file ${emoji_subset}@${emoji_font}")
   foreach(font ${CROSSBAR_WEB_FONTS})
-    list(APPEND packed "SHELL:--preload-file ${font}@${font}")
+    if(NOT font STREQUAL emoji_font)
+      list(APPEND packed "SHELL:--preload-file ${font}@${font}")
+    endif()
   endforeach()
   target_link_options(crossbar PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    # The data file is compressed, and read out as the game opens its files.
+    -sLZ4=1
     -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     # What SDL's sound and timers call in the page's script (the names start
     # with "$", kept out of the build tool's reach in a file).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
     ${packed})
-  string(REPLACE ";" "\\;" deps "${assets};${CROSSBAR_WEB_FONTS}")
+  string(REPLACE ";" "\\;" deps "${assets};${CROSSBAR_WEB_FONTS};${emoji_subset}")
   set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")
   # The page around the game, its icons (drawn by the desktop build's
   # crossbar_icon, from the game's own ball recipe) and its service worker,
@@ -86,6 +106,8 @@ function(crossbar_web_site)
             "${CMAKE_SOURCE_DIR}/web/stamp.cmake"
     VERBATIM)
   add_custom_target(crossbar_site ALL DEPENDS "${site}/sw.js" ${pages} ${icons})
+  add_custom_command(TARGET crossbar_site POST_BUILD
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" "${site}" VERBATIM)
 
   # The browser tests: the page in headless chromium at a phone's size.
   set(tests "${CMAKE_SOURCE_DIR}/tests/web")
@@ -95,4 +117,6 @@ function(crossbar_web_site)
   add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")
   add_test(NAME web_app COMMAND node "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape.png")
   set_tests_properties(web_play web_driver_parity web_faults web_app PROPERTIES TIMEOUT 300)
+  # The first download stays within its budget.
+  add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/scene/Engine.h"
@@ -17,6 +18,10 @@ struct Loop {
     // The frames run and presented since the shown screen came in.
     long screen = -1;
     int steadyFrames = 0;
+    // What the last frames cost the page, in milliseconds (a ring).
+    static constexpr int kTimed = 120;
+    double cost[kTimed] = {};
+    int timed = 0;
 };
 
 // The page lives until it is closed; so does its loop.
@@ -26,6 +31,7 @@ Loop* running = nullptr;
 // sleeping (the browser paces the frames) and its end (a page is closed,
 // not its window).
 void Frame(void* state) {
+    const double start = emscripten_get_now();
     auto* loop = static_cast<Loop*>(state);
     Engine& engine = *loop->engine;
     loop->window.PumpEvents(engine.GetInput());
@@ -47,6 +53,7 @@ void Frame(void* state) {
     } else if (ran && presented) {
         ++loop->steadyFrames;
     }
+    loop->cost[loop->timed++ % Loop::kTimed] = emscripten_get_now() - start;
 }
 
 }  // namespace
@@ -67,6 +74,17 @@ bool StartLoop(Engine& engine, const WindowOptions& options) {
 }
 
 }  // namespace engine::web
+
+// For the benchmark: the mean cost of the last frames (up to 120), in ms.
+extern "C" EMSCRIPTEN_KEEPALIVE double crossbar_frame_ms() {
+    auto* loop = engine::web::running;
+    if (!loop || loop->timed == 0) return 0;
+    int n = std::min(loop->timed, engine::web::Loop::kTimed);
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += loop->cost[i];
+    return sum / n;
+}
 
 // The browser's Back button: the game's Back key, pressed and let go.
 extern "C" EMSCRIPTEN_KEEPALIVE void crossbar_back() {
