@@ -469,6 +469,53 @@ EmblemShape Emblem(CrestEmblem emblem) {
             }
             d.push_back(Circle({0.5f, 0.5f}, 0.14f));
             break;
+        case CrestEmblem::Eagle: {
+            // Spread wings of three feathers each, a body, a head turned to
+            // the right with its hooked beak, and a fanned tail.
+            for (int side = -1; side <= 1; side += 2) {
+                float x = static_cast<float>(side);
+                for (int f = 0; f < 3; ++f) {
+                    float tipY = 0.1f + 0.14f * f;
+                    float tipX = 0.5f + x * (0.46f - 0.04f * f);
+                    b.push_back(Ordered({{0.5f + x * 0.06f, 0.36f + 0.06f * f},
+                                         {tipX, tipY},
+                                         {tipX - x * 0.04f, tipY + 0.1f},
+                                         {0.5f + x * 0.08f, 0.5f + 0.06f * f}}));
+                }
+            }
+            b.push_back(Painter::Ellipse({0.5f, 0.52f}, 0.11f, 0.2f));
+            b.push_back(Circle({0.5f, 0.26f}, 0.09f));
+            b.push_back(Ordered({{0.56f, 0.22f}, {0.68f, 0.26f}, {0.62f, 0.32f}, {0.57f, 0.3f}}));
+            b.push_back(Ordered(
+                {{0.42f, 0.68f}, {0.58f, 0.68f}, {0.66f, 0.92f}, {0.5f, 0.84f}, {0.34f, 0.92f}}));
+            d.push_back(Circle({0.53f, 0.24f}, 0.022f));
+            d.push_back(Bar({0.5f, 0.44f}, {0.5f, 0.62f}, 0.03f));
+            break;
+        }
+        case CrestEmblem::Cockerel: {
+            // Standing to the left: a round body on one leg, a sickle tail
+            // of three feathers, a neck, a head with a comb, wattle and beak.
+            b.push_back(Painter::Ellipse({0.5f, 0.56f}, 0.24f, 0.17f));
+            for (int f = 0; f < 3; ++f) {
+                float lift = 0.12f * f;
+                Contour feather = {{0.62f, 0.5f - lift * 0.3f}};
+                Painter::AddQuad(feather, {}, {0.9f, 0.22f + lift}, {0.86f, 0.58f + lift});
+                feather.push_back({0.7f, 0.58f});
+                b.push_back(Ordered(feather));
+            }
+            b.push_back(Bar({0.34f, 0.5f}, {0.3f, 0.26f}, 0.12f));
+            b.push_back(Circle({0.3f, 0.22f}, 0.08f));
+            b.push_back(Ordered(
+                {{0.24f, 0.17f}, {0.26f, 0.06f}, {0.31f, 0.12f}, {0.34f, 0.05f}, {0.37f, 0.16f}}));
+            b.push_back(Ordered({{0.23f, 0.2f}, {0.12f, 0.24f}, {0.23f, 0.27f}}));
+            b.push_back(Painter::Ellipse({0.26f, 0.32f}, 0.03f, 0.05f));
+            b.push_back(Bar({0.5f, 0.7f}, {0.5f, 0.9f}, 0.05f));
+            b.push_back(Bar({0.5f, 0.9f}, {0.38f, 0.93f}, 0.04f));
+            b.push_back(Bar({0.5f, 0.9f}, {0.6f, 0.93f}, 0.04f));
+            d.push_back(Circle({0.29f, 0.2f}, 0.02f));
+            d.push_back(Bar({0.42f, 0.52f}, {0.58f, 0.62f}, 0.03f));
+            break;
+        }
     }
     return e;
 }
@@ -612,8 +659,11 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
     bool hasInitials = !d.initials.empty();
     bool hasYear = !d.year.empty();
     bool hasEmblem = d.emblem != CrestEmblem::None;
-    Color fieldMain =
-        d.pattern == CrestPattern::Plain ? d.primary : Mix(d.primary, d.secondary, 0.5f);
+    // What the emblem and the year stand on: a bordered field is its first
+    // colour inside the border.
+    Color fieldMain = d.pattern == CrestPattern::Plain || d.pattern == CrestPattern::Border
+                          ? d.primary
+                          : Mix(d.primary, d.secondary, 0.5f);
 
     // Where things go inside the field, in fractions of its box.
     float cx = fieldBox.x + fieldBox.width / 2;

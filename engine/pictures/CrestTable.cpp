@@ -39,7 +39,7 @@ constexpr std::array<std::pair<std::string_view, CrestPattern>, 11> kPatterns{{
     {"checks", CrestPattern::Checks},
 }};
 
-constexpr std::array<std::pair<std::string_view, CrestEmblem>, 21> kEmblems{{
+constexpr std::array<std::pair<std::string_view, CrestEmblem>, 23> kEmblems{{
     {"", CrestEmblem::None},
     {"ball", CrestEmblem::Ball},
     {"star", CrestEmblem::Star},
@@ -61,6 +61,8 @@ constexpr std::array<std::pair<std::string_view, CrestEmblem>, 21> kEmblems{{
     {"ship", CrestEmblem::Ship},
     {"key", CrestEmblem::Key},
     {"flower", CrestEmblem::Flower},
+    {"eagle", CrestEmblem::Eagle},
+    {"cockerel", CrestEmblem::Cockerel},
 }};
 
 template <typename T, std::size_t N>

@@ -54,7 +54,9 @@ enum class CrestEmblem {
     Cannon,
     Ship,
     Key,
-    Flower
+    Flower,
+    Eagle,
+    Cockerel
 };
 
 struct CrestDesign {

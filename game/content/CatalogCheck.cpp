@@ -189,6 +189,10 @@ constexpr std::array<std::string_view, 6> kKindNames{"4fotos", "fichajes", "Tran
                                                      "Equipo", "pantalon", "Emojis"};
 constexpr std::string_view kCrestPrefix = "crest-";
 constexpr std::string_view kSectionMenu = "section menu: ";
+// Questions of one pattern in a level: at most two, this many places apart
+// or more (two other quizzes between them).
+constexpr std::size_t kMaxPerPattern = 2;
+constexpr std::size_t kPatternGap = 3;
 
 std::string Folded(std::string_view name) {
     std::string out;
@@ -313,6 +317,89 @@ std::vector<std::pair<const char*, const std::string*>> ColourFields(const Quiz&
     }
 }
 
+// The fields that make a kind's clue: two quizzes of one kind with these
+// equal show the player the same clue. A four-picture quiz's decoration
+// (`especial`) only trims the same four pictures.
+std::vector<std::string_view> ClueFields(QuizKind kind) {
+    switch (kind) {
+        case QuizKind::FourPictures:
+            return {"primerEquipo", "nacionalidad",     "EquipoActual",
+                    "numero",       "hexColorCamiseta", "colorNumeroHex"};
+        case QuizKind::Transfer:
+            return {"fichEquipoViejo", "fichEquipoNuevo", "fichPrecio", "fichTemporada"};
+        case QuizKind::Career:
+            return {"trEquipo1", "trEquipo2", "trEquipo3", "trEquipo4", "trEquipo5",
+                    "trEquipo6", "trEquipo7", "trEquipo8", "trEquipo9", "trEquipo10"};
+        case QuizKind::LineUp:
+            return {"por", "ld",  "cad", "dfd", "dfc", "dfi", "li", "cai",
+                    "mdc", "mdd", "mdi", "mc",  "mcd", "mci", "md", "mi",
+                    "mpc", "mpd", "mpi", "ed",  "ei",  "dc",  "dd", "di"};
+        case QuizKind::NationalKit:
+            return {"colorCami", "colorPant", "colorNum", "num"};
+        case QuizKind::Emoji:
+            return {"emojis1", "emojis2", "emojis3", "emojis4", "emojis5", "emojis6"};
+        case QuizKind::Question:
+            return {"pregunta"};
+        case QuizKind::Plain:
+            return {"img"};
+    }
+    return {};
+}
+
+const char* KindWord(QuizKind kind) {
+    switch (kind) {
+        case QuizKind::FourPictures:
+            return "four-picture";
+        case QuizKind::Transfer:
+            return "transfer";
+        case QuizKind::Career:
+            return "career";
+        case QuizKind::LineUp:
+            return "line-up";
+        case QuizKind::NationalKit:
+            return "national-kit";
+        case QuizKind::Emoji:
+            return "emoji";
+        case QuizKind::Question:
+            return "question";
+        case QuizKind::Plain:
+            return "picture";
+    }
+    return "";
+}
+
+// The quiz's clue as one text: its kind, then each clue field's value.
+std::string ClueOf(const Quiz& quiz) {
+    const QuizKind kind = KindOf(quiz);
+    std::string clue = KindWord(kind);
+    for (std::string_view name : ClueFields(kind)) {
+        const QuizField* field = FindQuizField(name);
+        if (!field) continue;
+        clue += '\x1f';
+        if (const auto* text = std::get_if<std::string Quiz::*>(&field->member))
+            clue += quiz.**text;
+        else if (const auto* picture = std::get_if<engine::PictureRef Quiz::*>(&field->member))
+            clue += NameOf(quiz.**picture);
+        else if (const auto* number = std::get_if<std::int32_t Quiz::*>(&field->member))
+            clue += std::to_string(quiz.**number);
+    }
+    return clue;
+}
+
+// A question's pattern: its text with every run of digits read as one "#",
+// so "Which country won the 2010 World Cup?" and "... 2014 ..." share one.
+std::string PatternOf(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            out.push_back(c);
+        else if (out.empty() || out.back() != '#')
+            out.push_back('#');
+    }
+    return out;
+}
+
 std::size_t LineUpPlayers(const Quiz& q) {
     std::size_t n = 0;
     for (const engine::PictureRef* p :
@@ -362,9 +449,13 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
         crestTable = true;
     }
     std::string firstCrest;
+    // Each clue to the first quiz that shows it, over the whole catalog.
+    std::map<std::string, std::string> clues;
 
     for (std::string_view name : Data::ListNames()) {
         const std::vector<Quiz>& list = *load.data.List(name);
+        // Emblem to the first crest of the level's main pictures that bears it.
+        std::map<std::string, std::pair<std::string, std::string>> emblems;
         // Answer (without its split) to the first quiz showing it, per language.
         std::map<std::string, std::map<std::string, std::size_t>> seen;
         std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> repeats;
@@ -378,7 +469,17 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
             const std::string place = prefix + placeOf(name, i);
             const std::vector<Shown> shown = ShownAnswers(quiz, languages);
 
+            // The clue: never the same as another quiz's, anywhere.
+            if (quiz.img) {
+                auto [first, added] = clues.emplace(ClueOf(quiz), placeOf(name, i));
+                if (!added)
+                    faults.push_back(place + ": the same " + KindWord(KindOf(quiz)) + " clue as " +
+                                     first->second);
+            }
+
             // Pictures: known to the library; crests in the crest table.
+            // Emblem to the crest of this quiz that bears it.
+            std::map<std::string, std::string> quizEmblems;
             for (const QuizField& field : QuizFields()) {
                 const auto* member = std::get_if<engine::PictureRef Quiz::*>(&field.member);
                 if (!member || !(quiz.**member)) continue;
@@ -397,6 +498,25 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
                     faults.push_back(where + ": crest " + Quoted(key) + " is not in " +
                                      around.crestsFile);
                     continue;
+                }
+                // Clubs shown together are told apart by their emblems: no
+                // two crests of one quiz, nor two main pictures of one level,
+                // bear the same.
+                if (const std::string& emblem = crest->second.emblem; !emblem.empty()) {
+                    auto [mine, fresh] = quizEmblems.emplace(emblem, key);
+                    if (!fresh && mine->second != key)
+                        faults.push_back(where + ": crest " + Quoted(key) + " bears the emblem " +
+                                         Quoted(emblem) + " as crest " + Quoted(mine->second) +
+                                         " of the same quiz does");
+                    if (field.name == "img") {
+                        auto [other, added] =
+                            emblems.emplace(emblem, std::pair{key, placeOf(name, i)});
+                        if (!added && other->second.first != key)
+                            faults.push_back(where + ": crest " + Quoted(key) +
+                                             " bears the emblem " + Quoted(emblem) + " as crest " +
+                                             Quoted(other->second.first) + " of " +
+                                             other->second.second + " does");
+                    }
                 }
                 const std::string& initials = crest->second.initials;
                 if (initials.empty()) continue;
@@ -481,6 +601,34 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
                 if (!added) repeats[{i, first->second}].push_back(s.language);
             }
         }
+        // Questions of one pattern: few, and spread through the level.
+        std::set<std::size_t> reported;
+        for (const LanguageFile& language : languages) {
+            std::map<std::string, std::vector<std::size_t>> byPattern;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (KindOf(list[i]) != QuizKind::Question) continue;
+                auto text = language.items.find(list[i].pregunta);
+                if (text != language.items.end()) byPattern[PatternOf(text->second)].push_back(i);
+            }
+            for (const auto& [pattern, at] : byPattern)
+                for (std::size_t k = 1; k < at.size(); ++k) {
+                    if (reported.contains(at[k])) continue;
+                    const std::string where = prefix + placeOf(name, at[k]) + ".pregunta: ";
+                    const std::string asks = "asks " + Quoted(pattern) + " in " + language.name;
+                    if (k >= kMaxPerPattern) {
+                        faults.push_back(where + asks + " as " + placeOf(name, at[0]) + " and " +
+                                         placeOf(name, at[1]) +
+                                         " do: at most two questions of one pattern in a level");
+                        reported.insert(at[k]);
+                    } else if (at[k] - at[k - 1] < kPatternGap) {
+                        faults.push_back(where + asks + " as " + placeOf(name, at[k - 1]) +
+                                         " does, fewer than " + std::to_string(kPatternGap) +
+                                         " places after it");
+                        reported.insert(at[k]);
+                    }
+                }
+        }
+
         for (const auto& [pair, inLanguages] : repeats) {
             const auto& [later, first] = pair;
             std::string where = inLanguages.size() == 1 && inLanguages[0].empty() ? std::string()

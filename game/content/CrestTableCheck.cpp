@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "engine/pictures/CrestTable.h"
+#include "engine/pictures/Palette.h"
 
 namespace crossbar {
 namespace {
@@ -32,7 +34,34 @@ bool IsRgb(const std::string& text) {
     });
 }
 
+// Two colours tell apart on the crest when their brightness differs this
+// much: the crest inks its emblem in the first of the trim and the second
+// colour that does.
+constexpr float kInkContrast = 0.35f;
+// A field this bright takes the second colour for its rim when no trim is given.
+constexpr float kLightField = 0.8f;
+
 }  // namespace
+
+bool CrestTableCheck::SecondColourShows(const CrestDesign& d, bool national) {
+    if (d.colors.size() < 2) return true;
+    if (d.pattern != "plain") return true;
+    const engine::Color field = engine::Hex(d.colors[0]), second = engine::Hex(d.colors[1]);
+    const float light = engine::Luminance(field);
+    // A club's bright field without a trim colour is rimmed in the second
+    // colour; a national badge's rim is always gold.
+    if (!national && d.colors.size() == 2 && light > kLightField) return true;
+    if (d.emblem.empty()) return false;
+    // The emblem is inked in the trim if the trim stands out, else in the
+    // second colour if that does.
+    auto standsOut = [&](engine::Color c) {
+        return std::fabs(engine::Luminance(c) - light) > kInkContrast;
+    };
+    if (d.colors.size() == 3 && standsOut(engine::Hex(d.colors[2])) &&
+        engine::Hex(d.colors[2]) != second)
+        return false;
+    return standsOut(second);
+}
 
 std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
                                                          std::string_view file,
@@ -117,6 +146,11 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
                 d.colors.push_back(colour);
             }
         }
+        if (d.colors.size() >= 2 && std::all_of(d.colors.begin(), d.colors.end(), IsRgb) &&
+            OneOf(patterns, d.pattern) &&
+            !SecondColourShows(d, engine::CrestTable::IsNational(key)))
+            fault("pattern", "\"plain\" never shows the second colour " + d.colors[1] +
+                                 " (give the crest a pattern, or an emblem inked in it)");
         designs[key] = std::move(d);
     }
 

@@ -32,15 +32,28 @@ CheckSurroundings Small() {
     around.checkCrests = true;
     around.crestsText = R"({"crests": {
       "abc": {"name": "ABC", "colors": ["#FF0000", "#FFFFFF"], "shape": "shield",
-              "pattern": "plain", "initials": "ABC", "year": "1900", "stars": 0, "emblem": ""},
+              "pattern": "halves", "initials": "ABC", "year": "1900", "stars": 0, "emblem": ""},
       "real": {"name": "Real", "colors": ["#FFFFFF", "#FEBE10"], "shape": "round",
-               "pattern": "plain", "initials": "R", "year": "1902", "stars": 0, "emblem": "crown"}}})";
+               "pattern": "plain", "initials": "R", "year": "1902", "stars": 0, "emblem": "crown"},
+      "king": {"name": "King", "colors": ["#0000AA", "#FFFFFF"], "shape": "shield",
+               "pattern": "stripes", "initials": "K", "year": "1903", "stars": 0, "emblem": "crown"}}})";
     return around;
 }
 
 const std::vector<LanguageFile> kLanguages = {
     {"en.json", {{"ESPANA", "SPAIN"}, {"SPAIN", "SPAIN"}, {"SUB", "Kits"}}},
     {"es.json", {{"ESPANA", "ESPAÑA"}, {"SPAIN", "ESPANA"}, {"SUB", "Camisetas"}}},
+};
+
+// Questions for the pattern rule: W1, W2 and W3 differ only in a year, and
+// Q and A are questions of their own.
+const std::vector<LanguageFile> kQuestions = {
+    {"en.json",
+     {{"A", "Who lost?"},
+      {"W1", "Who won in 2010?"},
+      {"W2", "Who won in 2014?"},
+      {"W3", "Who won in 1930?"},
+      {"Q", "Who scored?"}}},
 };
 
 class CatalogCheckFaults : public testing::Test {
@@ -120,7 +133,7 @@ TEST_F(CatalogCheckFaults, NamesEachFaultWithItsPlaceAndReason) {
         {R"({"jugadores8": [{"acierto": ".A", "img": "pantalon", "pos": "por", "num": "9",
                              "colorCami": "#FFFFFF", "colorPant": "#FFFFFF", "colorNum": "#000000"},
                             {"acierto": ".B", "img": "pantalon", "pos": "dc", "num": "9",
-                             "colorCami": "#FFFFFF", "colorPant": "#FFFFFF", "colorNum": "#000000"}]})",
+                             "colorCami": "#EEEEEE", "colorPant": "#FFFFFF", "colorNum": "#000000"}]})",
          {"catalog.json: jugadores8[1].num: \"9\" is also the number of jugadores8[0] (its "
           "marker would open the later quiz)"}},
         {R"({"jugadores8": [{"acierto": ".A", "img": "pantalon", "pos": "por", "num": "1",
@@ -128,7 +141,7 @@ TEST_F(CatalogCheckFaults, NamesEachFaultWithItsPlaceAndReason) {
          {"catalog.json: jugadores8[0].colorCami: \"#FFFFF\" is not an HTML colour"}},
         // Answers once per level, compared as each language shows them.
         {R"({"logos1": [{"acierto": ".ABD", "img": "grey_panel"},
-                        {"acierto": ".AB_D", "img": "grey_panel"}]})",
+                        {"acierto": ".AB_D", "img": "flag-it"}]})",
          {"catalog.json: logos1[1].acierto: \"AB_D\" repeats the answer of logos1[0]"}},
         {R"({"logos1": [{"acierto": "ESPANA", "img": "flag-es"},
                         {"acierto": "ESPANA", "img": "grey_panel"}]})",
@@ -151,6 +164,124 @@ TEST_F(CatalogCheckFaults, NamesEachFaultWithItsPlaceAndReason) {
         EXPECT_EQ(report.faults, c.faults) << c.catalog;
         EXPECT_TRUE(report.notes.empty());
     }
+}
+
+// A clue once in the whole catalog: same kind and same clue fields is the
+// same quiz to the player, whatever its answer or level.
+TEST_F(CatalogCheckFaults, NoClueTwice) {
+    const std::string transfer = R"({"img": "fichajes", "fichEquipoViejo": "crest-abc",
+        "fichEquipoNuevo": "crest-real", "fichPrecio": "60 M€", "fichTemporada": "2000/01")";
+    const std::string four = R"({"img": "4fotos", "primerEquipo": "crest-abc",
+        "nacionalidad": "flag-it", "EquipoActual": "crest-real", "numero": 1,
+        "hexColorCamiseta": "#FFD545", "colorNumeroHex": "#1A1A1A")";
+    struct Case {
+        std::string catalog;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        // One field apart is another clue.
+        {R"({"jugadores2": [)" + transfer + R"(, "acierto": ".FIGO"}],
+             "mix1": [)" +
+             transfer + R"(, "acierto": ".FIGA", "fichPrecio": "61 M€"}]})",
+         {}},
+        {R"({"jugadores2": [)" + transfer + R"(, "acierto": ".FIGO"}],
+             "mix1": [)" +
+             transfer + R"(, "acierto": ".FIGA"}]})",
+         {"catalog.json: mix1[0]: the same transfer clue as jugadores2[0]"}},
+        // A four-picture quiz's decoration only trims the same pictures.
+        {R"({"jugadores2": [)" + four + R"(, "acierto": ".BUFFON", "especial": 4}],
+             "mix1": [)" +
+             four + R"(, "acierto": ".BUFFON"}]})",
+         {"catalog.json: mix1[0]: the same four-picture clue as jugadores2[0]"}},
+        {R"({"jugadores2": [)" + four + R"(, "acierto": ".BUFFON"}],
+             "mix1": [)" +
+             four + R"(, "acierto": ".BUFFON", "numero": 77}]})",
+         {}},
+        // A career is the same clue only with every club in the same place.
+        {R"({"jugadores1": [{"acierto": ".A", "img": "Transfers", "trEquipo1": "crest-abc",
+                             "trEquipo2": "crest-real"},
+                            {"acierto": ".B", "img": "Transfers", "trEquipo1": "crest-real",
+                             "trEquipo2": "crest-abc"}]})",
+         {}},
+        {R"({"preguntas1": [{"acierto": ".A", "img": "grey_panel", "pregunta": "Q"}],
+             "preguntas2": [{"acierto": ".B", "img": "grey_panel", "pregunta": "Q"}]})",
+         {"catalog.json: preguntas2[0]: the same question clue as preguntas1[0]"}},
+        // A quiz of another kind with the same picture is another clue.
+        {R"({"logos1": [{"acierto": ".ABD", "img": "crest-abc"}],
+             "emojis": [{"acierto": ".ABD", "img": "Emojis", "emojis1": "crest-abc"}]})",
+         {}},
+    };
+    const std::vector<LanguageFile> languages = {{"en.json", {{"Q", "Who?"}}}};
+    for (const Case& c : cases) {
+        CatalogLoad load = Catalog::Parse(c.catalog, "catalog.json");
+        EXPECT_EQ(load.faults, 0) << c.catalog;
+        EXPECT_EQ(CatalogCheck::CheckAll(load, languages, "catalog.json", Small()).faults, c.faults)
+            << c.catalog;
+    }
+}
+
+// At most two questions of one pattern (the same text but for its numbers)
+// in a level, and those two at least three places apart.
+TEST_F(CatalogCheckFaults, QuestionPatternsAreFewAndSpread) {
+    auto level = [](const std::vector<std::string>& keys) {
+        std::string list;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            list += std::string(i ? ", " : "") + R"({"acierto": ".A)" +
+                    std::string(1, static_cast<char>('A' + i)) +
+                    R"(", "img": "grey_panel", "pregunta": ")" + keys[i] + R"("})";
+        return R"({"preguntas1": [)" + list + "]}";
+    };
+    struct Case {
+        std::vector<std::string> keys;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {{"W1", "Q", "A", "W2"}, {}},
+        {{"W1", "Q", "W2"},
+         {"catalog.json: preguntas1[2].pregunta: asks \"Who won in #?\" in en.json as "
+          "preguntas1[0] does, fewer than 3 places after it"}},
+        {{"W1", "W2"},
+         {"catalog.json: preguntas1[1].pregunta: asks \"Who won in #?\" in en.json as "
+          "preguntas1[0] does, fewer than 3 places after it"}},
+        {{"W1", "Q", "A", "W2", "Q", "A", "W3"},
+         {"catalog.json: preguntas1[4]: the same question clue as preguntas1[1]",
+          "catalog.json: preguntas1[5]: the same question clue as preguntas1[2]",
+          "catalog.json: preguntas1[6].pregunta: asks \"Who won in #?\" in en.json as "
+          "preguntas1[0] and preguntas1[3] do: at most two questions of one pattern in a "
+          "level"}},
+    };
+    for (const Case& c : cases) {
+        CatalogLoad load = Catalog::Parse(level(c.keys), "catalog.json");
+        EXPECT_EQ(load.faults, 0);
+        EXPECT_EQ(CatalogCheck::CheckAll(load, kQuestions, "catalog.json", {}).faults, c.faults)
+            << level(c.keys);
+    }
+}
+
+// Clubs shown together are told apart by their emblems.
+TEST_F(CatalogCheckFaults, OneCrestPerEmblemInALevelAndAQuiz) {
+    struct Case {
+        const char* catalog;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {R"({"logos1": [{"acierto": ".REAL_MADRID", "img": "crest-real"},
+                        {"acierto": ".KING_FC", "img": "crest-king"}]})",
+         {"catalog.json: logos1[1].img: crest \"king\" bears the emblem \"crown\" as crest "
+          "\"real\" of logos1[0] does"}},
+        // Other levels, and one club shown twice, are no clash.
+        {R"({"logos1": [{"acierto": ".REAL_MADRID", "img": "crest-real"}],
+             "logos2": [{"acierto": ".KING_FC", "img": "crest-king"}],
+             "jugadores1": [{"acierto": ".A", "img": "Transfers", "trEquipo1": "crest-real",
+                             "trEquipo2": "crest-abc", "trEquipo3": "crest-real"}]})",
+         {}},
+        {R"({"jugadores1": [{"acierto": ".A", "img": "Transfers", "trEquipo1": "crest-real",
+                             "trEquipo2": "crest-king"}]})",
+         {"catalog.json: jugadores1[0].trEquipo2: crest \"king\" bears the emblem \"crown\" as "
+          "crest \"real\" of the same quiz does"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(c.catalog, Small()).faults, c.faults) << c.catalog;
 }
 
 TEST_F(CatalogCheckFaults, CrestsNeedTheirTable) {
@@ -176,7 +307,8 @@ TEST_F(CatalogCheckFaults, LevelCountsFollowTheSectionTables) {
     std::string equipos = R"({"equipos1": [)";
     for (int i = 0; i < 29; ++i)
         equipos += std::string(i ? "," : "") + R"({"acierto": ".T)" + std::string(1, 'A' + i % 26) +
-                   std::string(1, 'A' + i / 26) + R"(", "img": "grey_panel"})";
+                   std::string(1, 'A' + i / 26) + R"(", "img": "picture-)" + std::to_string(i) +
+                   R"("})";
     equipos += "]}";
     CheckSurroundings around;
     around.checkCounts = true;
@@ -259,7 +391,7 @@ TEST(CrestTable, NamesEachFaultOfADesign) {
           "hexagon, square, pennant",
           "crests.json: a.emblem: \"dragon\" is not \"\" or one of ball, star, crown, castle, "
           "anchor, tower, wheel, sun, cross, bolt, waves, mountain, leaf, bird, lion, trefoil, "
-          "cannon, ship, key, flower",
+          "cannon, ship, key, flower, eagle, cockerel",
           "crests.json: a.initials: \"afc\" is not 0 to 4 capitals or digits",
           "crests.json: a.year: \"86\" is not \"\" or a year",
           "crests.json: a.stars: expected a whole number from 0 to 5",
@@ -269,6 +401,31 @@ TEST(CrestTable, NamesEachFaultOfADesign) {
          {"crests.json: a.colors[0]: red is not \"#RRGGBB\""}},
         {R"({"a": {"name": "A", )" + good + R"(}, "b": {"name": "B", )" + good + "}}",
          {"crests.json: b: the same design as a"}},
+        // A plain field shows its second colour only as a bright club field's
+        // rim or in an emblem inked in it.
+        {R"({"a": {"name": "A", "colors": ["#00214E", "#F26522"], "shape": "shield",
+                   "pattern": "plain", "initials": "MHSC", "year": "1974", "stars": 0,
+                   "emblem": ""}})",
+         {"crests.json: a.pattern: \"plain\" never shows the second colour #F26522 (give the "
+          "crest a pattern, or an emblem inked in it)"}},
+        {R"({"a": {"name": "A", "colors": ["#00214E", "#F26522"], "shape": "shield",
+                   "pattern": "band", "initials": "MHSC", "year": "1974", "stars": 0,
+                   "emblem": ""}})",
+         {}},
+        {R"({"a": {"name": "A", "colors": ["#00214E", "#F26522"], "shape": "shield",
+                   "pattern": "plain", "initials": "", "year": "", "stars": 0, "emblem": "ball"}})",
+         {}},
+        {R"({"a": {"name": "A", "colors": ["#00214E", "#F26522", "#FFFFFF"], "shape": "shield",
+                   "pattern": "plain", "initials": "", "year": "", "stars": 0, "emblem": "ball"}})",
+         {"crests.json: a.pattern: \"plain\" never shows the second colour #F26522 (give the "
+          "crest a pattern, or an emblem inked in it)"}},
+        {R"({"a": {"name": "A", "colors": ["#FFFFFF", "#132257"], "shape": "shield",
+                   "pattern": "plain", "initials": "", "year": "", "stars": 0, "emblem": ""}})",
+         {}},
+        {R"({"nt-a": {"name": "A", "colors": ["#FFFFFF", "#132257"], "shape": "shield",
+                      "pattern": "plain", "initials": "", "year": "", "stars": 0, "emblem": ""}})",
+         {"crests.json: nt-a.pattern: \"plain\" never shows the second colour #132257 (give the "
+          "crest a pattern, or an emblem inked in it)"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> faults;

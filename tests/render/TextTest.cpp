@@ -31,6 +31,9 @@ TEST(TextLayout, BreaksAndShrinksToFitTheBox) {
         {"one\n\ntwo", 200, 100, true, {"one", "", "two"}, false},
         {"  spaced   out  ", 200, 40, true, {"spaced out"}, false},
         {"Ñandú Müller", 60, 40, true, {"Ñandú", "Müller"}, false},
+        // A non-breaking space never breaks: French "?" stays on its word,
+        // the line shrinks instead.
+        {"ab\u00a0? cd", 30, 100, true, {"ab\u00a0?", "cd"}, true},
         // Too tall when wrapped: it shrinks until it fits on fewer lines.
         {"one two three four", 80, 40, true, {"one two", "three four"}, true},
         // Without wrapping a long line shrinks to the width.
