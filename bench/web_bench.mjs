@@ -73,8 +73,13 @@ try {
       if (!(await line(page, `press SeccionesManager.CargarNivel ${level}`)).startsWith("ok")) {
         await line(page, "press SeccionesManager.CargarSeccion 1");
         await line(page, "wait 2");
+        // The next level is on the next page of the section panel: swipe to it.
+        for (let k = 1; k < level; k++) {
+          await line(page, "drag SeccionesManager.sc -700 0 10");
+          await line(page, "wait 1");
+        }
         const pressed = await line(page, `press SeccionesManager.CargarNivel ${level}`);
-        if (!pressed.startsWith("ok")) break;  // the next level is on a page of its own
+        if (!pressed.startsWith("ok")) break;
       }
       await line(page, "wait-screen 2");
       await line(page, "press NivelController.ElementoElegido 0");
