@@ -12,13 +12,16 @@
 #include "engine/services/HeadlessAds.h"
 #include "engine/services/HouseAds.h"
 #include "engine/services/RecordingBrowser.h"
+#include "engine/services/RecordingShare.h"
 #include "engine/services/ScriptedReview.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/services/web/FetchWebGet.h"
 #include "engine/services/web/WebBrowser.h"
+#include "engine/services/web/WebShare.h"
 #else
+#include "engine/services/ClipboardShare.h"
 #include "engine/services/CurlWebGet.h"
 #include "engine/services/DesktopBrowser.h"
 #endif
@@ -31,9 +34,11 @@ namespace {
 #ifdef __EMSCRIPTEN__
 using PlatformWebGet = engine::FetchWebGet;
 using PlatformBrowser = engine::WebBrowser;
+using PlatformShare = engine::WebShare;
 #else
 using PlatformWebGet = engine::CurlWebGet;
 using PlatformBrowser = engine::DesktopBrowser;
+using PlatformShare = engine::ClipboardShare;
 #endif
 
 std::string ExecutableFolder() {
@@ -78,6 +83,9 @@ Platform::Platform(const Options& o) {
         auto review = std::make_unique<engine::ScriptedReview>();
         scriptedReview_ = review.get();
         review_ = std::move(review);
+        auto share = std::make_unique<engine::RecordingShare>();
+        recordingShare_ = share.get();
+        share_ = std::move(share);
     } else {
         browser_ = std::make_unique<PlatformBrowser>();
         auto ads = std::make_unique<engine::HouseAds>();
@@ -86,6 +94,7 @@ Platform::Platform(const Options& o) {
         auto review = std::make_unique<engine::DialogReview>(browser_.get(), settings_->ratingUrl);
         dialogReview_ = review.get();
         review_ = std::move(review);
+        share_ = std::make_unique<PlatformShare>();
     }
     engine::Services::Install(files_.get());
     engine::Services::Install(prefs_.get());
@@ -94,6 +103,7 @@ Platform::Platform(const Options& o) {
     engine::Services::Install(ads_.get());
     engine::Services::Install(review_.get());
     engine::Services::Install(settings_.get());
+    engine::Services::Install(share_.get());
 }
 
 Platform::~Platform() {
@@ -153,6 +163,12 @@ void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
                 return "ok";
             }
             return "error usage: review ok|request-error CODE|launch-error CODE";
+        };
+    }
+    if (recordingShare_) {
+        hooks.share = [share = recordingShare_](const std::vector<std::string>& a) -> std::string {
+            if (!a.empty()) return "error usage: share";
+            return OkValue(share->Shared());
         };
     }
     if (recordingBrowser_) {
