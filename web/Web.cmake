@@ -90,7 +90,7 @@ function(crossbar_web_site)
     COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/icons"
     COMMAND "${CROSSBAR_ICON_TOOL}" 192 "${site}/icons/icon-192.png"
     COMMAND "${CROSSBAR_ICON_TOOL}" 512 "${site}/icons/icon-512.png"
-    COMMAND "${CROSSBAR_ICON_TOOL}" 512 "${site}/icons/icon-maskable-512.png" maskable
+    COMMAND "${CROSSBAR_ICON_TOOL}" --maskable 512 "${site}/icons/icon-maskable-512.png"
     DEPENDS "${CROSSBAR_ICON_TOOL}" VERBATIM)
   set(pages)
   foreach(page index.html page.js page.css manifest.webmanifest)

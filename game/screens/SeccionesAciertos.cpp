@@ -83,15 +83,22 @@ void SeccionesManager::CargarAciertosSeccion(std::vector<std::int32_t>& score, s
     for (std::size_t k = 0; k < niveles.size(); ++k) {
         const Progreso& lista = *niveles[k].campo;
         if (!lista) continue;
+        // Empty entries (nulls in the file) are told once per file.
+        std::size_t vacias = 0, primera = 0;
         for (std::size_t i = 0; i < lista->size(); ++i) {
             const std::string& entry = (*lista)[i];
-            if (entry.empty())
-                engine::Log::Warning(std::string(niveles[k].archivo) + ": entry " +
-                                     std::to_string(i) + " is empty; counted as unsolved");
+            if (entry.empty() && vacias++ == 0) primera = i;
             if (!Resuelta(entry)) continue;
             ++cuenta;
             ++score[k];
         }
+        if (vacias == 1)
+            engine::Log::Warning(std::string(niveles[k].archivo) + ": entry " +
+                                 std::to_string(primera) + " is empty; counted as unsolved");
+        else if (vacias > 1)
+            engine::Log::Warning(std::string(niveles[k].archivo) + ": " + std::to_string(vacias) +
+                                 " entries are empty, the first at " + std::to_string(primera) +
+                                 "; counted as unsolved");
     }
 
     engine::Label* txt = esSeccion ? At(txtPuntos, label, "txtPuntos") : txtpuntosEmoji;

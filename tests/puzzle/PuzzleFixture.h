@@ -59,6 +59,7 @@ protected:
         prefs.SetInt(crossbar::PrefKeys::tutPistas, 1);
         crossbar::LocalizationManager::ResetStatics();
         crossbar::Bonificado::rewardAdReady = false;
+        crossbar::Bonificado::DropAdvertsInFlight();
         engine::Random::Seed(7);
         engine::Time::Reset();
         engine::Audio::ClearHistory();
@@ -84,6 +85,7 @@ protected:
         GameManager::extension.clear();
         crossbar::LocalizationManager::ResetStatics();
         crossbar::Bonificado::rewardAdReady = false;
+        crossbar::Bonificado::DropAdvertsInFlight();
         engine::Services::Clear();
     }
 

@@ -43,6 +43,7 @@ inline void ResetGameStatics() {
     GameManager::nBotonNivel = 0;
     GameManager::extension.clear();
     Bonificado::rewardAdReady = false;
+    Bonificado::DropAdvertsInFlight();
     Diario::ResetStatics();
     Estadisticas::ResetStatics();
     engine::Audio::SetMuted(false);
