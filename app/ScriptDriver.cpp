@@ -39,8 +39,18 @@ void TidyNumbers(json& j) {
             return;
         }
         char buf[32];
+#ifdef __EMSCRIPTEN__
+        // Its libc++ has no floating-point to_chars: the fewest digits that
+        // read back as the same float are the same text.
+        for (int digits = 1; digits <= 9; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+            if (std::strtof(buf, nullptr) == f) break;
+        }
+        j = std::strtod(buf, nullptr);
+#else
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
         if (ec == std::errc()) j = std::strtod(std::string(buf, end).c_str(), nullptr);
+#endif
     } else if (j.is_array() || j.is_object()) {
         for (auto& e : j)
             TidyNumbers(e);

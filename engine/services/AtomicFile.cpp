@@ -27,6 +27,8 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+void (*fileChangeListener)() = nullptr;
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -145,6 +147,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::fsync(dir);
         ::close(dir);
     }
+    NotifyFileChanged();
     return true;
 }
 
@@ -174,7 +177,10 @@ std::optional<std::string> SetFileAside(const std::string& path, std::string& er
     for (int n = 1; n < 1000; ++n) {
         std::string aside = path + ".corrupt-" + std::to_string(n);
         // Never over an earlier one: each damaged file is kept.
-        if (RenameWithoutReplacing(path, aside)) return aside;
+        if (RenameWithoutReplacing(path, aside)) {
+            NotifyFileChanged();
+            return aside;
+        }
         if (errno != EEXIST) {
             error = Describe("cannot move aside", path, errno);
             return std::nullopt;
@@ -182,6 +188,14 @@ std::optional<std::string> SetFileAside(const std::string& path, std::string& er
     }
     error = "cannot move aside " + path + ": 999 earlier copies are kept beside it";
     return std::nullopt;
+}
+
+void SetFileChangeListener(void (*listener)()) {
+    fileChangeListener = listener;
+}
+
+void NotifyFileChanged() {
+    if (fileChangeListener) fileChangeListener();
 }
 
 std::optional<long> TemporaryFileOwner(std::string_view fileName) {

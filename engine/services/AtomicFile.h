@@ -63,6 +63,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 // the file could not be moved.
 std::optional<std::string> SetFileAside(const std::string& path, std::string& error);
 
+// Called after every finished atomic write and every removed data file: the
+// web build copies its data folder to the browser's storage then. None by
+// default; main thread only.
+void SetFileChangeListener(void (*listener)());
+void NotifyFileChanged();
+
 // The process that was writing a temporary file of that name, or none when
 // the name is not one of WriteFileAtomically's temporary files.
 std::optional<long> TemporaryFileOwner(std::string_view fileName);
