@@ -4,8 +4,6 @@
 // started) to read what they author: the level screen's formation markers,
 // the puzzle screen's letter pool and the section menu's numbers and
 // subtitles. Shared by the checker tool and its tests.
-#include <SDL2/SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,7 +40,7 @@ inline bool EmojiDrawn(std::string_view utf8) {
     TTF_Font* font = engine::Fonts::Shared().Emoji();
     if (!font) return false;
     for (char32_t c : engine::DecodeUtf8(utf8))
-        if (!IsSequenceMark(c) && !TTF_GlyphIsProvided32(font, c)) return false;
+        if (!IsSequenceMark(c) && !engine::Fonts::Provides(font, c)) return false;
     return true;
 }
 
@@ -62,9 +60,8 @@ inline std::u32string MissingGlyphs(std::string_view text) {
             // Line breaks and tabs lay text out; they are never drawn.
             if (c < 0x20 || IsSequenceMark(c)) continue;
             if (run.emoji) {
-                if (!emoji || !TTF_GlyphIsProvided32(emoji, c)) lack(c);
-            } else if (!regular || !bold || !TTF_GlyphIsProvided32(regular, c) ||
-                       !TTF_GlyphIsProvided32(bold, c)) {
+                if (!engine::Fonts::Provides(emoji, c)) lack(c);
+            } else if (!engine::Fonts::Provides(regular, c) || !engine::Fonts::Provides(bold, c)) {
                 lack(c);
             }
         }
