@@ -118,15 +118,13 @@ inline MenuAuthoring Menu(const Data& catalog) {
     if (sm->txtpuntosEmoji) menu.emojiPoints = sm->txtpuntosEmoji->text;
     if (sm->barraEmojis) menu.emojiBar = sm->barraEmojis->max;
     const Seccion& s = sm->seccion;
-    for (const auto& [field, list] : {std::pair{"subtitulosLogos", &s.subtitulosLogos},
-                                      std::pair{"subtitulosJugadores", &s.subtitulosJugadores},
-                                      std::pair{"subtitulosPreguntas", &s.subtitulosPreguntas},
-                                      std::pair{"subtitulosSelecciones", &s.subtitulosSelecciones},
-                                      std::pair{"subtitulosMix", &s.subtitulosMix},
-                                      std::pair{"subtitulosEquipos", &s.subtitulosEquipos}})
-        for (std::size_t i = 0; i < list->size(); ++i)
-            menu.subtitles.emplace_back(
-                "seccion." + std::string(field) + "[" + std::to_string(i) + "]", (*list)[i]);
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        const std::vector<std::string>& list = s.*row.subtitulos;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            menu.subtitles.emplace_back("seccion.subtitulos" + std::string(row.nombre) + "[" +
+                                            std::to_string(i) + "]",
+                                        list[i]);
+    }
     return menu;
 }
 
