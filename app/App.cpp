@@ -83,6 +83,7 @@ int RunInWindow(engine::Engine& engine, Platform& platform) {
 int Run(const Options& o) {
     engine::Application::SetHeadless(o.headless || o.script.has_value());
     engine::Application::SetEditor(o.editor);
+    engine::Application::SetVersion(CROSSBAR_VERSION);
     if (o.seed) engine::Random::Seed(*o.seed);
     if (o.date) engine::Time::SetFixedDate(*o.date);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureLibrary.h"
+#include "engine/services/ClipboardShare.h"
 #include "engine/services/CurlWebGet.h"
 #include "engine/services/DesktopBrowser.h"
 #include "engine/services/DialogReview.h"
@@ -14,6 +15,7 @@
 #include "engine/services/HeadlessAds.h"
 #include "engine/services/HouseAds.h"
 #include "engine/services/RecordingBrowser.h"
+#include "engine/services/RecordingShare.h"
 #include "engine/services/ScriptedReview.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
@@ -63,6 +65,9 @@ Platform::Platform(const Options& o) {
         auto review = std::make_unique<engine::ScriptedReview>();
         scriptedReview_ = review.get();
         review_ = std::move(review);
+        auto share = std::make_unique<engine::RecordingShare>();
+        recordingShare_ = share.get();
+        share_ = std::move(share);
     } else {
         browser_ = std::make_unique<engine::DesktopBrowser>();
         auto ads = std::make_unique<engine::HouseAds>();
@@ -71,6 +76,7 @@ Platform::Platform(const Options& o) {
         auto review = std::make_unique<engine::DialogReview>(browser_.get(), settings_->ratingUrl);
         dialogReview_ = review.get();
         review_ = std::move(review);
+        share_ = std::make_unique<engine::ClipboardShare>();
     }
     engine::Services::Install(files_.get());
     engine::Services::Install(prefs_.get());
@@ -79,6 +85,7 @@ Platform::Platform(const Options& o) {
     engine::Services::Install(ads_.get());
     engine::Services::Install(review_.get());
     engine::Services::Install(settings_.get());
+    engine::Services::Install(share_.get());
 }
 
 Platform::~Platform() {
@@ -138,6 +145,12 @@ void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
                 return "ok";
             }
             return "error usage: review ok|request-error CODE|launch-error CODE";
+        };
+    }
+    if (recordingShare_) {
+        hooks.share = [share = recordingShare_](const std::vector<std::string>& a) -> std::string {
+            if (!a.empty()) return "error usage: share";
+            return OkValue(share->Shared());
         };
     }
     if (recordingBrowser_) {

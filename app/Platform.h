@@ -18,6 +18,8 @@ class ReviewService;
 class HeadlessAds;
 class ScriptedReview;
 class RecordingBrowser;
+class RecordingShare;
+class Share;
 class HouseAds;
 class DialogReview;
 struct Settings;
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<engine::AdsSdk> ads_;
     std::unique_ptr<engine::ReviewService> review_;
     std::unique_ptr<engine::Settings> settings_;
+    std::unique_ptr<engine::Share> share_;
+    engine::RecordingShare* recordingShare_ = nullptr;
     engine::HeadlessAds* headlessAds_ = nullptr;
     engine::ScriptedReview* scriptedReview_ = nullptr;
     engine::RecordingBrowser* recordingBrowser_ = nullptr;

@@ -129,7 +129,7 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
     } else if (n == "wait") {
         if (w.size() != 2 || !ParseFloat(w[1], c.seconds) || c.seconds < 0)
             return Fail(error, "usage: wait S");
-    } else if (n == "screen" || n == "log" || n == "quit") {
+    } else if (n == "screen" || n == "log" || n == "quit" || n == "audio") {
         if (w.size() != 1) return Fail(error, "usage: " + n);
     } else if (n == "wait-screen") {
         c.seconds = 10;
@@ -191,8 +191,8 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
     } else if (n == "screenshot") {
         if (w.size() != 2) return Fail(error, "usage: screenshot FILE");
         c.text = w[1];
-    } else if (n != "ads" && n != "review" && n != "browser") {
-        // Those three are read by the services that serve them.
+    } else if (n != "ads" && n != "review" && n != "browser" && n != "share") {
+        // Those four are read by the services that serve them.
         return Fail(error, "unknown command \"" + n + "\"");
     }
     return c;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/ServiceOverlays.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
@@ -380,8 +381,11 @@ std::string ScriptDriver::Execute(const std::string& line) {
         engine::Time::SetFixedDate(c.date);
         return "ok";
     }
-    if (n == "ads" || n == "review" || n == "browser") {
-        const Handler& h = n == "ads" ? hooks_.ads : n == "review" ? hooks_.review : hooks_.browser;
+    if (n == "ads" || n == "review" || n == "browser" || n == "share") {
+        const Handler& h = n == "ads"      ? hooks_.ads
+                           : n == "review" ? hooks_.review
+                           : n == "share"  ? hooks_.share
+                                           : hooks_.browser;
         if (!h) return Error("not available");
         return h(std::vector<std::string>(c.words.begin() + 1, c.words.end()));
     }
@@ -391,6 +395,9 @@ std::string ScriptDriver::Execute(const std::string& line) {
             out.push_back(engine::FormatLogLine(l));
         return OkValue(out);
     }
+    if (n == "audio")
+        return OkValue(
+            json{{"started", engine::Audio::History().size()}, {"muted", engine::Audio::Muted()}});
     if (n == "pixel") return Pixel(c);
     if (n == "screenshot") {
         if (!hooks_.screenshot) return Error("not available");

@@ -37,6 +37,7 @@ public:
         Handler ads;
         Handler review;
         Handler browser;
+        Handler share;
     };
 
     static constexpr float kStep = 1.0f / 60.0f;

@@ -20,6 +20,7 @@
 #include "engine/services/FilePreferences.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 
 namespace crossbar::fuzz {
@@ -106,6 +107,18 @@ inline bool CheckPreferencesFile(std::string_view bytes) {
     expected.Set(probe, next);
     engine::FilePreferences again(folder);
     return again.Values().All() == expected.All();
+}
+
+// Statistics the reader accepts are written and read back the same; what it
+// refuses leaves the counts as they were and says why.
+inline bool CheckStatisticsFile(std::string_view bytes) {
+    Estadisticas::Cuentas c;
+    c.correctas = 12345;
+    const Estadisticas::Cuentas before = c;
+    std::string error;
+    if (!Estadisticas::Leer(bytes, c, error)) return c == before && !error.empty();
+    Estadisticas::Cuentas again;
+    return Estadisticas::Leer(Estadisticas::Escribir(c), again, error) && again == c;
 }
 
 // A command the parser accepts reads the same again from its own words, and

@@ -12,10 +12,13 @@
 #include "game/ads/Banner.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
+#include "game/daily/TarjetaDiario.h"
 #include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/settings/Ajustes.h"
+#include "game/stats/Estadisticas.h"
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
 #include "scenes/Build.h"
@@ -123,6 +126,129 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
         texto->bold = true;
     }
     return b;
+}
+
+// A round close button at the top right of a card.
+engine::Button* Cierre(GameObject* card, Vec2 cardSize) {
+    engine::Button* b = AddButton(card, "Cerrar", {cardSize.x / 2 - 70, cardSize.y / 2 - 70},
+                                  {100, 100}, "ui-circle", kInk);
+    Paint(Place(&b->gameObject(), "Icono", {0, 0}, {60, 60}), "ui-close")->raycastTarget = false;
+    return b;
+}
+
+// The settings: the sound, the language, the reset with its question, the
+// privacy text and the About panel.
+void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
+    ajustes->f = f;
+    GameObject* panel = Fill(root, "Ajustes");
+    Paint(panel, "ui-white", kDim);
+    const Vec2 size{940, 1020};
+    GameObject* caja = Place(panel, "Caja", {0, 60}, size);
+    Paint(caja, "ui-panel", kCard);
+    engine::Label* titulo = Clave(caja, "Titulo", "SETTINGS", kTitleSize, {0, 410}, {700, 110});
+    titulo->bold = true;
+    titulo->color = kInk;
+    Cierre(caja, size)->AddListener([ajustes] { ajustes->Cerrar(); }, {"Ajustes", "Cerrar", ""});
+
+    engine::Label* sonido =
+        Clave(caja, "Sonido", "SOUND_EFFECTS", kBodySize + 6, {-190, 250}, {440, 110});
+    sonido->color = kInk;
+    sonido->align = engine::TextAlign::Left;
+    engine::Button* alternar =
+        AddButton(caja, "CambiarSonido", {250, 250}, {300, 130}, "ui-button", kAction);
+    ajustes->txtSonido =
+        Write(&alternar->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {270, 110}, kWhite);
+    ajustes->txtSonido->bold = true;
+    alternar->AddListener([ajustes] { ajustes->CambiarSonido(); },
+                          {"Ajustes", "CambiarSonido", ""});
+
+    struct Fila {
+        const char* nombre;
+        const char* clave;
+        const char* operacion;
+        void (Ajustes::*accion)();
+    };
+    constexpr Fila kFilas[] = {
+        {"Idioma", "LANGUAGE", "CambiarIdioma", &Ajustes::CambiarIdioma},
+        {"Resetear", "RESET", "PreguntarReset", &Ajustes::PreguntarReset},
+        {"Privacidad", "PRIVACY_POLICY", "Privacidad", &Ajustes::Privacidad},
+        {"Acerca", "ABOUT", "MostrarAcerca", &Ajustes::MostrarAcerca},
+    };
+    float y = 90;
+    for (const Fila& fila : kFilas) {
+        engine::Button* b = BotonTexto(caja, fila.nombre, fila.clave, {0, y}, {760, 130});
+        b->AddListener([ajustes, accion = fila.accion] { (ajustes->*accion)(); },
+                       {"Ajustes", fila.operacion, ""});
+        y -= 155;
+    }
+    panel->SetActive(false);
+    ajustes->panelAjustes = panel;
+
+    // The reset's question, over the settings.
+    GameObject* reset = Aviso(root, "PreguntaReset", "RESET", "RESET_CONFIRM");
+    engine::Button* si = BotonTexto(reset->Child(0), "Si", "YES", {-200, -220}, {360, 130}, true);
+    si->AddListener([ajustes] { ajustes->Resetear(); }, {"Ajustes", "Resetear", ""});
+    engine::Button* no = BotonTexto(reset->Child(0), "No", "NO", {200, -220});
+    no->AddListener([ajustes] { ajustes->CerrarReset(); }, {"Ajustes", "CerrarReset", ""});
+    ajustes->panelReset = reset;
+
+    // About: the version and the licences.
+    GameObject* acerca = Fill(root, "Acerca");
+    Paint(acerca, "ui-white", kDim);
+    const Vec2 aSize{980, 1000};
+    GameObject* aCaja = Place(acerca, "Caja", {0, 80}, aSize);
+    Paint(aCaja, "ui-panel", kCard);
+    engine::Label* aTitulo = Clave(aCaja, "Titulo", "ABOUT", kTitleSize, {0, 400}, {700, 110});
+    aTitulo->bold = true;
+    aTitulo->color = kInk;
+    Cierre(aCaja, aSize)
+        ->AddListener([ajustes] { ajustes->CerrarAcerca(); }, {"Ajustes", "CerrarAcerca", ""});
+    ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
+    ajustes->txtVersion->bold = true;
+    engine::Label* creditos =
+        Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4, {0, 195}, {860, 80});
+    creditos->color = kInkSoft;
+    engine::Label* licencias =
+        Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
+    licencias->align = engine::TextAlign::TopLeft;
+    acerca->SetActive(false);
+    ajustes->panelAcerca = acerca;
+}
+
+// The statistics: each row of the counts a name and its value, in two columns.
+void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
+    GameObject* panel = Fill(root, "Estadisticas");
+    Paint(panel, "ui-white", kDim);
+    const Vec2 size{1000, 1420};
+    GameObject* caja = Place(panel, "Caja", {0, 40}, size);
+    Paint(caja, "ui-panel", kCard);
+    engine::Label* titulo = Clave(caja, "Titulo", "STATISTICS", kTitleSize, {0, 610}, {700, 110});
+    titulo->bold = true;
+    titulo->color = kInk;
+    Cierre(caja, size)
+        ->AddListener([estadisticas] { estadisticas->Cerrar(); }, {"Estadisticas", "Cerrar", ""});
+    const std::vector<Estadisticas::Fila> filas = Estadisticas::Filas(engine::Date{});
+    // The sections and the kinds on the left, the rest on the right.
+    constexpr std::size_t kIzquierda = 17;
+    constexpr float kAlto = 70;
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        const bool izquierda = i < kIzquierda;
+        const float x = izquierda ? -240.0f : 240.0f;
+        const float y = 500.0f - kAlto * static_cast<float>(izquierda ? i : i - kIzquierda);
+        GameObject* fila = Place(caja, "Fila" + std::to_string(i + 1), {x, y}, {460, kAlto});
+        engine::Label* nombre =
+            Clave(fila, "Nombre", filas[i].clave, filas[i].titulo ? 38 : 34,
+                  {filas[i].titulo ? 0.0f : -45.0f, 0}, {filas[i].titulo ? 460.0f : 370.0f, 62});
+        nombre->align = engine::TextAlign::Left;
+        nombre->color = filas[i].titulo ? kPlate : kInk;
+        nombre->bold = filas[i].titulo;
+        engine::Label* valor = Write(fila, "Valor", "", 36, {185, 0}, {90, 62}, kInk);
+        valor->align = engine::TextAlign::Right;
+        valor->bold = true;
+        estadisticas->txtValores.push_back(valor);
+    }
+    panel->SetActive(false);
+    estadisticas->panelEstadisticas = panel;
 }
 
 }  // namespace
@@ -254,6 +380,12 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->txtPistas = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
     sm->txtPistas->bold = true;
     sm->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
+    auto* ajustes = manager->AddComponent<Ajustes>();
+    engine::Button* engranaje =
+        AddButton(barra, "Ajustes", {-10, 0}, {110, 110}, "ui-circle", kPlate);
+    Paint(Place(&engranaje->gameObject(), "Icono", {0, 0}, {80, 80}), "ui-gear")->raycastTarget =
+        false;
+    engranaje->AddListener([ajustes] { ajustes->Mostrar(); }, {"Ajustes", "Mostrar", ""});
     Paint(Place(&sm->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
         false;
 
@@ -309,6 +441,24 @@ void BuildMenuScreen(GameObject& canvas) {
     nivelEmojis->SetActive(false);
     sm->nivelEmojis = nivelEmojis;
 
+    // The daily quiz's card, and the statistics beside it.
+    engine::Button* bd = AddButton(lista, "Diario", {-150, -650}, {700, 200}, "ui-button", kAction);
+    GameObject* diario = &bd->gameObject();
+    bd->AddListener([sm] { sm->CargarDiario(); }, {"SeccionesManager", "CargarDiario", ""});
+    Paint(Place(diario, "Icono", {-270, 0}, {130, 130}), "ui-star")->raycastTarget = false;
+    engine::Label* tituloDiario = Clave(diario, "Titulo", "DAILY", 52, {70, 40}, {520, 80});
+    tituloDiario->bold = true;
+    auto* tarjeta = diario->AddComponent<TarjetaDiario>();
+    tarjeta->boton = bd;
+    tarjeta->txtEstado = Write(diario, "Estado", "", 32, {75, -40}, {540, 90});
+    auto* estadisticas = manager->AddComponent<Estadisticas>();
+    engine::Button* bs =
+        AddButton(lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
+    Paint(Place(&bs->gameObject(), "Icono", {0, 30}, {100, 100}), "emoji-1f4ca")->raycastTarget =
+        false;
+    Clave(&bs->gameObject(), "Texto", "STATISTICS", 30, {0, -60}, {240, 60})->bold = true;
+    bs->AddListener([estadisticas] { estadisticas->Mostrar(); }, {"Estadisticas", "Mostrar", ""});
+
     // Bottom row: rating control, news, language and reset.
     engine::Button* br = AddButton(lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
     GameObject* rate = &br->gameObject();
@@ -357,6 +507,9 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
     // The menu carries the banner advert, shown at the bottom of the screen.
     root->AddChild("Banner")->AddComponent<Banner>();
+
+    BuildSettings(root, f, ajustes);
+    BuildStatistics(root, estadisticas);
 
     // Prompts, over everything else.
     GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");

@@ -275,6 +275,29 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
     gm->pAnuncios = ofertas;
 }
 
+// The daily quiz's result, over the solved board: the streak, the share
+// button and the way back to the menu.
+void BuildDailyResult(GameObject& canvas, GameManager* gm) {
+    GameObject* diario = Fill(&canvas, "PanelDiario");
+    Paint(diario, "ui-white", kDim);
+    GameObject* card = Place(diario, "Tarjeta", {0, -420}, {940, 720});
+    Paint(card, "ui-panel", kCard);
+    Localized(Write(card, "Titulo", "", 60, {0, 270}, {860, 100}, kInk), "DAILY")->bold = true;
+    Paint(Place(card, "Estrella", {0, 140}, {130, 130}), "ui-star")->raycastTarget = false;
+    gm->txtDiario = Write(card, "Racha", "", 48, {0, 10}, {860, 90}, kInk);
+    gm->txtDiario->bold = true;
+    engine::Button* compartir =
+        AddButton(card, "Compartir", {-220, -150}, {400, 130}, "ui-button", kAction);
+    Localized(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
+    compartir->AddListener([gm] { gm->CompartirDiario(); }, {"GameManager", "CompartirDiario", ""});
+    engine::Button* menu = AddButton(card, "Menu", {220, -150}, {400, 130}, "ui-button", kWhite);
+    Localized(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
+    menu->AddListener([gm] { gm->IrEscena(1); }, {"GameManager", "IrEscena", "1"});
+    gm->txtCompartido = Write(card, "Compartido", "", 36, {0, -280}, {860, 70}, kInkSoft);
+    diario->SetActive(false);
+    gm->panelDiario = diario;
+}
+
 void BuildLoadingOverlay(GameObject& canvas, GameManager* gm) {
     GameObject* fade = Fill(&canvas, "Fade");
     gm->fadeImage = Paint(fade, "ui-white", kFadeStart);
@@ -312,6 +335,7 @@ void BuildPuzzleScreen(GameObject& canvas) {
     BuildResultPanels(canvas, gm);
     BuildTutorial(canvas, gm, f);
     BuildOffers(canvas, gm, f);
+    BuildDailyResult(canvas, gm);
     BuildLoadingOverlay(canvas, gm);
 }
 

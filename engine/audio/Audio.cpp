@@ -8,6 +8,7 @@ namespace {
 struct State {
     AudioOutput* output = nullptr;
     std::vector<std::string> history;
+    bool muted = false;
 };
 
 State& S() {
@@ -18,7 +19,7 @@ State& S() {
 }  // namespace
 
 void Audio::Play(const std::string& sound) {
-    if (sound.empty()) return;
+    if (sound.empty() || S().muted) return;
     S().history.push_back(sound);
     if (S().output) S().output->Play(sound);
 }
@@ -34,6 +35,12 @@ int Audio::PlayCount(const std::string& sound) {
 }
 void Audio::ClearHistory() {
     S().history.clear();
+}
+void Audio::SetMuted(bool muted) {
+    S().muted = muted;
+}
+bool Audio::Muted() {
+    return S().muted;
 }
 
 void AudioSource::Play() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Sound playback by name. The engine synthesises the game's short sounds at
 // start-up; an output plays them (SDL in a window, nothing headless). Every
-// play is remembered so tests and scripts can see what sounded.
+// sound started is remembered so tests and scripts can see what sounded.
+// While muted (the player turned the sound effects off) nothing starts: every
+// sound source plays through here, so they all fall silent at once.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     static const std::vector<std::string>& History();
     static int PlayCount(const std::string& sound);
     static void ClearHistory();
+    static void SetMuted(bool muted);
+    static bool Muted();
 };
 
 // A sound source on an object (the click, lock, page, correct and wrong sounds).

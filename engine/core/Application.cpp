@@ -1,9 +1,16 @@
 #include "engine/core/Application.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 bool g_headless = false;
 bool g_editor = false;
+
+std::string& VersionText() {
+    static std::string version;
+    return version;
+}
 }  // namespace
 
 bool Application::IsHeadless() {
@@ -17,6 +24,12 @@ void Application::SetHeadless(bool headless) {
 }
 void Application::SetEditor(bool editor) {
     g_editor = editor;
+}
+const std::string& Application::Version() {
+    return VersionText();
+}
+void Application::SetVersion(std::string version) {
+    VersionText() = std::move(version);
 }
 
 }  // namespace engine

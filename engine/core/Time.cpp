@@ -14,6 +14,8 @@ struct State {
     SteadyClock::time_point launch = SteadyClock::now();
     std::function<double()> realClock;
     std::function<Date()> dateSource;
+    bool fixedDate = false;
+    double fixedSince = 0;
 };
 
 State& S() {
@@ -48,6 +50,15 @@ Date Time::Today() {
     return s.dateSource ? s.dateSource() : SystemToday();
 }
 
+int Time::SecondsOfDay() {
+    State& s = S();
+    if (s.fixedDate) return static_cast<int>(s.gameTime - s.fixedSince) % 86400;
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
+}
+
 void Time::Advance(float dt) {
     S().deltaTime = dt;
     S().gameTime += dt;
@@ -56,6 +67,7 @@ void Time::Advance(float dt) {
 void Time::Reset() {
     State& s = S();
     s.gameTime = 0;
+    s.fixedSince = 0;
     s.deltaTime = 0;
     s.launch = SteadyClock::now();
 }
@@ -65,9 +77,12 @@ void Time::SetRealClock(std::function<double()> clock) {
 }
 void Time::SetDateSource(std::function<Date()> source) {
     S().dateSource = std::move(source);
+    S().fixedDate = false;
 }
 void Time::SetFixedDate(Date date) {
     S().dateSource = [date] { return date; };
+    S().fixedDate = true;
+    S().fixedSince = S().gameTime;
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     // Today's date in universal time.
     static Date Today();
     static int DayOfMonth() { return Today().day; }
+    // Seconds since midnight of today in universal time (0 to 86399). With a
+    // fixed date its day begins when it was set: the game time since then.
+    static int SecondsOfDay();
 
     // Engine side.
     static void Advance(float dt);

@@ -221,6 +221,21 @@ void Close(RecipeContext& c) {
     c.paint.Line(f.P(0.75f, 0.25f), f.P(0.25f, 0.75f), f.M(0.14f), kWhite);
 }
 
+// A cog of eight teeth with a round hole.
+void Gear(RecipeContext& c) {
+    Frame f(c);
+    Vec2 o = f.P(0.5f, 0.5f);
+    Painter::Contour teeth;
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth * 4; ++i) {
+        float a = 2 * kPi * (static_cast<float>(i) - 0.5f) / (kTeeth * 4);
+        float r = f.M(i % 4 < 2 ? 0.46f : 0.34f);
+        teeth.push_back(o + Vec2{r * std::cos(a), r * std::sin(a)});
+    }
+    if (Painter::SignedArea(teeth) < 0) teeth = Painter::Reversed(teeth);
+    c.paint.Fill({teeth, Painter::Reversed(Painter::Ellipse(o, f.M(0.15f), f.M(0.15f)))}, kWhite);
+}
+
 void Play(RecipeContext& c) {
     Frame f(c);
     c.paint.Fill({f.P(0.34f, 0.22f), f.P(0.8f, 0.5f), f.P(0.34f, 0.78f)}, kWhite);
@@ -508,6 +523,7 @@ void AddInterfaceRecipes() {
         {"ui-arrow-right", 128, 128, 0, [](RecipeContext& c) { Arrow(c, false); }},
         {"ui-plus", 128, 128, 0, Plus},
         {"ui-close", 128, 128, 0, Close},
+        {"ui-gear", 128, 128, 0, Gear},
         {"ui-play", 128, 128, 0, Play},
         {"ui-home", 128, 128, 0, Home},
         {"ui-bulb", 128, 128, 0, Bulb},

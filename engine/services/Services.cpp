@@ -12,6 +12,7 @@ struct Registry {
     Browser* browser = nullptr;
     AdsSdk* ads = nullptr;
     ReviewService* review = nullptr;
+    Share* share = nullptr;
     const Settings* settings = nullptr;
 };
 
@@ -47,6 +48,9 @@ AdsSdk& Services::Ads() {
 ReviewService& Services::Review() {
     return Need(R().review);
 }
+Share& Services::Sharing() {
+    return Need(R().share);
+}
 const Settings& Services::BuildSettings() {
     return Need(R().settings);
 }
@@ -69,6 +73,9 @@ bool Services::HasWeb() {
 bool Services::HasFiles() {
     return R().files != nullptr;
 }
+bool Services::HasShare() {
+    return R().share != nullptr;
+}
 bool Services::HasSettings() {
     return R().settings != nullptr;
 }
@@ -90,6 +97,9 @@ void Services::Install(AdsSdk* ads) {
 }
 void Services::Install(ReviewService* review) {
     R().review = review;
+}
+void Services::Install(Share* share) {
+    R().share = share;
 }
 void Services::Install(const Settings* settings) {
     R().settings = settings;

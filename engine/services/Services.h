@@ -11,6 +11,7 @@ class WebGet;
 class Browser;
 class AdsSdk;
 class ReviewService;
+class Share;
 struct Settings;
 
 class Services {
@@ -21,6 +22,7 @@ public:
     static Browser& SystemBrowser();
     static AdsSdk& Ads();
     static ReviewService& Review();
+    static Share& Sharing();
     static const Settings& BuildSettings();
 
     static bool HasPrefs();
@@ -30,6 +32,7 @@ public:
     static bool HasWeb();
     static bool HasFiles();
     static bool HasSettings();
+    static bool HasShare();
 
     // Installing replaces what was there; nullptr removes. The registry does
     // not own the services.
@@ -39,6 +42,7 @@ public:
     static void Install(Browser* browser);
     static void Install(AdsSdk* ads);
     static void Install(ReviewService* review);
+    static void Install(Share* share);
     static void Install(const Settings* settings);
     static void Clear();
 };

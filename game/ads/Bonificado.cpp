@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
 
@@ -95,16 +96,19 @@ void Bonificado::HandleRewardedAdClosed() {
 
 void Bonificado::HandleUserEarnedReward(const engine::AdReward&) {
     if (jugador) {
+        const std::int32_t antes = jugador->coins;
         jugador->coins += kPremio;
         if (jugador->coins > 14) {
             LocalizationManager::botonMas = false;
             jugador->coins = SaveSystem::kMaxCoins;
             SaveSystem::SavePlayer(*jugador);
             CargarBalones();
+            Estadisticas::MonedasPorAnuncio(jugador->coins - antes);
         } else {
             SaveSystem::SavePlayer(*jugador);
             CargarBalones();
             LocalizationManager::contador = LocalizationManager::kLaterWait;
+            Estadisticas::MonedasPorAnuncio(jugador->coins - antes);
             LocalizationManager::botonMas = false;
             LocalizationManager::iniciarTiempo = true;
         }

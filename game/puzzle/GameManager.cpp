@@ -13,16 +13,20 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/services/Share.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/content/LevelTable.h"
 #include "game/content/Quiz.h"
+#include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
 #include "game/storage/SaveSystem.h"
@@ -71,6 +75,11 @@ std::optional<int> SolvedOf(const std::string& puntos) {
     auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), value);
     if (head.empty() || ec != std::errc() || end != head.data() + head.size()) return std::nullopt;
     return value;
+}
+
+void ContarPista(Estadisticas::Pista pista) {
+    Estadisticas::PistaComprada(pista);
+    if (Diario::activo) ++Diario::pistas;
 }
 
 }  // namespace
@@ -150,7 +159,8 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     if (engine::Input::Back()) {
-        engine::Engine::Current().LoadScreen(2);
+        // The daily quiz was opened from the menu, and goes back there.
+        engine::Engine::Current().LoadScreen(Diario::activo ? 1 : 2);
         return;
     }
     // A copy: what a key taps may change the input's state.
@@ -435,6 +445,7 @@ void GameManager::ComprobarNombre() {
     if (escrito == elementoComprobar) {
         engine::Log::Info("Correcto");
         resuelto_ = true;
+        Estadisticas::Resuelta(SeccionJugada(), nivel ? KindOf(*nivel) : QuizKind::Plain);
         BloquearBotonesEnAcierto();
         if (panelResultado)
             if (auto* img = panelResultado->GetComponent<engine::Image>())
@@ -445,6 +456,7 @@ void GameManager::ComprobarNombre() {
         return;
     }
     engine::Log::Info("Incorrecto");
+    Estadisticas::Fallada();
     engine::Image* fallo = panelFallo ? panelFallo->GetComponent<engine::Image>() : nullptr;
     if (panelFallo) engine::TweenScale(panelFallo, {1, 1, 0}, 0.1f);
     PlaySourceOf(sonidoFallo);
@@ -473,10 +485,16 @@ engine::Sequence GameManager::EsperarAcierto() {
         co_await engine::WaitFrame();
         suma += engine::Time::DeltaTime();
     }
+    if (Diario::activo) {
+        DiarioResuelto();
+        co_return;
+    }
     if (jugador) {
+        const std::int32_t antes = jugador->coins;
         ++jugador->aciertos;
         ++jugador->coins;
         SaveSystem::SavePlayer(*jugador);
+        Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
     }
     NuevoAcierto();
     std::int32_t proxima = DeterminarProximoAcierto();
@@ -618,6 +636,7 @@ void GameManager::MostrarLetra() {
     PagarPista(2);
     ++botonesCompletos;
     SaveSystem::SavePlayer(*jugador);
+    ContarPista(Estadisticas::Pista::MostrarLetra);
     ComprobarPistasDisponibles();
     if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
         ComprobarNombre();
@@ -640,6 +659,7 @@ void GameManager::QuitarLetra() {
             PlayClick();
             PagarPista(1);
             SaveSystem::SavePlayer(*jugador);
+            ContarPista(Estadisticas::Pista::QuitarLetra);
             ComprobarPistasDisponibles();
             break;
         }
@@ -670,6 +690,7 @@ void GameManager::Resolver() {
     if (acertado) return;
     PagarPista(5);
     SaveSystem::SavePlayer(*jugador);
+    ContarPista(Estadisticas::Pista::Resolver);
     ComprobarPistasDisponibles();
     ComprobarNombre();
 }
@@ -681,6 +702,47 @@ void GameManager::PedirPistas() {
 engine::Sequence GameManager::EsperarColor(engine::GameObject* boton) {
     co_await engine::WaitSeconds(5.5f * engine::Time::DeltaTime());
     if (auto* img = boton->GetComponent<engine::Image>()) img->color = ColorFromHex("#525252");
+}
+
+// ---- The daily quiz ---------------------------------------------------------
+
+std::int32_t GameManager::SeccionJugada() const {
+    for (const LevelRow& row : LevelTable::Rows())
+        if (row.archivo == extension) return row.seccion;
+    return -1;
+}
+
+void GameManager::DiarioResuelto() {
+    const engine::Date hoy = engine::Time::Today();
+    // Solving it twice the same day (a second run) earns nothing more.
+    const bool nuevo = !Diario::ResueltoHoy(hoy);
+    if (jugador && nuevo) {
+        const std::int32_t antes = jugador->coins;
+        ++jugador->aciertos;
+        // The usual coin and the daily one, within the purse's limit.
+        jugador->coins += 2;
+        SaveSystem::SavePlayer(*jugador);
+        Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
+        if (txtPistasTop) txtPistasTop->text = std::to_string(jugador->coins) + "/15";
+    }
+    const std::int32_t racha = Diario::Completar(hoy);
+    engine::Log::Info("Daily quiz " + Diario::Texto(hoy) + " solved; streak " +
+                      std::to_string(racha));
+    if (txtDiario)
+        txtDiario->text =
+            Rellenar(LocalizationManager::Lookup("DAILY_SOLVED"), "streak", std::to_string(racha));
+    if (txtCompartido) txtCompartido->text.clear();
+    if (panelDiario) panelDiario->SetActive(true);
+}
+
+void GameManager::CompartirDiario() {
+    PlayClick();
+    const engine::Date hoy = engine::Time::Today();
+    std::string texto = Diario::TextoCompartir(hoy, Diario::pistas, Diario::RachaActual(hoy),
+                                               &LocalizationManager::Lookup);
+    bool hecho = engine::Services::HasShare() && engine::Services::Sharing().Text(texto);
+    if (txtCompartido)
+        txtCompartido->text = LocalizationManager::Lookup(hecho ? "SHARE_DONE" : "SHARE_FAILED");
 }
 
 // ---- Fields -----------------------------------------------------------------
@@ -742,6 +804,9 @@ void GameManager::Fields(engine::FieldList& list) {
     list("pAnuncio", pAnuncio);
     list("txtContador", txtContador);
     list("pAnuncios", pAnuncios);
+    list("panelDiario", panelDiario);
+    list("txtDiario", txtDiario);
+    list("txtCompartido", txtCompartido);
 }
 
 }  // namespace crossbar

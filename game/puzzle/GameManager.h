@@ -77,6 +77,11 @@ public:
     engine::GameObject* pAnuncio = nullptr;
     engine::Label* txtContador = nullptr;
     engine::GameObject* pAnuncios = nullptr;
+    // The daily quiz's result: shown over the board once it is solved, with
+    // the streak and the share button.
+    engine::GameObject* panelDiario = nullptr;
+    engine::Label* txtDiario = nullptr;
+    engine::Label* txtCompartido = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -117,6 +122,9 @@ public:
     void PedirPistas();
     engine::Sequence EsperarColor(engine::GameObject* boton);
 
+    // The daily quiz: copies the result to share (never the answer).
+    void CompartirDiario();
+
     std::string ClassName() const override { return "GameManager"; }
     void Fields(engine::FieldList& list) override;
     static void StaticFields(engine::FieldList& list);
@@ -131,6 +139,10 @@ private:
     void PagarPista(int coste);
     static void SetHintAvailable(engine::Button* hint, int lockIndex, bool available);
     void PlayClick() const;
+    // After a correct answer's wait: the daily quiz's reward and result.
+    void DiarioResuelto();
+    // Section (1 to 6, 0 for the emoji level, -1 unknown) of the level played.
+    std::int32_t SeccionJugada() const;
 
     const Quiz* nivel = nullptr;
     Player* jugador = nullptr;

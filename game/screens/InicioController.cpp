@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/settings/Ajustes.h"
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
@@ -14,6 +15,7 @@ void InicioController::Start() {
         Instance = this;
         engine::Engine::Current().MakeLongLived(&gameObject());
     }
+    Ajustes::AplicarSonido();
     if (engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1 && panelGDPR)
         panelGDPR->SetActive(true);
 }

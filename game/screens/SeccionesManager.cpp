@@ -1,6 +1,7 @@
 #include "game/screens/SeccionesManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -9,12 +10,14 @@
 #include "engine/ui/Slider.h"
 #include "game/content/Data.h"
 #include "game/content/LevelTable.h"
+#include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/LabelNumber.h"
 #include "game/screens/NivelController.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
 #include "game/widgets/ProgressBar.h"
@@ -93,6 +96,10 @@ void SeccionesManager::Start() {
     // 6. and 7.
     ComprobarAvisos();
     PulsarBotonMas();
+    // Whatever was played, the menu is where the daily quiz ends; and a day
+    // on which the menu opens is a day played.
+    Diario::activo = false;
+    Estadisticas::DiaJugado(engine::Time::Today());
 }
 
 void SeccionesManager::PulsarBotonMas() {
@@ -232,6 +239,46 @@ void SeccionesManager::CargarEmojis() {
     NivelController::nomCargarDatos = campo ? *campo : nullptr;
     GameManager::extension = std::string(row.archivo);
     IrEscena(2);
+}
+
+void SeccionesManager::CargarDiario() {
+    const engine::Date hoy = engine::Time::Today();
+    if (Diario::ResueltoHoy(hoy)) {
+        engine::Log::Info("The daily quiz of " + Diario::Texto(hoy) + " is already solved");
+        return;
+    }
+    std::optional<QuizDelDia> q = d ? Diario::Elegir(*d, hoy) : std::nullopt;
+    if (!q) {
+        engine::Log::Warning("SeccionesManager: the catalog has no quiz for the daily quiz");
+        return;
+    }
+    const LevelRow* fila = nullptr;
+    for (const LevelRow& row : LevelTable::Rows())
+        if (row.lista == q->lista) fila = &row;
+    const std::vector<Quiz>* lista = d->List(q->lista);
+    Progreso progreso;
+    if (fila)
+        if (Progreso* campo = ProgressField(fila->campoProgreso)) progreso = *campo;
+    std::size_t resueltas = 0;
+    if (progreso)
+        for (const std::string& entrada : *progreso)
+            if (entrada.find('*') != std::string::npos) ++resueltas;
+    // The current selection is the quiz's own level, so the board and the
+    // clue are built as they are there; the daily flag keeps the answer
+    // from being recorded in that level.
+    NivelController::elemento = lista;
+    NivelController::nomCargarDatos = progreso;
+    NivelController::gameElegido = q->quiz;
+    GameManager::nBotonNivel = static_cast<std::int32_t>(q->posicion);
+    GameManager::acertado = false;
+    GameManager::extension = fila ? std::string(fila->archivo) : std::string();
+    puntosSeccionElegida =
+        std::to_string(resueltas) + "/" + std::to_string(lista ? lista->size() : 0);
+    Diario::activo = true;
+    Diario::pistas = 0;
+    engine::Log::Info("Daily quiz " + Diario::Texto(hoy) + ": " + std::string(q->lista) + "[" +
+                      std::to_string(q->posicion) + "]");
+    IrEscena(3);
 }
 
 void SeccionesManager::SeccionCompletada() {

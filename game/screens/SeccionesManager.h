@@ -109,6 +109,8 @@ public:
     void CargarSeccion(std::int32_t secc);
     void CargarNivel(std::int32_t n);
     void CargarEmojis();
+    // Opens today's daily quiz on the puzzle screen (nothing once it is solved).
+    void CargarDiario();
     void SeccionCompletada();
     void SetVolverMenu(bool activar) { btnVolverMenu = activar; }
     void IrEscena(std::int32_t sceneIndex);

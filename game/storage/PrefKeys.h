@@ -36,5 +36,15 @@ inline constexpr const char* secPreg = "secPreg";
 inline constexpr const char* secSele = "secSele";
 inline constexpr const char* secMix = "secMix";
 inline constexpr const char* secEquipos = "secEquipos";
+// Integer: 1 while the player has turned the sound effects off in the
+// settings; 0 (never written) plays them.
+inline constexpr const char* silencio = "silencio";
+// String: the universal date ("2026-12-24") of the last daily quiz solved;
+// empty before the first.
+inline constexpr const char* diarioFecha = "diarioFecha";
+// Integers: the daily streak as it stood at that last solve (consecutive days
+// ending on it), and the best streak ever.
+inline constexpr const char* diarioRacha = "diarioRacha";
+inline constexpr const char* diarioMejor = "diarioMejor";
 
 }  // namespace crossbar::PrefKeys

@@ -1,9 +1,10 @@
 // Boots the real game over a table of damaged files — the player file, a
-// progress file, the preferences, a language file and the catalog; empty,
+// progress file, the preferences, the statistics, a language file and the
+// catalog; empty,
 // cut short, random bytes, another root, huge counts or deep nesting, values
 // of the wrong JSON types — and checks that it still reaches the section
 // menu, logs what it skipped, and leaves every other file byte for byte as it
-// was (a damaged preference store is kept aside, never thrown away).
+// was (damaged preferences and statistics are kept aside, never thrown away).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Target { Player, Progress, Preferences, Language, Catalog };
+enum class Target { Player, Progress, Preferences, Language, Catalog, Statistics };
 
 const char* TargetName(Target t) {
     switch (t) {
@@ -33,6 +35,8 @@ const char* TargetName(Target t) {
             return "progress";
         case Target::Preferences:
             return "preferences";
+        case Target::Statistics:
+            return "statistics";
         case Target::Language:
             return "language";
         case Target::Catalog:
@@ -110,6 +114,9 @@ const Damage kDamages[] = {
              case Target::Preferences:
                  return std::string(
                      R"({"gdpr": "1", "idioma": 5, "voto": [2], "nConexion": 1e99})");
+             case Target::Statistics:
+                 return std::string(
+                     R"({"correctas": "3", "resueltasTipo": [1], "diasJugados": -2})");
              case Target::Language:
                  return std::string(R"({"items": [{"key": 1, "value": "x"}, {"key": "A"}, 5]})");
              case Target::Catalog:
@@ -142,6 +149,8 @@ const Damage kDamages[] = {
                      std::vector<std::string>(crossbar::nrbf::kMaxEntries, "X*"));
              case Target::Preferences:
                  return std::string(R"({"gdpr": 1, "voto": 1e400})");
+             case Target::Statistics:
+                 return std::string(R"({"correctas": 1e400, "diasJugados": 1})");
              case Target::Language:
                  return std::string(R"({"items": [{"key": "A", "value": "B"}], "n": 1e400})");
              default:
@@ -167,6 +176,8 @@ std::string ExpectedLog(Target t, const std::string& damage) {
             // Members of the wrong type are skipped one by one.
             return damage == "wrong_types" ? "is neither a 32-bit integer nor a string"
                                            : "The preferences";
+        case Target::Statistics:
+            return "The statistics";
         case Target::Language:
             return "Language file localizedText_en.json";
         case Target::Catalog:
@@ -201,6 +212,13 @@ protected:
                                                         {"voto", 2}}
                                                  .dump(1, '\t') +
                                              "\n");
+        // Statistics that have already counted the test's day.
+        crossbar::Estadisticas::Cuentas cuentas;
+        cuentas.correctas = 3;
+        cuentas.resueltasSeccion[0] = 3;
+        cuentas.diasJugados = 4;
+        cuentas.ultimoDia = "2026-12-23";
+        Store(data / "estadisticas.json", crossbar::Estadisticas::Escribir(cuentas));
     }
 
     fs::path PathOf(Target t) const {
@@ -211,6 +229,8 @@ protected:
                 return root / "filesLogos1.kvd";
             case Target::Preferences:
                 return data / "preferences.json";
+            case Target::Statistics:
+                return data / "estadisticas.json";
             case Target::Language:
                 return assets / "localizedText_en.json";
             case Target::Catalog:
@@ -270,19 +290,31 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
         ASSERT_NE(now, after.end()) << path << " is gone";
         EXPECT_TRUE(now->second == bytes) << path << " changed";
     }
-    if (target == Target::Preferences && std::string(damage.name) != "wrong_types") {
+    const bool apartado =
+        (target == Target::Preferences && std::string(damage.name) != "wrong_types") ||
+        target == Target::Statistics;
+    if (apartado) {
         // (1e400 is no JSON a reader can hold, so that file goes aside too.)
-        // Unreadable preferences are kept aside as they were.
+        // Unreadable preferences and statistics are kept aside as they were.
         auto aside = after.find(damaged.string() + ".corrupt-1");
         ASSERT_NE(aside, after.end()) << ::testing::PrintToString(log);
         EXPECT_TRUE(aside->second == damagedBytes);
+    }
+    if (target == Target::Statistics) {
+        // Counting starts anew, from the day of the start.
+        crossbar::Estadisticas::Cuentas anew;
+        std::string error;
+        ASSERT_TRUE(crossbar::Estadisticas::Leer(after[damaged.string()], anew, error)) << error;
+        EXPECT_EQ(anew.correctas, 0);
+        EXPECT_EQ(anew.diasJugados, 1);
+        EXPECT_EQ(anew.ultimoDia, "2026-12-23");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStateTest,
     ::testing::Combine(::testing::Values(Target::Player, Target::Progress, Target::Preferences,
-                                         Target::Language, Target::Catalog),
+                                         Target::Statistics, Target::Language, Target::Catalog),
                        ::testing::Range(0, static_cast<int>(std::size(kDamages)))),
     [](const auto& info) {
         return std::string(TargetName(std::get<0>(info.param))) + "_" +

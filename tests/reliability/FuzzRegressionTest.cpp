@@ -23,6 +23,7 @@ const Target kTargets[] = {
     {"fuzz_catalog", crossbar::fuzz::CheckCatalog},
     {"fuzz_language_file", crossbar::fuzz::CheckLanguageFile},
     {"fuzz_preferences", crossbar::fuzz::CheckPreferencesFile},
+    {"fuzz_statistics", crossbar::fuzz::CheckStatisticsFile},
     {"fuzz_script_command", crossbar::fuzz::CheckScriptCommand},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Everything a game run keeps on disk for one data folder, read back with the
-// game's own readers: the player file and preferences.json inside the folder,
+// game's own readers: the player file, preferences.json and the statistics
+// (estadisticas.json) inside the folder,
 // and the level progress files beside it (names beginning with the folder's
 // own name). A file counts as whole only when it reads and, for the two
 // binary formats, when writing what was read gives back the very same bytes:
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 
 struct SavedFiles {
@@ -28,6 +30,7 @@ struct SavedFiles {
     std::optional<crossbar::PlayerData> player;
     std::map<std::string, std::vector<std::string>> progress;  // by file name
     std::optional<nlohmann::json> preferences;
+    std::optional<crossbar::Estadisticas::Cuentas> estadisticas;
 
     // `data` is the data folder's full path, without a trailing separator.
     static SavedFiles Read(const std::filesystem::path& data) {
@@ -77,6 +80,13 @@ private:
                 faults.push_back(key + ": not a JSON object");
             else
                 preferences = j;
+        } else if (file == "estadisticas.json") {
+            crossbar::Estadisticas::Cuentas c;
+            std::string error;
+            if (!crossbar::Estadisticas::Leer(b, c, error))
+                faults.push_back(key + ": not whole statistics (" + error + ")");
+            else
+                estadisticas = c;
         } else if (path.extension() == ".kvd") {
             auto lista = crossbar::nrbf::ReadStringArray(b);
             if (!lista || crossbar::nrbf::WriteStringArray(*lista) != b)

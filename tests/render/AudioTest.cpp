@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/Synth.h"
@@ -119,3 +120,29 @@ TEST(SdlAudio, PlaysNothingAndComplainsOnceWithoutADevice) {
 }
 
 }  // namespace
+
+// Every sound source plays through Audio: muted, none reaches the output or
+// the count of started sounds, from the very next play, until unmuted.
+TEST(AudioMute, NoSourceStartsASoundWhileMuted) {
+    struct Recording : AudioOutput {
+        std::vector<std::string> played;
+        void Play(const std::string& sound) override { played.push_back(sound); }
+    } output;
+    Audio::SetOutput(&output);
+    Audio::ClearHistory();
+    AudioSource click("click"), wrong("wrong");
+    click.Play();
+    Audio::SetMuted(true);
+    EXPECT_TRUE(Audio::Muted());
+    click.Play();
+    wrong.Play();
+    Audio::Play("correct");
+    EXPECT_EQ(output.played, std::vector<std::string>{"click"});
+    EXPECT_EQ(Audio::History().size(), 1u);
+    Audio::SetMuted(false);
+    wrong.Play();
+    EXPECT_EQ(output.played, (std::vector<std::string>{"click", "wrong"}));
+    EXPECT_EQ(Audio::History().size(), 2u);
+    Audio::SetOutput(nullptr);
+    Audio::ClearHistory();
+}

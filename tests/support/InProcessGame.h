@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ScriptDriver.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,11 +23,13 @@
 #include "game/RegisterStatics.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
+#include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/stats/Estadisticas.h"
 #include "scenes/Screens.h"
 
 namespace crossbar::support {
@@ -40,6 +43,9 @@ inline void ResetGameStatics() {
     GameManager::nBotonNivel = 0;
     GameManager::extension.clear();
     Bonificado::rewardAdReady = false;
+    Diario::ResetStatics();
+    Estadisticas::ResetStatics();
+    engine::Audio::SetMuted(false);
 }
 
 class InProcessGame {

@@ -1,0 +1,32 @@
+#pragma once
+// The section menu's "Daily" card: it opens today's quiz, or, once that is
+// solved, shows the streak and the time until the next one, kept up to the
+// minute.
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace crossbar {
+
+class TarjetaDiario : public engine::Behaviour {
+public:
+    engine::Button* boton = nullptr;
+    engine::Label* txtEstado = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    std::string ClassName() const override { return "TarjetaDiario"; }
+    void Fields(engine::FieldList& f) override;
+
+private:
+    void Mostrar();
+    int segundosMostrados_ = -1;
+};
+
+}  // namespace crossbar

@@ -1,0 +1,113 @@
+#include "game/settings/Ajustes.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/scene/Fields.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Label.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/Funciones.h"
+#include "game/storage/PrefKeys.h"
+
+namespace crossbar {
+
+void Ajustes::AplicarSonido() {
+    engine::Audio::SetMuted(!SonidoActivo());
+}
+
+bool Ajustes::SonidoActivo() {
+    return !engine::Services::HasPrefs() ||
+           engine::Services::Prefs().GetInt(PrefKeys::silencio) != 1;
+}
+
+const std::string& Ajustes::Licencias() {
+    static const std::string kTexto =
+        "Lato: SIL Open Font License 1.1\n"
+        "DejaVu Sans: Bitstream Vera Fonts licence\n"
+        "Noto Color Emoji: SIL Open Font License 1.1\n"
+        "SDL 2, SDL_ttf, SDL_image: zlib licence\n"
+        "cairo: GNU LGPL 2.1 or Mozilla Public License 1.1\n"
+        "FreeType: FreeType License; HarfBuzz: MIT licence\n"
+        "libpng: PNG Reference Library License; zlib: zlib licence\n"
+        "libcurl: curl licence; OpenSSL: Apache License 2.0\n"
+        "JSON for Modern C++ (nlohmann): MIT licence\n"
+        "\n"
+        "The full texts: /usr/share/doc/<package>/copyright";
+    return kTexto;
+}
+
+void Ajustes::Start() {
+    if (txtVersion)
+        txtVersion->text =
+            "Crossbar " + (engine::Application::Version().empty() ? std::string("-")
+                                                                  : engine::Application::Version());
+    MostrarSonido();
+}
+
+void Ajustes::MostrarSonido() {
+    if (txtSonido) txtSonido->text = LocalizationManager::Lookup(SonidoActivo() ? "ON" : "OFF");
+}
+
+void Ajustes::Mostrar() {
+    MostrarSonido();
+    if (panelAjustes) panelAjustes->SetActive(true);
+}
+
+void Ajustes::Cerrar() {
+    if (panelAjustes) panelAjustes->SetActive(false);
+}
+
+void Ajustes::CambiarSonido() {
+    engine::Services::Prefs().SetInt(PrefKeys::silencio, SonidoActivo() ? 1 : 0);
+    AplicarSonido();
+    MostrarSonido();
+}
+
+void Ajustes::MostrarAcerca() {
+    if (panelAcerca) panelAcerca->SetActive(true);
+}
+
+void Ajustes::CerrarAcerca() {
+    if (panelAcerca) panelAcerca->SetActive(false);
+}
+
+void Ajustes::PreguntarReset() {
+    if (panelReset) panelReset->SetActive(true);
+}
+
+void Ajustes::CerrarReset() {
+    if (panelReset) panelReset->SetActive(false);
+}
+
+void Ajustes::CambiarIdioma() {
+    if (!f) return;
+    f->CambiarIdioma();
+    f->IrEscena(0);
+}
+
+void Ajustes::Resetear() {
+    CerrarReset();
+    if (f) f->ResetearJuego();
+}
+
+void Ajustes::Privacidad() {
+    if (f) f->Privacidad();
+}
+
+void Ajustes::StaticFields(engine::FieldList& f) {
+    f.Computed("sonido", [] { return engine::ToFieldValue(SonidoActivo()); });
+    f.Computed("silenciado", [] { return engine::ToFieldValue(engine::Audio::Muted()); });
+}
+
+void Ajustes::Fields(engine::FieldList& f) {
+    StaticFields(f);
+    f("f", this->f);
+    f("panelAjustes", panelAjustes);
+    f("txtSonido", txtSonido);
+    f("panelAcerca", panelAcerca);
+    f("txtVersion", txtVersion);
+    f("panelReset", panelReset);
+}
+
+}  // namespace crossbar

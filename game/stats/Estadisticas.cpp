@@ -1,0 +1,318 @@
+#include "game/stats/Estadisticas.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/services/Files.h"
+#include "engine/services/Json.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Label.h"
+#include "game/daily/Diario.h"
+
+namespace crossbar {
+namespace {
+
+constexpr const char* kArchivo = "/estadisticas.json";
+
+struct Estado {
+    // The data folder the counts belong to; empty before the first use.
+    std::string carpeta;
+    Estadisticas::Cuentas cuentas;
+};
+
+Estado& S() {
+    static Estado estado;
+    return estado;
+}
+
+std::string Ruta() {
+    return engine::Services::FileSystem().DataPath() + kArchivo;
+}
+
+// Moves a file that cannot be read out of the way, as the preferences do.
+void Apartar(const std::string& ruta, const std::string& motivo) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        std::string aparte = ruta + ".corrupt-" + std::to_string(n);
+        if (std::filesystem::exists(aparte, ec)) continue;
+        std::filesystem::rename(ruta, aparte, ec);
+        if (ec) break;
+        engine::Log::Warning("The statistics " + ruta + " cannot be read (" + motivo +
+                             "); kept as " + aparte + ", counting anew");
+        return;
+    }
+    engine::Log::Warning("The statistics " + ruta + " cannot be read (" + motivo +
+                         ") nor moved aside; counting anew");
+}
+
+Estadisticas::Cuentas& Cargadas() {
+    Estado& s = S();
+    if (!engine::Services::HasFiles()) return s.cuentas;
+    const std::string carpeta = engine::Services::FileSystem().DataPath();
+    if (s.carpeta == carpeta) return s.cuentas;
+    s.carpeta = carpeta;
+    s.cuentas = {};
+    const std::string ruta = Ruta();
+    engine::Files& files = engine::Services::FileSystem();
+    if (!files.Exists(ruta)) return s.cuentas;
+    std::optional<std::string> texto = files.Read(ruta);
+    std::string error;
+    if (!texto)
+        Apartar(ruta, "unreadable");
+    else if (!Estadisticas::Leer(*texto, s.cuentas, error))
+        Apartar(ruta, error);
+    return s.cuentas;
+}
+
+void Guardar() {
+    if (!engine::Services::HasFiles()) return;
+    // A failed write is logged by the file system; the counts stay in memory.
+    engine::Services::FileSystem().Write(Ruta(), Estadisticas::Escribir(S().cuentas));
+}
+
+template <class F>
+void Cambiar(F&& cambio) {
+    cambio(Cargadas());
+    Guardar();
+}
+
+bool LeerCuenta(const engine::Json& o, std::string_view nombre, std::int32_t& out,
+                std::string& error) {
+    if (!engine::ReadMember(o, nombre, out, error)) return false;
+    if (out < 0) {
+        error = "member \"" + std::string(nombre) + "\" is negative";
+        return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+bool LeerTabla(const engine::Json& o, std::string_view nombre,
+               const std::array<std::string_view, N>& claves, std::array<std::int32_t, N>& out,
+               std::string& error) {
+    auto it = o.find(nombre);
+    if (it == o.end()) return true;
+    if (!it->is_object()) {
+        error = "member \"" + std::string(nombre) + "\" is not an object";
+        return false;
+    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!LeerCuenta(*it, claves[i], out[i], error)) return false;
+    return true;
+}
+
+template <std::size_t N>
+engine::Json Tabla(const std::array<std::string_view, N>& claves,
+                   const std::array<std::int32_t, N>& valores) {
+    engine::Json t = engine::Json::object();
+    for (std::size_t i = 0; i < N; ++i)
+        t[std::string(claves[i])] = valores[i];
+    return t;
+}
+
+void Sumar(std::int32_t& cuenta, std::int32_t n) {
+    // A count never wraps round: it stops at the top of its range.
+    cuenta = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(cuenta) + n, INT32_MAX));
+}
+
+}  // namespace
+
+std::size_t Estadisticas::IndiceTipo(QuizKind tipo) {
+    switch (tipo) {
+        case QuizKind::Plain:
+            return 0;
+        case QuizKind::Question:
+            return 1;
+        case QuizKind::FourPictures:
+            return 2;
+        case QuizKind::Transfer:
+            return 3;
+        case QuizKind::Career:
+            return 4;
+        case QuizKind::NationalKit:
+            return 5;
+        case QuizKind::LineUp:
+            return 6;
+        case QuizKind::Emoji:
+            return 7;
+    }
+    return 0;
+}
+
+const Estadisticas::Cuentas& Estadisticas::Datos() {
+    return Cargadas();
+}
+
+void Estadisticas::Resuelta(std::int32_t seccion, QuizKind tipo) {
+    Cambiar([&](Cuentas& c) {
+        Sumar(c.correctas, 1);
+        Sumar(c.resueltasTipo[IndiceTipo(tipo)], 1);
+        if (seccion >= 1 && seccion <= 6)
+            Sumar(c.resueltasSeccion[static_cast<std::size_t>(seccion - 1)], 1);
+        else if (seccion == 0)
+            Sumar(c.resueltasSeccion[6], 1);
+    });
+}
+
+void Estadisticas::Fallada() {
+    Cambiar([](Cuentas& c) { Sumar(c.incorrectas, 1); });
+}
+
+void Estadisticas::PistaComprada(Pista pista) {
+    Cambiar([&](Cuentas& c) {
+        switch (pista) {
+            case Pista::MostrarLetra:
+                return Sumar(c.pistasMostrarLetra, 1);
+            case Pista::QuitarLetra:
+                return Sumar(c.pistasQuitarLetra, 1);
+            case Pista::Resolver:
+                return Sumar(c.pistasResolver, 1);
+        }
+    });
+}
+
+void Estadisticas::MonedasPorRespuesta(std::int32_t monedas) {
+    if (monedas <= 0) return;
+    Cambiar([&](Cuentas& c) { Sumar(c.monedasRespuestas, monedas); });
+}
+
+void Estadisticas::MonedasPorAnuncio(std::int32_t monedas) {
+    if (monedas <= 0) return;
+    Cambiar([&](Cuentas& c) { Sumar(c.monedasAnuncios, monedas); });
+}
+
+void Estadisticas::DiaJugado(const engine::Date& hoy) {
+    const std::string dia = Diario::Texto(hoy);
+    if (Cargadas().ultimoDia == dia) return;
+    Cambiar([&](Cuentas& c) {
+        Sumar(c.diasJugados, 1);
+        c.ultimoDia = dia;
+    });
+}
+
+std::string Estadisticas::Escribir(const Cuentas& c) {
+    engine::Json o = engine::Json::object();
+    o["resueltasSeccion"] = Tabla(kSecciones, c.resueltasSeccion);
+    o["resueltasTipo"] = Tabla(kTipos, c.resueltasTipo);
+    o["correctas"] = c.correctas;
+    o["incorrectas"] = c.incorrectas;
+    o["pistasMostrarLetra"] = c.pistasMostrarLetra;
+    o["pistasQuitarLetra"] = c.pistasQuitarLetra;
+    o["pistasResolver"] = c.pistasResolver;
+    o["monedasRespuestas"] = c.monedasRespuestas;
+    o["monedasAnuncios"] = c.monedasAnuncios;
+    o["diasJugados"] = c.diasJugados;
+    o["ultimoDia"] = c.ultimoDia;
+    return o.dump(1, '\t') + "\n";
+}
+
+bool Estadisticas::Leer(std::string_view texto, Cuentas& out, std::string& error) {
+    engine::Json o;
+    if (!engine::ParseJson(texto, o, error)) return false;
+    if (!o.is_object()) {
+        error = "expected an object, found " + std::string(engine::JsonKindName(o));
+        return false;
+    }
+    Cuentas c;
+    if (!LeerTabla(o, "resueltasSeccion", kSecciones, c.resueltasSeccion, error) ||
+        !LeerTabla(o, "resueltasTipo", kTipos, c.resueltasTipo, error) ||
+        !LeerCuenta(o, "correctas", c.correctas, error) ||
+        !LeerCuenta(o, "incorrectas", c.incorrectas, error) ||
+        !LeerCuenta(o, "pistasMostrarLetra", c.pistasMostrarLetra, error) ||
+        !LeerCuenta(o, "pistasQuitarLetra", c.pistasQuitarLetra, error) ||
+        !LeerCuenta(o, "pistasResolver", c.pistasResolver, error) ||
+        !LeerCuenta(o, "monedasRespuestas", c.monedasRespuestas, error) ||
+        !LeerCuenta(o, "monedasAnuncios", c.monedasAnuncios, error) ||
+        !LeerCuenta(o, "diasJugados", c.diasJugados, error) ||
+        !engine::ReadMember(o, "ultimoDia", c.ultimoDia, error))
+        return false;
+    out = c;
+    return true;
+}
+
+void Estadisticas::ResetStatics() {
+    S() = Estado{};
+}
+
+std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
+    const Cuentas& c = Datos();
+    static constexpr std::array<const char*, 7> kNombresSeccion = {
+        "SECTION_CRESTS",       "SECTION_PLAYERS", "SECTION_QUESTIONS", "SECTION_NATIONAL_TEAMS",
+        "SECTION_MANAGERS_MIX", "SECTION_TEAMS",   "SECTION_EMOJIS"};
+    static constexpr std::array<const char*, 8> kNombresTipo = {
+        "STATS_KIND_PLAIN",    "STATS_KIND_QUESTION", "STATS_KIND_FOUR_PICTURES",
+        "STATS_KIND_TRANSFER", "STATS_KIND_CAREER",   "STATS_KIND_NATIONAL_KIT",
+        "STATS_KIND_LINE_UP",  "STATS_KIND_EMOJI"};
+    std::vector<Fila> filas;
+    filas.push_back({"STATS_BY_SECTION", true, 0});
+    for (std::size_t i = 0; i < kNombresSeccion.size(); ++i)
+        filas.push_back({kNombresSeccion[i], false, c.resueltasSeccion[i]});
+    filas.push_back({"STATS_BY_KIND", true, 0});
+    for (std::size_t i = 0; i < kNombresTipo.size(); ++i)
+        filas.push_back({kNombresTipo[i], false, c.resueltasTipo[i]});
+    filas.push_back({"STATS_ANSWERS", true, 0});
+    filas.push_back({"STATS_RIGHT", false, c.correctas});
+    filas.push_back({"STATS_WRONG", false, c.incorrectas});
+    filas.push_back({"STATS_HINTS", true, 0});
+    filas.push_back({"HINT_SHOW_LETTER", false, c.pistasMostrarLetra});
+    filas.push_back({"HINT_REMOVE_LETTER", false, c.pistasQuitarLetra});
+    filas.push_back({"HINT_SOLVE", false, c.pistasResolver});
+    filas.push_back({"STATS_COINS", true, 0});
+    filas.push_back({"STATS_COINS_ANSWERS", false, c.monedasRespuestas});
+    filas.push_back({"STATS_COINS_ADVERTS", false, c.monedasAnuncios});
+    filas.push_back({"STATS_DAILY", true, 0});
+    filas.push_back({"STATS_DAYS", false, c.diasJugados});
+    filas.push_back({"STATS_STREAK", false, Diario::RachaActual(hoy)});
+    filas.push_back({"STATS_BEST_STREAK", false, Diario::RachaMejor()});
+    return filas;
+}
+
+void Estadisticas::Mostrar() {
+    std::vector<Fila> filas = Filas(engine::Time::Today());
+    for (std::size_t i = 0; i < filas.size() && i < txtValores.size(); ++i)
+        if (txtValores[i])
+            txtValores[i]->text = filas[i].titulo ? "" : std::to_string(filas[i].valor);
+    if (panelEstadisticas) panelEstadisticas->SetActive(true);
+}
+
+void Estadisticas::Cerrar() {
+    if (panelEstadisticas) panelEstadisticas->SetActive(false);
+}
+
+void Estadisticas::StaticFields(engine::FieldList& f) {
+    auto cuenta = [&f](const std::string& nombre, std::int32_t Cuentas::*campo) {
+        f.Computed(nombre, [campo] { return engine::ToFieldValue(Datos().*campo); });
+    };
+    f.Computed("resueltasSeccion", [] {
+        engine::FieldValue v;
+        v.json = Tabla(kSecciones, Datos().resueltasSeccion);
+        return v;
+    });
+    f.Computed("resueltasTipo", [] {
+        engine::FieldValue v;
+        v.json = Tabla(kTipos, Datos().resueltasTipo);
+        return v;
+    });
+    cuenta("correctas", &Cuentas::correctas);
+    cuenta("incorrectas", &Cuentas::incorrectas);
+    cuenta("pistasMostrarLetra", &Cuentas::pistasMostrarLetra);
+    cuenta("pistasQuitarLetra", &Cuentas::pistasQuitarLetra);
+    cuenta("pistasResolver", &Cuentas::pistasResolver);
+    cuenta("monedasRespuestas", &Cuentas::monedasRespuestas);
+    cuenta("monedasAnuncios", &Cuentas::monedasAnuncios);
+    cuenta("diasJugados", &Cuentas::diasJugados);
+    f.Computed("rachaActual",
+               [] { return engine::ToFieldValue(Diario::RachaActual(engine::Time::Today())); });
+    f.Computed("rachaMejor", [] { return engine::ToFieldValue(Diario::RachaMejor()); });
+}
+
+void Estadisticas::Fields(engine::FieldList& f) {
+    StaticFields(f);
+    f("panelEstadisticas", panelEstadisticas);
+    f("txtValores", txtValores);
+}
+
+}  // namespace crossbar

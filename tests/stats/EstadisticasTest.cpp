@@ -1,0 +1,60 @@
+// The statistics file: what is written reads back the same, and anything
+// that is not such a file is refused whole, so that it is set aside.
+#include <gtest/gtest.h>
+
+#include "game/stats/Estadisticas.h"
+
+using crossbar::Estadisticas;
+
+TEST(StatisticsFile, WhatIsWrittenReadsBack) {
+    Estadisticas::Cuentas c;
+    c.resueltasSeccion = {1, 2, 3, 4, 5, 6, 7};
+    c.resueltasTipo = {8, 9, 10, 11, 12, 13, 14, 15};
+    c.correctas = 16;
+    c.incorrectas = 17;
+    c.pistasMostrarLetra = 18;
+    c.pistasQuitarLetra = 19;
+    c.pistasResolver = 20;
+    c.monedasRespuestas = 21;
+    c.monedasAnuncios = 22;
+    c.diasJugados = INT32_MAX;
+    c.ultimoDia = "2026-12-24";
+    Estadisticas::Cuentas back;
+    std::string error;
+    ASSERT_TRUE(Estadisticas::Leer(Estadisticas::Escribir(c), back, error)) << error;
+    EXPECT_TRUE(back == c);
+    // Members left out are counts of 0.
+    ASSERT_TRUE(
+        Estadisticas::Leer(R"({"correctas": 2, "resueltasTipo": {"Emoji": 1}})", back, error))
+        << error;
+    EXPECT_EQ(back.correctas, 2);
+    EXPECT_EQ(back.resueltasTipo[Estadisticas::IndiceTipo(crossbar::QuizKind::Emoji)], 1);
+    EXPECT_EQ(back.incorrectas, 0);
+    EXPECT_EQ(back.ultimoDia, "");
+}
+
+TEST(StatisticsFile, AnythingElseIsRefusedAndLeavesTheCountsAlone) {
+    const char* cases[] = {
+        "",
+        "{\"correctas\": 3",
+        "[1, 2, 3]",
+        "\"text\"",
+        R"({"correctas": "3"})",
+        R"({"correctas": -1})",
+        R"({"correctas": 2147483648})",
+        R"({"correctas": 1.5})",
+        R"({"incorrectas": 1e400})",
+        R"({"resueltasTipo": [1, 2]})",
+        R"({"resueltasSeccion": {"1": -4}})",
+        R"({"resueltasSeccion": {"emojis": "2"}})",
+        R"({"ultimoDia": 20261224})",
+    };
+    for (const char* text : cases) {
+        Estadisticas::Cuentas c;
+        c.correctas = 99;
+        std::string error;
+        EXPECT_FALSE(Estadisticas::Leer(text, c, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(c.correctas, 99) << text;
+    }
+}
