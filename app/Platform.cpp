@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureLibrary.h"
-#include "engine/services/ClipboardShare.h"
+#include "engine/platform/ClipboardShare.h"
 #include "engine/services/CurlWebGet.h"
 #include "engine/services/DesktopBrowser.h"
 #include "engine/services/DialogReview.h"
