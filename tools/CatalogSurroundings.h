@@ -121,9 +121,9 @@ inline MenuAuthoring Menu(const Data& catalog) {
     for (const SeccionRow& row : Seccion::Tabla()) {
         const std::vector<std::string>& list = s.*row.subtitulos;
         for (std::size_t i = 0; i < list.size(); ++i)
-            menu.subtitles.emplace_back("seccion.subtitulos" + std::string(row.nombre) + "[" +
-                                            std::to_string(i) + "]",
-                                        list[i]);
+            menu.subtitles.emplace_back(
+                "seccion.subtitulos" + std::string(row.nombre) + "[" + std::to_string(i) + "]",
+                list[i]);
     }
     return menu;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Tweens of scale, rotation about the axis out of the screen, local position
-// on one axis and the opacity of a translucent component (an image). Each has a duration and a delay (counted from
-// when it was started, in game time) and moves linearly; it takes its start
+// on one axis and the opacity of a translucent component (an image). Each has a duration and a
+// delay (counted from when it was started, in game time) and moves linearly; it takes its start
 // value when it begins, after its delay. Tweens of destroyed objects are
 // dropped. Several tweens may drive the same property; the one started last
 // is applied last.

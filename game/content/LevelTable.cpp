@@ -74,7 +74,8 @@ std::vector<std::string_view> LevelTable::ArchivosEnOrdenDeApertura() {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const LevelRow* a, const LevelRow* b) { return a->umbral < b->umbral; });
     std::vector<std::string_view> out;
-    for (const LevelRow* row : rows) out.push_back(row->archivo);
+    for (const LevelRow* row : rows)
+        out.push_back(row->archivo);
     return out;
 }
 

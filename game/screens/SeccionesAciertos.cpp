@@ -51,7 +51,8 @@ engine::Image* MarcaCompleta(engine::Label* label) {
 }  // namespace
 
 void SeccionesManager::CargarAciertos() {
-    for (const SeccionRow& seccion : Seccion::Tabla()) CargarAciertosSeccion(&seccion);
+    for (const SeccionRow& seccion : Seccion::Tabla())
+        CargarAciertosSeccion(&seccion);
     CargarAciertosSeccion(nullptr);
 
     std::int32_t maximo = 0;
@@ -90,16 +91,15 @@ void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
         for (std::size_t i = 0; i < lista->size(); ++i) {
             const std::string& entry = (*lista)[i];
             if (entry.empty())
-                engine::Log::Warning(std::string(nivel.archivo) + ": entry " +
-                                     std::to_string(i) + " is empty; counted as unsolved");
+                engine::Log::Warning(std::string(nivel.archivo) + ": entry " + std::to_string(i) +
+                                     " is empty; counted as unsolved");
             if (!Resuelta(entry)) continue;
             ++cuenta;
             ++score[k];
         }
     }
 
-    engine::Label* txt =
-        esSeccion ? At(txtPuntos, seccion->etiqueta, "txtPuntos") : txtpuntosEmoji;
+    engine::Label* txt = esSeccion ? At(txtPuntos, seccion->etiqueta, "txtPuntos") : txtpuntosEmoji;
     ProgressBar* barra =
         esSeccion ? At(BarrasProgreso, seccion->etiqueta, "BarrasProgreso") : barraEmojis;
     std::int32_t maximo = 0;

@@ -52,7 +52,8 @@ namespace {
 // Every section's scores at 0, one per level.
 std::vector<std::vector<std::int32_t>> PuntuacionesACero() {
     std::vector<std::vector<std::int32_t>> out;
-    for (const SeccionRow& row : Seccion::Tabla()) out.emplace_back(row.aciertos->size(), 0);
+    for (const SeccionRow& row : Seccion::Tabla())
+        out.emplace_back(row.aciertos->size(), 0);
     return out;
 }
 
@@ -69,7 +70,8 @@ void SeccionesManager::ResetStatics() {
     // In place: scripts' fields hold on to each section's table.
     const auto ceros = PuntuacionesACero();
     puntuaciones.resize(ceros.size());
-    for (std::size_t k = 0; k < ceros.size(); ++k) puntuaciones[k] = ceros[k];
+    for (std::size_t k = 0; k < ceros.size(); ++k)
+        puntuaciones[k] = ceros[k];
 }
 
 void SeccionesManager::Start() {

@@ -127,13 +127,25 @@ TEST(Seccion, EverySectionsCountsThresholdsAndRow) {
         std::size_t label;
     };
     const Case cases[] = {
-        {1, {28, 28, 28, 28, 28, 30, 28, 26, 28}, {0, 37, 72, 117, 186, 235, 346, 405, 500},
-         "secLogos", "logosScore", 0},
-        {2, {27, 30, 30, 30, 30, 30, 26, 30}, {15, 52, 99, 149, 211, 261, 372, 432}, "secJug",
-         "jugadoresScore", 1},
+        {1,
+         {28, 28, 28, 28, 28, 30, 28, 26, 28},
+         {0, 37, 72, 117, 186, 235, 346, 405, 500},
+         "secLogos",
+         "logosScore",
+         0},
+        {2,
+         {27, 30, 30, 30, 30, 30, 26, 30},
+         {15, 52, 99, 149, 211, 261, 372, 432},
+         "secJug",
+         "jugadoresScore",
+         1},
         {3, {10, 10}, {29, 137}, "secPreg", "preguntasScore", 2},
-        {4, {15, 11, 30, 11, 30, 11}, {89, 301, 311, 330, 477, 525}, "secSele",
-         "seleccionesScore", 3},
+        {4,
+         {15, 11, 30, 11, 30, 11},
+         {89, 301, 311, 330, 477, 525},
+         "secSele",
+         "seleccionesScore",
+         3},
         {5, {27, 27}, {166, 286}, "secMix", "mixScore", 4},
         {6, {28}, {462}, "secEquipos", "equiposScore", 5},
     };
@@ -160,12 +172,13 @@ TEST(Seccion, EverySectionsCountsThresholdsAndRow) {
 
 TEST(LevelTable, TheResetDeletesTheSectionFilesInTheOrderTheLevelsOpen) {
     const std::vector<std::string_view> order{
-        "Logos1.kvd",      "Jugadores1.kvd",   "Preguntas1.kvd", "Logos2.kvd",      "Jugadores2.kvd",
-        "Logos3.kvd",      "Selecciones1.kvd", "Jugadores3.kvd", "Logos4.kvd",      "Preguntas2.kvd",
-        "Jugadores4.kvd",  "Managers.kvd",     "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",
-        "Jugadores6.kvd",  "Mix1.kvd",         "Jugadores7.kvd", "Logos7.kvd",      "Jugadores8.kvd",
-        "Logos8.kvd",      "Jugadores9.kvd",   "Logos9.kvd",     "Jugadores10.kvd", "Equipos1.kvd",
-        "CopaAmerica.kvd", "Logos10.kvd",      "Jugadores11.kvd"};
+        "Logos1.kvd",     "Jugadores1.kvd",  "Preguntas1.kvd",   "Logos2.kvd",
+        "Jugadores2.kvd", "Logos3.kvd",      "Selecciones1.kvd", "Jugadores3.kvd",
+        "Logos4.kvd",     "Preguntas2.kvd",  "Jugadores4.kvd",   "Managers.kvd",
+        "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",       "Jugadores6.kvd",
+        "Mix1.kvd",       "Jugadores7.kvd",  "Logos7.kvd",       "Jugadores8.kvd",
+        "Logos8.kvd",     "Jugadores9.kvd",  "Logos9.kvd",       "Jugadores10.kvd",
+        "Equipos1.kvd",   "CopaAmerica.kvd", "Logos10.kvd",      "Jugadores11.kvd"};
     EXPECT_EQ(LevelTable::ArchivosEnOrdenDeApertura(), order);
 }
 
