@@ -8,6 +8,10 @@
 // It also holds the process-wide state that outlives the menu: the current
 // player, the open section, the chosen level's points text, the open
 // section's page count and the per-level score tables.
+//
+// Its code is in three files of this folder: SeccionesManager.cpp (start,
+// sections, levels, fields), SeccionesAciertos.cpp (the progress totals) and
+// SeccionesAvisos.cpp (the engagement prompts).
 #include <array>
 #include <cstdint>
 #include <memory>
