@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -78,10 +79,51 @@ int RunInWindow(engine::Engine& engine, Platform& platform) {
     return status;
 }
 
+// A fresh folder for a script's saved files, removed with this object, so
+// that a script never plays on the player's own save. The data folder is
+// "files" in it; the level files the game keeps beside the data folder land
+// in it too.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() {
+        std::error_code ec;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(ec) / "crossbar-script-XXXXXX").string();
+        if (ec) pattern = "/tmp/crossbar-script-XXXXXX";
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
+    }
+    ~ScratchDataFolder() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    bool Made() const { return !folder_.empty(); }
+    std::string DataDir() const { return folder_ + "/files"; }
+
+private:
+    std::string folder_;
+};
+
 }  // namespace
 
-int Run(const Options& o) {
+int Run(const Options& given) {
+    Options o = given;
+    std::unique_ptr<ScratchDataFolder> scratch;
+    if (o.script && !o.dataDir) {
+        scratch = std::make_unique<ScratchDataFolder>();
+        if (!scratch->Made()) {
+            std::cerr << "crossbar: cannot make a temporary data folder for the script\n";
+            return 2;
+        }
+        o.dataDir = scratch->DataDir();
+    }
     engine::Application::SetHeadless(o.headless || o.script.has_value());
+    // A player's terminal sees what went wrong; what went right only on
+    // request. Scripts read every line through `log`.
+    if (!engine::Application::IsHeadless() && !o.verbose)
+        engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     engine::Application::SetEditor(o.editor);
     engine::Application::SetVersion(CROSSBAR_VERSION);
     if (o.seed) engine::Random::Seed(*o.seed);

@@ -17,12 +17,16 @@ std::string Help() {
            "  --script FILE|-     run the driver commands of FILE (or of standard input)\n"
            "                      headless; a file stops at its first error with status 1\n"
            "  --data-dir DIR      the folder of saved progress and settings (default:\n"
-           "                      $XDG_DATA_HOME/crossbar/files or ~/.local/share/crossbar/files)\n"
+           "                      $XDG_DATA_HOME/crossbar/files or ~/.local/share/crossbar/files;\n"
+           "                      a script without it runs on a fresh temporary folder,\n"
+           "                      removed when it ends)\n"
            "  --assets DIR        the read-only game data (default: the installed assets)\n"
            "  --catalog FILE      play this quiz catalog instead of the bundled one\n"
            "  --seed N            seed of the random letters (default: a random seed)\n"
            "  --date YYYY-MM-DD   the date the game sees, in universal time\n"
            "  --editor            behave as inside the authoring tool\n"
+           "  --verbose           in the window, write the log's information lines to the\n"
+           "                      terminal too (warnings and errors always go there)\n"
            "  --help, -h          show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
@@ -70,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--editor") {
             o.editor = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

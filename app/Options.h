@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<engine::Date> date;
     bool editor = false;
+    // In the window, information lines of the log go to the terminal too.
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

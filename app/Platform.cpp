@@ -130,18 +130,17 @@ void Platform::AddDriverHooks(ScriptDriver::Hooks& hooks) {
     if (scriptedReview_) {
         hooks.review = [review =
                             scriptedReview_](const std::vector<std::string>& a) -> std::string {
-            engine::ReviewErrorCode code;
             if (a.size() == 1 && a[0] == "ok") {
                 review->ScriptOk();
                 return "ok";
             }
+            // Any name: one outside the service's codes fails as Unknown and
+            // is logged as given.
             if (a.size() == 2 && (a[0] == "request-error" || a[0] == "launch-error")) {
-                if (!engine::ParseReviewErrorCode(a[1], code))
-                    return "error unknown review error " + a[1];
                 if (a[0] == "request-error")
-                    review->ScriptRequestError(code);
+                    review->ScriptRequestError(a[1]);
                 else
-                    review->ScriptLaunchError(code);
+                    review->ScriptLaunchError(a[1]);
                 return "ok";
             }
             return "error usage: review ok|request-error CODE|launch-error CODE";

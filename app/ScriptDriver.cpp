@@ -59,6 +59,14 @@ engine::Vec2 Centre(const GameObject& o) {
     return o.WorldBounds().Center();
 }
 
+// Whether the point lies inside every clipping ancestor of the object: a
+// button scrolled out of its list's view is drawn nowhere and takes no click.
+bool InsideClips(const GameObject& o, engine::Vec2 p) {
+    for (const GameObject* a = o.Parent(); a; a = a->Parent())
+        if (a->clipsChildren && !a->WorldBounds().Contains(p)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string OkValue(const json& value) {
@@ -185,16 +193,24 @@ std::string ScriptDriver::Click(engine::Vec2 p) {
 }
 
 const engine::Button* ScriptDriver::FindBound(const ScriptCommand& c, std::string& error) const {
+    const std::string named = c.words[1] + (c.argument ? " " + *c.argument : "");
+    bool scrolledOut = false;
     for (GameObject* root : engine_.Roots()) {
         for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
             bool bound = c.argument ? b->BoundTo(c.cls, c.operation, *c.argument)
                                     : b->BoundTo(c.cls, c.operation);
             if (!bound || !b->gameObject().Shown()) continue;
-            if (!InsideCanvas(Centre(b->gameObject()))) continue;
+            const engine::Vec2 centre = Centre(b->gameObject());
+            if (!InsideCanvas(centre)) continue;
+            if (!InsideClips(b->gameObject(), centre)) {
+                scrolledOut = true;
+                continue;
+            }
             return b;
         }
     }
-    error = "no shown button bound to " + c.words[1] + (c.argument ? " " + *c.argument : "");
+    error = scrolledOut ? "the button bound to " + named + " is not visible: scrolled out of view"
+                        : "no shown button bound to " + named;
     return nullptr;
 }
 

@@ -47,9 +47,13 @@ void ResetStatics() {
     GameManager::acertado = false;
     GameManager::nBotonNivel = 0;
     GameManager::extension.clear();
-    // The rewarded advert: whether one is loaded; set by the SDK's events,
-    // for the run.
+    // The rewarded advert: whether one is loaded, set by the SDK's events;
+    // and the shown adverts still owed a reward or a close, kept past their
+    // screen until both came (at most four). Both for the run. The list of
+    // started offers (`vivos_`) is kept by the instances themselves, each
+    // leaving it as it goes.
     Bonificado::rewardAdReady = false;
+    Bonificado::DropAdvertsInFlight();
     // The banner requested last; set by each screen's banner, for the run.
     Banner::bv.reset();
     // The daily quiz: whether the puzzle playing is today's and its hints;

@@ -23,6 +23,7 @@
 #include "game/widgets/ScrollSnapRect.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
+#include "scenes/panels/QuestionPanel.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -183,14 +184,6 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     }
     panel->SetActive(false);
     ajustes->panelAjustes = panel;
-
-    // The reset's question, over the settings.
-    GameObject* reset = Aviso(root, "PreguntaReset", "RESET", "RESET_CONFIRM");
-    engine::Button* si = BotonTexto(reset->Child(0), "Si", "YES", {-200, -220}, {360, 130}, true);
-    si->AddListener([ajustes] { ajustes->Resetear(); }, {"Ajustes", "Resetear", ""});
-    engine::Button* no = BotonTexto(reset->Child(0), "No", "NO", {200, -220});
-    no->AddListener([ajustes] { ajustes->CerrarReset(); }, {"Ajustes", "CerrarReset", ""});
-    ajustes->panelReset = reset;
 
     // About: the version and the licences.
     GameObject* acerca = Fill(root, "Acerca");
@@ -482,8 +475,10 @@ void BuildMenuScreen(GameObject& canvas) {
             f->Disabled(b);
     });
 
+    // Reset asks first; the question's own button resets (below).
     engine::Button* reset = BotonTexto(lista, "Resetear", "RESET", {390, 720}, {260, 110});
-    reset->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
+    reset->AddListener([sm] { sm->PreguntarResetear(); },
+                       {"SeccionesManager", "PreguntarResetear", ""});
 
     // The offer controls: the timer and the advert offer.
     GameObject* temporizador = Place(lista, "Temporizador", {450, 800}, {180, 40});
@@ -534,6 +529,12 @@ void BuildMenuScreen(GameObject& canvas) {
     engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
     ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
     sm->panelUpdate = update;
+
+    QuestionPanel resetear = BuildQuestionPanel(
+        root, "PanelReset",
+        {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
+    resetear.confirm->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
+    sm->panelReset = resetear.panel;
 
     // The loading overlay and its bar, above everything.
     GameObject* fade = Fill(root, "Fade");

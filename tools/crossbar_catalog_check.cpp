@@ -13,6 +13,7 @@
 // while its content is still being written.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,20 +21,23 @@
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
 #include "tools/CatalogSurroundings.h"
+#include "tools/ToolArgs.h"
 
 using namespace crossbar;
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool allowIncomplete = false;
-    if (!args.empty() && args[0] == "--allow-incomplete") {
-        allowIncomplete = true;
-        args.erase(args.begin());
-    }
-    if (args.empty() || args.size() > 2 || args[0].starts_with("--")) {
-        std::fprintf(stderr, "usage: %s [--allow-incomplete] CATALOG [LANGUAGE_FOLDER]\n", argv[0]);
-        return 2;
-    }
+    int status = 0;
+    std::optional<tools::ToolArgs> parsed = tools::ParseToolArgs(
+        argc, argv,
+        {"usage: crossbar_catalog_check [--allow-incomplete] CATALOG [LANGUAGE_FOLDER]",
+         {"--allow-incomplete"},
+         {},
+         1,
+         2},
+        status);
+    if (!parsed) return status;
+    const bool allowIncomplete = parsed->Flag("--allow-incomplete");
+    const std::vector<std::string>& args = parsed->words;
     const std::string catalogPath = args[0];
     std::string assets = std::filesystem::path(catalogPath).parent_path().string();
     if (assets.empty()) assets = ".";

@@ -8,7 +8,7 @@
 // DATA_DIR is the folder given to the game as --data-dir; the progress files
 // go beside it, as the game keeps them. With --open-first the first quiz of
 // section 1 level 1 stays unsolved, so that a run can still solve one.
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,23 +19,23 @@
 #include "game/content/Catalog.h"
 #include "game/content/LevelTable.h"
 #include "game/storage/SaveSystem.h"
+#include "tools/ToolArgs.h"
 
 using namespace crossbar;
 
 int main(int argc, char** argv) {
-    std::vector<std::string> paths;
-    bool openFirst = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--open-first")
-            openFirst = true;
-        else
-            paths.push_back(arg);
-    }
-    if (paths.empty() || paths.size() > 2) {
-        std::fprintf(stderr, "usage: %s DATA_DIR [CATALOG] [--open-first]\n", argv[0]);
-        return 2;
-    }
+    int status = 0;
+    std::optional<tools::ToolArgs> parsed =
+        tools::ParseToolArgs(argc, argv,
+                             {"usage: crossbar_fill_progress DATA_DIR [CATALOG] [--open-first]",
+                              {"--open-first"},
+                              {},
+                              1,
+                              2},
+                             status);
+    if (!parsed) return status;
+    const std::vector<std::string>& paths = parsed->words;
+    const bool openFirst = parsed->Flag("--open-first");
     std::string catalogPath =
         paths.size() == 2 ? paths[1] : std::string(CROSSBAR_ASSETS_DIR) + "/catalog.json";
     engine::Log::SetEchoToStderr(false);

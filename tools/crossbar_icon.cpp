@@ -5,6 +5,7 @@
 //   crossbar_icon SIZE OUT.png
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
 #include "scenes/Build.h"
+#include "tools/ToolArgs.h"
 
 using namespace crossbar::scenes;
 
@@ -28,11 +30,16 @@ void BuildIcon(engine::GameObject& canvas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string usage = "usage: crossbar_icon SIZE OUT.png (SIZE 16 to 1024)";
+    int status = 0;
+    std::optional<crossbar::tools::ToolArgs> args =
+        crossbar::tools::ParseToolArgs(argc, argv, {usage, {}, {}, 2, 2}, status);
+    if (!args) return status;
+    const std::string& sizeText = args->words[0];
     int size = 0;
-    if (argc == 3)
-        std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), size);
-    if (argc != 3 || size < 16 || size > 1024) {
-        std::fprintf(stderr, "usage: %s SIZE OUT.png (SIZE 16 to 1024)\n", argv[0]);
+    auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+    if (ec != std::errc() || end != sizeText.data() + sizeText.size() || size < 16 || size > 1024) {
+        std::fprintf(stderr, "%s\n", usage.c_str());
         return 2;
     }
     engine::Engine engine;
@@ -49,5 +56,5 @@ int main(int argc, char** argv) {
         -(engine::Engine::kCanvasHeight - engine::Engine::kCanvasWidth) / 2 * square.scale;
     // Drawn over the clear surface, so the corners stay transparent.
     target.SceneRenderer()->DrawOver(engine.Roots(), square);
-    return target.SavePng(argv[2]) ? 0 : 1;
+    return target.SavePng(args->words[1]) ? 0 : 1;
 }

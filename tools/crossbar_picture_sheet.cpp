@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,33 +20,37 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/SdlBitmaps.h"
+#include "tools/ToolArgs.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr
-            << "usage: crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]\n";
+    int status = 0;
+    std::optional<crossbar::tools::ToolArgs> args = crossbar::tools::ParseToolArgs(
+        argc, argv,
+        {"usage: crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]",
+         {},
+         {"--crests", "--size"},
+         1},
+        status);
+    if (!args) return status;
+    const std::string out = args->words[0];
+    std::vector<std::string> names(args->words.begin() + 1, args->words.end());
+    int size = 128;
+    if (auto n = args->Option("--size")) size = std::max(16, std::atoi(n->c_str()));
+    if (auto crests = args->Option("--crests")) {
+        std::ifstream in(*crests, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::CrestTable& table = engine::CrestTable::Shared();
+        if (!table.Load(text.str(), *crests)) return 1;
+        std::vector<std::string> all;
+        for (const std::string& key : table.Keys())
+            all.push_back("crest-" + key);
+        names.insert(names.begin(), all.begin(), all.end());
+    }
+    if (names.empty()) {
+        std::cerr << "nothing to draw: give picture names or --crests\n";
         return 2;
     }
-    std::string out = argv[1];
-    std::vector<std::string> names;
-    int size = 128;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--size" && i + 1 < argc) {
-            size = std::max(16, std::atoi(argv[++i]));
-        } else if (arg == "--crests" && i + 1 < argc) {
-            std::ifstream in(argv[++i], std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            engine::CrestTable& table = engine::CrestTable::Shared();
-            if (!table.Load(text.str(), argv[i])) return 1;
-            for (const std::string& key : table.Keys())
-                names.push_back("crest-" + key);
-        } else {
-            names.push_back(arg);
-        }
-    }
-    if (names.empty()) return 2;
     const int columns = std::min<int>(12, static_cast<int>(names.size()));
     const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
     const int cell = size + size / 8;

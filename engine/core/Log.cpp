@@ -12,6 +12,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -51,7 +52,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.echo) {
+    if (s.echo && level >= s.echoLevel) {
         std::string formatted = FormatLogLine(line);
         std::fprintf(stderr, "%s\n", formatted.c_str());
     }
@@ -77,6 +78,12 @@ void Log::SetEchoToStderr(bool echo) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
+}
+
+void Log::SetEchoLevel(LogLevel least) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echoLevel = least;
 }
 
 LogCapture::LogCapture() {

@@ -31,8 +31,10 @@ public:
     // Returns an id for RemoveSink. Sinks are called on the thread that logs.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // Whether lines also go to standard error (on by default).
+    // Whether lines also go to standard error (on by default), and from
+    // which level up (all by default); sinks see every line whatever these say.
     static void SetEchoToStderr(bool echo);
+    static void SetEchoLevel(LogLevel least);
 };
 
 // Collects log lines while alive; for tests and the script driver.

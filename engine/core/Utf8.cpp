@@ -98,4 +98,30 @@ char32_t ToUpperLetter(char32_t letter) {
     return letter;
 }
 
+namespace {
+
+// Runs of Latin-1 capitals and of Latin Extended-A (capitals and small
+// letters alike) that share one plain letter.
+struct AccentRun {
+    char32_t first, last, plain;
+};
+constexpr AccentRun kAccentRuns[] = {
+    {0xC0, 0xC5, U'A'},   {0xC8, 0xCB, U'E'},   {0xCC, 0xCF, U'I'},   {0xD2, 0xD6, U'O'},
+    {0xD8, 0xD8, U'O'},   {0xD9, 0xDB, U'U'},   {0xDD, 0xDD, U'Y'},   {0x100, 0x105, U'A'},
+    {0x106, 0x10D, U'C'}, {0x10E, 0x111, U'D'}, {0x112, 0x11B, U'E'}, {0x11C, 0x123, U'G'},
+    {0x124, 0x127, U'H'}, {0x128, 0x131, U'I'}, {0x134, 0x135, U'J'}, {0x136, 0x137, U'K'},
+    {0x139, 0x142, U'L'}, {0x143, 0x148, U'N'}, {0x14C, 0x151, U'O'}, {0x154, 0x159, U'R'},
+    {0x15A, 0x161, U'S'}, {0x162, 0x167, U'T'}, {0x168, 0x173, U'U'}, {0x174, 0x175, U'W'},
+    {0x176, 0x178, U'Y'}, {0x179, 0x17E, U'Z'},
+};
+
+}  // namespace
+
+char32_t UnaccentedLetter(char32_t letter) {
+    const char32_t capital = ToUpperLetter(letter);
+    for (const AccentRun& run : kAccentRuns)
+        if (capital >= run.first && capital <= run.last) return run.plain;
+    return capital;
+}
+
 }  // namespace engine

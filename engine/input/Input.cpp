@@ -93,8 +93,13 @@ void Input::QueuePointerMove(Vec2 p) {
 void Input::QueuePointerUp(Vec2 p) {
     queue_.push_back({Kind::Up, p});
 }
+void Input::QueueScroll(Vec2 p, Vec2 by) {
+    queue_.push_back({Kind::Scroll, p, by});
+}
 
 void Input::Reset() {
+    // Reset comes with a new screen: a Back key still down belongs to the old one.
+    backSpent_ = backHeld_;
     queue_.clear();
     keyQueue_.clear();
     keys_.clear();
@@ -108,6 +113,10 @@ GameObject* Input::PressedObject() const {
 }
 
 GameObject* Input::HitTest(const std::vector<GameObject*>& roots, Vec2 p) {
+    // Objects parked outside the canvas (a panel waiting below the screen)
+    // are not there for the player: only the canvas takes the pointer.
+    if (p.x < 0 || p.y < 0 || p.x > Engine::kCanvasWidth || p.y > Engine::kCanvasHeight)
+        return nullptr;
     std::vector<GameObject*> hits;
     for (GameObject* r : roots)
         Collect(*r, p, hits);
@@ -130,17 +139,36 @@ void Input::Process(const std::vector<GameObject*>& roots) {
             case Kind::Up:
                 Up(roots, e.p);
                 break;
+            case Kind::Scroll:
+                Scroll(roots, e.p, e.by);
+                break;
         }
     }
 }
 
-std::vector<DragHandler*> Input::Handlers() const {
+std::vector<DragHandler*> Input::HandlersOf(GameObject* o) {
     std::vector<DragHandler*> out;
-    GameObject* o = dragObject_.Get();
     if (!o) return out;
     for (auto& c : o->Components())
         if (auto* h = dynamic_cast<DragHandler*>(c.get())) out.push_back(h);
     return out;
+}
+
+std::vector<DragHandler*> Input::Handlers() const {
+    return HandlersOf(dragObject_.Get());
+}
+
+void Input::Scroll(const std::vector<GameObject*>& roots, Vec2 p, Vec2 by) {
+    // A finger already dragging keeps what it holds.
+    if (pressed_) return;
+    std::vector<DragHandler*> handlers = HandlersOf(FirstDragObject(HitTest(roots, p)));
+    PointerEvent begin{p, p, {0, 0}}, move{p + by, p, by}, end{p + by, p, {0, 0}};
+    for (auto* h : handlers)
+        h->OnBeginDrag(begin);
+    for (auto* h : handlers)
+        h->OnDrag(move);
+    for (auto* h : handlers)
+        h->OnEndDrag(end);
 }
 
 void Input::Down(const std::vector<GameObject*>& roots, Vec2 p) {

@@ -40,7 +40,13 @@ public:
     void QueuePointerDown(Vec2 p);
     void QueuePointerMove(Vec2 p);
     void QueuePointerUp(Vec2 p);
-    void SetBackHeld(bool held) { backHeld_ = held; }
+    // A turn of the mouse wheel with the pointer at p: what takes drags there
+    // is dragged by `by` at once, as a finger would drag it.
+    void QueueScroll(Vec2 p, Vec2 by);
+    void SetBackHeld(bool held) {
+        backHeld_ = held;
+        if (!held) backSpent_ = false;
+    }
     bool PointerIsDown() const { return pressed_; }
     // Every code point of the UTF-8 text is one letter press.
     void QueueText(std::string_view utf8);
@@ -50,8 +56,11 @@ public:
     // drag of something else. Drawing shows it pressed.
     GameObject* PressedObject() const;
 
-    // Game side: whether the Back key is held down in this frame.
-    bool BackHeld() const { return backHeld_; }
+    // Game side: whether the Back key is held down in this frame. A press
+    // that changed the screen is spent: the new screen sees the key only once
+    // it has been let go and pressed again, so one press goes back one screen
+    // however long it is held.
+    bool BackHeld() const { return backHeld_ && !backSpent_; }
     static bool Back();
     // The key presses taken in this frame's input step, in the order typed.
     const std::vector<KeyPress>& KeysThisFrame() const { return keys_; }
@@ -68,20 +77,24 @@ public:
     void Reset();
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Scroll };
     struct Event {
         Kind kind;
         Vec2 p;
+        Vec2 by{};  // for Scroll
     };
     void Down(const std::vector<GameObject*>& roots, Vec2 p);
     void Move(Vec2 p);
     void Up(const std::vector<GameObject*>& roots, Vec2 p);
+    void Scroll(const std::vector<GameObject*>& roots, Vec2 p, Vec2 by);
+    static std::vector<DragHandler*> HandlersOf(GameObject* o);
     std::vector<DragHandler*> Handlers() const;
 
     std::vector<Event> queue_;
     std::vector<KeyPress> keyQueue_;
     std::vector<KeyPress> keys_;
     bool backHeld_ = false;
+    bool backSpent_ = false;
     bool pressed_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;

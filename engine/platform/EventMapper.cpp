@@ -79,6 +79,16 @@ void EventMapper::Handle(const SDL_Event& event, Input& input) {
             fingerDown_ = false;
             input.QueuePointerUp(last_ = Finger(event.tfinger.x, event.tfinger.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            // Turned down (toward the player), a list shows what lies below
+            // it: its content goes up, as under a finger dragged upward.
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Vec2 by{-event.wheel.preciseX * kWheelStep * sign,
+                    -event.wheel.preciseY * kWheelStep * sign};
+            if (by.x != 0 || by.y != 0) input.QueueScroll(last_, by);
+            break;
+        }
         case SDL_TEXTINPUT:
             // Letters come as the text the keyboard layout made of the keys
             // (Ñ on a Spanish keyboard, a dead key and a letter, an input

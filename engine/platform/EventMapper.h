@@ -2,8 +2,9 @@
 // Turns SDL's mouse, touch and key events into the engine's input: pointer
 // events in canvas units (the inverse of the window's letterbox mapping) and
 // the Back key (Escape, or the Android back key) held while it is down, typed
-// text as letter presses and Backspace as an editing key. One pointer at a
-// time: the mouse, or the first finger down. A press and release of Back
+// text as letter presses and Backspace as an editing key, and the mouse wheel
+// as a drag of the list under the pointer. One pointer at a time: the mouse,
+// or the first finger down. A press and release of Back
 // between two frames still holds it for one frame.
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,9 @@ Vec2 FingerToCanvas(float x, float y, int pixelWidth, int pixelHeight, float res
 
 class EventMapper {
 public:
+    // Layout units a list moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 150;
+
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     void SetReserveBelow(float units) { reserveBelow_ = units; }
     void Handle(const SDL_Event& event, Input& input);

@@ -42,6 +42,9 @@ struct Renderer::Pass {
     const Image* pressed = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
     bool clipping = false;
+    // The canvas on the target: nothing is drawn outside it (objects parked
+    // off screen stay out of the bars).
+    SDL_Rect canvas{0, 0, 0, 0};
     // An opaque image over the whole target, still to be reached: what comes
     // before it in drawing order is hidden, so it is not drawn.
     const Image* cover = nullptr;
@@ -150,31 +153,40 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
             },
             false);
     }
+    const Rect canvasPixels = viewport.CanvasPixels();
+    pass.canvas.x = static_cast<int>(std::floor(canvasPixels.x));
+    pass.canvas.y = static_cast<int>(std::floor(canvasPixels.y));
+    pass.canvas.w =
+        static_cast<int>(std::ceil(canvasPixels.x + canvasPixels.width)) - pass.canvas.x;
+    pass.canvas.h =
+        static_cast<int>(std::ceil(canvasPixels.y + canvasPixels.height)) - pass.canvas.y;
+    pass.clip = pass.canvas;
+    pass.clipping = true;
     Cover cover;
     for (GameObject* root : roots)
         if (root && skipHidden) cover = cover.Then(FindCover(*root, Affine{}, pass));
     pass.cover = cover.whole;
     pass.bandCover = cover.below;
-    if (pass.bandCover) {
-        pass.clip = {0, 0, viewport.width, cover.top};
-        pass.clipping = true;
-    }
+    if (pass.bandCover) pass.clip.h = cover.top - pass.canvas.y;
     if (!prepare) SDL_RenderSetClipRect(target_, pass.clipping ? &pass.clip : nullptr);
-    if (clear && !pass.cover && !prepare) {
+    if (clear && !prepare) {
         // Opaque fills need no blending (much cheaper in software).
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        Rect canvas = viewport.CanvasPixels();
-        // Bars only where the canvas leaves some of the target uncovered.
+        const Rect& canvas = canvasPixels;
+        // Bars only where the canvas leaves some of the target uncovered; a
+        // cover hides the canvas only. (Clearing ignores the clip.)
         if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.width < viewport.width ||
             canvas.y + canvas.height < viewport.height) {
             SDL_Color bars = ToSdl(letterbox);
             SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
             SDL_RenderClear(target_);
         }
-        SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
-        SDL_Color back = ToSdl(background);
-        SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
-        SDL_RenderFillRectF(target_, &canvasRect);
+        if (!pass.cover) {
+            SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
+            SDL_Color back = ToSdl(background);
+            SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
+            SDL_RenderFillRectF(target_, &canvasRect);
+        }
     }
     if (!prepare) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
@@ -215,8 +227,8 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
             // Its ancestors do not clip (the search does not look inside
             // those that do), so the band is the only clip in force here.
             pass.bandCover = nullptr;
-            pass.clipping = false;
-            if (!pass.prepare) SDL_RenderSetClipRect(target_, nullptr);
+            pass.clip = pass.canvas;
+            if (!pass.prepare) SDL_RenderSetClipRect(target_, &pass.clip);
         }
         if (role == ComponentRole::Image)
             DrawImage(static_cast<const Image&>(*component), object, world, pass);
@@ -289,11 +301,13 @@ Renderer::Cover Renderer::FindCover(const GameObject& object, const Affine& pare
         Rect r = object.LocalRect();
         Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({r.x, r.y + r.height}));
         Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({r.x + r.width, r.y}));
+        // Over the whole canvas, or its whole width from `top` down.
+        const SDL_Rect& canvas = pass.canvas;
         const long top = std::lround(topLeft.y);
-        if (std::lround(topLeft.x) > 0 || std::lround(bottomRight.x) < pass.viewport.width ||
-            std::lround(bottomRight.y) < pass.viewport.height || top >= pass.viewport.height)
+        if (std::lround(topLeft.x) > canvas.x || std::lround(bottomRight.x) < canvas.x + canvas.w ||
+            std::lround(bottomRight.y) < canvas.y + canvas.h || top >= canvas.y + canvas.h)
             continue;
-        if (top <= 0)
+        if (top <= canvas.y)
             found = {&image, nullptr, 0};
         else
             found = found.Then({nullptr, &image, static_cast<int>(top)});

@@ -5,8 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -16,16 +17,9 @@ namespace engine {
 
 DesktopBrowser::DesktopBrowser(std::string opener) : opener_(std::move(opener)) {}
 
-DesktopBrowser::~DesktopBrowser() {
-    ReapFinished();
-}
-
-void DesktopBrowser::ReapFinished() {
-    std::erase_if(children_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
-}
+DesktopBrowser::~DesktopBrowser() = default;
 
 bool DesktopBrowser::Open(const std::string& url) {
-    ReapFinished();
     if (!CheckBrowsableAddress(url)) return false;
 
     posix_spawn_file_actions_t actions;
@@ -45,7 +39,12 @@ bool DesktopBrowser::Open(const std::string& url) {
                      std::strerror(result));
         return false;
     }
-    children_.push_back(child);
+    // The opener is waited for as soon as it ends, so none is left a zombie;
+    // it may run as long as the browser it started, which the game never waits for.
+    std::thread([child] {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     Log::Info("Opened in the browser: " + url);
     return true;
 }

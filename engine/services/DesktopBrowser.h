@@ -3,10 +3,9 @@
 // opener is started directly with the address as its single argument, never
 // through a shell, so no character of the address can turn into a command.
 // Its standard input and output are /dev/null: the script driver owns our
-// standard output.
-#include <sys/types.h>
+// standard output. Each opener is reaped as soon as it ends, on a thread of
+// its own that waits for it.
 #include <string>
-#include <vector>
 
 #include "engine/services/Browser.h"
 
@@ -21,11 +20,7 @@ public:
     bool Open(const std::string& url) override;
 
 private:
-    void ReapFinished();
-
     std::string opener_;
-    // Openers started and not yet reaped; waited for without blocking.
-    std::vector<pid_t> children_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/services/HeadlessAds.h"
 
 #include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -10,11 +11,14 @@ struct HeadlessAds::State {
         RewardedAdEvents events;
         bool loaded = false;
         bool showing = false;
+        bool rewarded = false;  // has sent its reward since it was shown
         int loads = 0;
     };
 
     mutable std::mutex mutex;
     std::vector<Advert> adverts;
+    // The advert shown last, once one has been.
+    std::optional<std::size_t> lastShown;
     std::vector<HeadlessBannerRecord> banners;
     int initializations = 0;
 };
@@ -41,7 +45,9 @@ public:
             std::lock_guard lock(state->mutex);
             State::Advert& advert = state->adverts[index_];
             advert.showing = true;
+            advert.rewarded = false;
             advert.loaded = false;
+            state->lastShown = index_;
             events = advert.events;
         }
         events.Opening();
@@ -76,16 +82,33 @@ private:
     std::size_t index_;
 };
 
-// Applies `change` to the current advert and returns its events, or nothing
-// when there is no advert yet.
+// Applies `change` to the advert an event is for and returns its events, or
+// nothing when there is no advert yet. A reward is for the advert shown last
+// while it has not paid, a close or a failure to show for it while it is on
+// screen, even when a newer advert has been created since (its screen was
+// left, or it was replaced after its close); otherwise, and for the other
+// events, it is the one created last.
+enum class Target { Created, Showing, Unpaid };
+
 template <class Change>
-bool WithCurrent(State& state, Change change, RewardedAdEvents& events) {
+bool WithTarget(State& state, Target target, Change change, RewardedAdEvents& events) {
     std::lock_guard lock(state.mutex);
     if (state.adverts.empty()) return false;
-    State::Advert& advert = state.adverts.back();
-    change(advert);
-    events = advert.events;
+    State::Advert* advert = &state.adverts.back();
+    if (state.lastShown) {
+        State::Advert& shown = state.adverts[*state.lastShown];
+        if ((target == Target::Showing && shown.showing) ||
+            (target == Target::Unpaid && !shown.rewarded))
+            advert = &shown;
+    }
+    change(*advert);
+    events = advert->events;
     return true;
+}
+
+template <class Change>
+bool WithCurrent(State& state, Change change, RewardedAdEvents& events) {
+    return WithTarget(state, Target::Created, change, events);
 }
 
 }  // namespace
@@ -142,8 +165,8 @@ bool HeadlessAds::FireFailedToLoad(const std::string& message) {
 
 bool HeadlessAds::FireReward() {
     RewardedAdEvents events;
-    if (!WithCurrent(
-            *state_, [](State::Advert&) {}, events))
+    if (!WithTarget(
+            *state_, Target::Unpaid, [](State::Advert& a) { a.rewarded = true; }, events))
         return false;
     events.UserEarnedReward({"coins", 3});
     return true;
@@ -151,8 +174,8 @@ bool HeadlessAds::FireReward() {
 
 bool HeadlessAds::FireClosed() {
     RewardedAdEvents events;
-    if (!WithCurrent(
-            *state_, [](State::Advert& a) { a.showing = false; }, events))
+    if (!WithTarget(
+            *state_, Target::Showing, [](State::Advert& a) { a.showing = false; }, events))
         return false;
     events.Closed();
     return true;
@@ -161,7 +184,7 @@ bool HeadlessAds::FireClosed() {
 bool HeadlessAds::FireFailedToShow(const std::string& message) {
     RewardedAdEvents events;
     auto change = [](State::Advert& a) { a.showing = a.loaded = false; };
-    if (!WithCurrent(*state_, change, events)) return false;
+    if (!WithTarget(*state_, Target::Showing, change, events)) return false;
     events.FailedToShow(message);
     return true;
 }
@@ -170,10 +193,9 @@ HeadlessAdsStatus HeadlessAds::Status() const {
     std::lock_guard lock(state_->mutex);
     HeadlessAdsStatus status;
     status.created = static_cast<int>(state_->adverts.size());
-    if (!state_->adverts.empty()) {
-        status.loaded = state_->adverts.back().loaded;
-        status.showing = state_->adverts.back().showing;
-    }
+    if (!state_->adverts.empty()) status.loaded = state_->adverts.back().loaded;
+    for (const auto& advert : state_->adverts)
+        status.showing = status.showing || advert.showing;
     for (const auto& banner : state_->banners)
         if (!banner.destroyed) ++status.banners;
     return status;

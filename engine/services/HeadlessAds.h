@@ -1,8 +1,11 @@
 #pragma once
 // The advertising network of the headless build: nothing happens until the
 // script (or a test) says so. The Fire operations make the network report an
-// event for the current rewarded advert, the one created last; as with a real
-// network the handlers run only at the next drain of the main-thread queue.
+// event for the current rewarded advert, the one created last, except that a
+// reward goes to the advert shown last while it has not paid, and a close or
+// a failure to show to it while it is on screen, as a real network sends them
+// for the advert it shows; as with a real network the handlers run only at
+// the next drain of the main-thread queue.
 // Showing an advert marks it showing and reports that it opens; it stays
 // showing until the script reports it closed or failed to show. Banners load
 // and show at once; they are counted until destroyed.
@@ -19,7 +22,7 @@ namespace engine {
 struct HeadlessAdsStatus {
     int created = 0;       // rewarded adverts created so far
     bool loaded = false;   // the current advert has loaded and not been shown since
-    bool showing = false;  // the current advert is on screen
+    bool showing = false;  // an advert is on screen
     int banners = 0;       // banners created and not destroyed
 };
 

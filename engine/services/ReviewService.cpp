@@ -34,16 +34,23 @@ bool ParseReviewErrorCode(std::string_view name, ReviewErrorCode& out) {
     return false;
 }
 
-std::string ReviewOperation::ToString() const {
-    if (!done_) return name_ + " (pending)";
-    return name_ + " (done, " + std::string(ReviewErrorName(error_)) + ")";
+std::string ReviewOperation::ErrorName() const {
+    return errorName_.empty() ? std::string(ReviewErrorName(error_)) : errorName_;
 }
 
-void ReviewOperation::Complete(ReviewErrorCode error, ReviewInfo result) {
+std::string ReviewOperation::ToString() const {
+    if (!done_) return name_ + " (pending)";
+    return name_ + " (done, " + ErrorName() + ")";
+}
+
+void ReviewOperation::Complete(ReviewErrorCode error, ReviewInfo result, std::string errorName) {
     if (done_) return;
     done_ = true;
     error_ = error;
-    if (error == ReviewErrorCode::NoError) result_ = result;
+    if (error == ReviewErrorCode::NoError)
+        result_ = result;
+    else
+        errorName_ = std::move(errorName);
 }
 
 }  // namespace engine

@@ -47,16 +47,20 @@ public:
     ReviewErrorCode Error() const { return error_; }
     // The request's result; empty for a launch or a failed request.
     const ReviewInfo& Result() const { return result_; }
+    // The error's name: its code's, or the one the service gave for a
+    // failure of its own that none of the codes names (read as Unknown).
+    std::string ErrorName() const;
     // "LaunchReviewFlow (done, NoError)", "RequestReviewFlow (pending)".
     std::string ToString() const;
 
     // For services, on the main thread. The first completion stands.
-    void Complete(ReviewErrorCode error, ReviewInfo result = {});
+    void Complete(ReviewErrorCode error, ReviewInfo result = {}, std::string errorName = {});
 
 private:
     std::string name_;
     bool done_ = false;
     ReviewErrorCode error_ = ReviewErrorCode::NoError;
+    std::string errorName_;
     ReviewInfo result_;
 };
 

@@ -15,7 +15,9 @@ GameObject& ScrollView::View() const {
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
     if (!content) return;
     dragging_ = true;
-    pointerStart_ = e.position;
+    // From where the press began: the content follows the pointer the whole
+    // way, the few units before the drag was told from a tap included.
+    pointerStart_ = e.pressPosition;
     contentStart_ = content->anchoredPosition;
     velocity = {0, 0};
 }

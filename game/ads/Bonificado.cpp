@@ -16,6 +16,8 @@
 namespace crossbar {
 
 bool Bonificado::rewardAdReady = false;
+std::vector<std::shared_ptr<Bonificado::EnVuelo>> Bonificado::enVuelo_;
+std::vector<Bonificado*> Bonificado::vivos_;
 
 namespace {
 
@@ -25,14 +27,58 @@ constexpr std::int32_t kPremio = 3;
 }  // namespace
 
 void Bonificado::Start() {
+    vivos_.push_back(this);
     jugador = SeccionesManager::jugador;
     if (!jugador) engine::Log::Error("Bonificado: no current player; a reward cannot be granted");
     CreateAndLoad(true);
 }
 
 void Bonificado::OnDestroy() {
-    // Events still on their way to a dropped advert are discarded.
+    std::erase(vivos_, this);
+    // A shown advert still owed its reward or close goes on paying; events
+    // on their way to any other dropped advert are discarded.
+    Retirar();
     rewardedAd.reset();
+}
+
+void Bonificado::Retirar() {
+    if (!rewardedAd || !mostrado_ || (premiado_ && cerrado_)) return;
+    auto enVuelo = std::make_shared<EnVuelo>();
+    enVuelo->ad = rewardedAd;
+    enVuelo->premiado = premiado_;
+    enVuelo->cerrado = cerrado_;
+    // Done once both have come, or when the advert could not be shown.
+    auto olvidar = [](const std::shared_ptr<EnVuelo>& e) {
+        if (e->premiado && e->cerrado) std::erase(enVuelo_, e);
+    };
+    std::weak_ptr<EnVuelo> weak = enVuelo;
+    engine::RewardedAdHandlers h;
+    h.userEarnedReward = [weak, olvidar](const engine::AdReward&) {
+        auto e = weak.lock();
+        if (!e || e->premiado) return;
+        e->premiado = true;
+        Premiar(nullptr);
+        for (Bonificado* vivo : vivos_)
+            vivo->CargarBalones();
+        olvidar(e);
+    };
+    h.closed = [weak, olvidar] {
+        auto e = weak.lock();
+        if (!e || e->cerrado) return;
+        e->cerrado = true;
+        LocalizationManager::botonMas = false;
+        LocalizationManager::iniciarTiempo = true;
+        olvidar(e);
+    };
+    h.failedToShow = [weak, olvidar](const std::string&) {
+        auto e = weak.lock();
+        if (!e) return;
+        e->premiado = e->cerrado = true;
+        olvidar(e);
+    };
+    enVuelo->ad->SetHandlers(std::move(h));
+    enVuelo_.push_back(std::move(enVuelo));
+    if (enVuelo_.size() > kMaxEnVuelo) enVuelo_.erase(enVuelo_.begin());
 }
 
 void Bonificado::CreateAndLoadRewardedAd() {
@@ -40,6 +86,9 @@ void Bonificado::CreateAndLoadRewardedAd() {
 }
 
 void Bonificado::CreateAndLoad(bool withOpeningHandler) {
+    // The advert replaced may still owe its reward (sent after its close).
+    Retirar();
+    mostrado_ = premiado_ = cerrado_ = false;
     if (!engine::Services::HasAds()) {
         engine::Log::Warning("Bonificado: no advertising service; no rewarded advert");
         return;
@@ -86,6 +135,7 @@ void Bonificado::HandleRewardedAdFailedToShow(const std::string& message) {
 }
 
 void Bonificado::HandleRewardedAdClosed() {
+    cerrado_ = true;
     rewardAdReady = false;
     CreateAndLoadRewardedAd();
     LocalizationManager::botonMas = false;
@@ -95,27 +145,38 @@ void Bonificado::HandleRewardedAdClosed() {
 }
 
 void Bonificado::HandleUserEarnedReward(const engine::AdReward&) {
-    if (jugador) {
-        const std::int32_t antes = jugador->coins;
-        jugador->coins += kPremio;
-        if (jugador->coins > 14) {
-            LocalizationManager::botonMas = false;
-            jugador->coins = SaveSystem::kMaxCoins;
-            SaveSystem::SavePlayer(*jugador);
-            CargarBalones();
-            Estadisticas::MonedasPorAnuncio(jugador->coins - antes);
-        } else {
-            SaveSystem::SavePlayer(*jugador);
-            CargarBalones();
-            LocalizationManager::contador = LocalizationManager::kLaterWait;
-            Estadisticas::MonedasPorAnuncio(jugador->coins - antes);
-            LocalizationManager::botonMas = false;
-            LocalizationManager::iniciarTiempo = true;
-        }
-    }
+    premiado_ = true;
+    Premiar(jugador);
+    CargarBalones();
     rewardAdReady = false;
     if (btnAd) btnAd->interactable = true;
     if (txtAdLoading) txtAdLoading->SetActive(false);
+}
+
+void Bonificado::Premiar(Player* player) {
+    if (!player) player = SeccionesManager::jugador;
+    // No screen has made a current player yet: the stored one is paid.
+    Player guardado;
+    if (!player) {
+        if (std::optional<PlayerData> data = SaveSystem::LoadPlayer()) {
+            guardado.aciertos = data->aciertos;
+            guardado.coins = data->coins;
+        }
+        player = &guardado;
+    }
+    const std::int32_t antes = player->coins;
+    player->coins += kPremio;
+    if (player->coins > 14) {
+        LocalizationManager::botonMas = false;
+        player->coins = SaveSystem::kMaxCoins;
+        SaveSystem::SavePlayer(*player);
+    } else {
+        SaveSystem::SavePlayer(*player);
+        LocalizationManager::contador = LocalizationManager::kLaterWait;
+        LocalizationManager::botonMas = false;
+        LocalizationManager::iniciarTiempo = true;
+    }
+    Estadisticas::MonedasPorAnuncio(player->coins - antes);
 }
 
 void Bonificado::CargarBalones() {
@@ -127,7 +188,10 @@ void Bonificado::CargarBalones() {
 void Bonificado::UserChoseToWatchAd() {
     if (btnAd) btnAd->interactable = false;
     if (txtAdLoading) txtAdLoading->SetActive(true);
-    if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        mostrado_ = true;
+        rewardedAd->Show();
+    }
 }
 
 void Bonificado::StaticFields(engine::FieldList& f) {

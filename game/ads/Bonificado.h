@@ -2,8 +2,14 @@
 // The rewarded advert of a screen: owns one advert at a time, the
 // watch-advert button and the coin label, and grants three hint coins for a
 // watched advert.
+//
+// A watched advert pays wherever the player is by then: an advert that was
+// shown and has not yet sent both its reward and its close outlives its
+// screen (the player went back while it played) and its replacement (the
+// network sent the close first), held by the class until both have come.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/services/RewardedAd.h"
@@ -46,8 +52,37 @@ public:
     void Fields(engine::FieldList& f) override;
     static void StaticFields(engine::FieldList& f);
 
+    // Grants a watched advert's coins to `player` (the current player when
+    // null, else the stored one), saves it and restarts the offer wait.
+    static void Premiar(Player* player);
+    // Shown adverts still owed a reward or a close; for tests.
+    static std::size_t AdvertsInFlight() { return enVuelo_.size(); }
+    static void DropAdvertsInFlight() { enVuelo_.clear(); }
+
 private:
+    // A shown advert kept after its screen or its replacement, with what it
+    // has sent so far.
+    struct EnVuelo {
+        std::shared_ptr<engine::RewardedAd> ad;
+        bool premiado = false;
+        bool cerrado = false;
+    };
+    // At most this many are kept; an advert closed early never pays, and the
+    // oldest goes first.
+    static constexpr std::size_t kMaxEnVuelo = 4;
+    static std::vector<std::shared_ptr<EnVuelo>> enVuelo_;
+    // The started ones, whose coin labels a kept advert's reward refreshes.
+    static std::vector<Bonificado*> vivos_;
+
     void CreateAndLoad(bool withOpeningHandler);
+    // Hands the current advert to the class when it was shown and is still
+    // owed its reward or its close.
+    void Retirar();
+
+    // The current advert was shown, paid, closed.
+    bool mostrado_ = false;
+    bool premiado_ = false;
+    bool cerrado_ = false;
 };
 
 }  // namespace crossbar

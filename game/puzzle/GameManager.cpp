@@ -172,8 +172,11 @@ void GameManager::Update() {
             TeclaLetra(k.letter);
     }
     if (borrarLetras) borrarLetras->interactable = botonesCompletos > 0;
-    if (!f) return;
     std::int32_t coins = jugador ? jugador->coins : 0;
+    // The hints follow the coins at once, whatever changed them.
+    if (!acertado && !resuelto_ && monedasAplicadas_ >= 0 && coins != monedasAplicadas_)
+        ComprobarPistasDisponibles();
+    if (!f) return;
     if (LocalizationManager::botonMas)
         f->AdsListo(botonMas, coins, pAnuncio, pTemporizador, btnPistas);
     else
@@ -405,13 +408,17 @@ void GameManager::LetraDevuelta(engine::GameObject* buttonObj) {
 }
 
 void GameManager::TeclaLetra(char32_t letra) {
-    std::string buscada = engine::EncodeUtf8(engine::ToUpperLetter(letra));
     int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
-    for (int k = 0; k < c; ++k) {
-        engine::Button* b = btnAleatorias[k];
-        if (TextOf(b) != buscada || Locked(b) || !b->interactable) continue;
-        engine::Input::ClickAsTap(*b);
-        return;
+    // The letter as typed, else without its accent, as the board writes it
+    // (É for E); Ñ, Ü and Ç are letters of their own.
+    for (char32_t forma : {engine::ToUpperLetter(letra), engine::UnaccentedLetter(letra)}) {
+        const std::string buscada = engine::EncodeUtf8(forma);
+        for (int k = 0; k < c; ++k) {
+            engine::Button* b = btnAleatorias[k];
+            if (TextOf(b) != buscada || Locked(b) || !b->interactable) continue;
+            engine::Input::ClickAsTap(*b);
+            return;
+        }
     }
 }
 
@@ -574,6 +581,7 @@ void GameManager::SetHintAvailable(engine::Button* hint, int lockIndex, bool ava
 
 void GameManager::ComprobarPistasDisponibles() {
     std::int32_t coins = jugador ? jugador->coins : 0;
+    monedasAplicadas_ = coins;
     SetHintAvailable(pistaMostrarLetra, 2, coins >= 2);
     SetHintAvailable(pistaQuitarLetra, 2, coins >= 1);
     SetHintAvailable(pistaResolver, 3, coins >= 5);

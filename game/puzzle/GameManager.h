@@ -167,6 +167,9 @@ private:
     // The chosen quiz sits at nBotonNivel of the level, so a correct answer
     // can be recorded there.
     bool seleccionValida_ = false;
+    // The coins the hints' availability was last applied for; coins that
+    // change otherwise (an advert's reward) apply it again on the next frame.
+    std::int32_t monedasAplicadas_ = -1;
 };
 
 }  // namespace crossbar

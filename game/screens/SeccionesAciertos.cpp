@@ -88,15 +88,22 @@ void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
         const LevelRow& nivel = rows[niveles[k]];
         const Progreso& lista = progreso[niveles[k]];
         if (!lista) continue;
+        // Empty entries (nulls in the file) are told once per file.
+        std::size_t vacias = 0, primera = 0;
         for (std::size_t i = 0; i < lista->size(); ++i) {
             const std::string& entry = (*lista)[i];
-            if (entry.empty())
-                engine::Log::Warning(std::string(nivel.archivo) + ": entry " + std::to_string(i) +
-                                     " is empty; counted as unsolved");
+            if (entry.empty() && vacias++ == 0) primera = i;
             if (!Resuelta(entry)) continue;
             ++cuenta;
             ++score[k];
         }
+        if (vacias == 1)
+            engine::Log::Warning(std::string(nivel.archivo) + ": entry " + std::to_string(primera) +
+                                 " is empty; counted as unsolved");
+        else if (vacias > 1)
+            engine::Log::Warning(std::string(nivel.archivo) + ": " + std::to_string(vacias) +
+                                 " entries are empty, the first at " + std::to_string(primera) +
+                                 "; counted as unsolved");
     }
 
     engine::Label* txt = esSeccion ? At(txtPuntos, seccion->etiqueta, "txtPuntos") : txtpuntosEmoji;

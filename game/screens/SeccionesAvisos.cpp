@@ -83,7 +83,7 @@ engine::Sequence SeccionesManager::RequireRate() {
     engine::ReviewOperation* pendiente = request.get();
     co_await engine::WaitUntil([pendiente] { return pendiente->IsDone(); });
     if (request->Error() != engine::ReviewErrorCode::NoError) {
-        engine::Log::Info(engine::ReviewErrorName(request->Error()));
+        engine::Log::Info(request->ErrorName());
         co_return;
     }
     std::shared_ptr<engine::ReviewOperation> launch =
@@ -95,7 +95,7 @@ engine::Sequence SeccionesManager::RequireRate() {
         if (panelRate) panelRate->SetActive(false);
         co_return;
     }
-    engine::Log::Info(engine::ReviewErrorName(launch->Error()));
+    engine::Log::Info(launch->ErrorName());
 }
 
 }  // namespace crossbar

@@ -20,6 +20,7 @@
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
+#include "game/widgets/PanelPregunta.h"
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
 
@@ -243,6 +244,15 @@ void SeccionesManager::CargarEmojis() {
     IrEscena(2);
 }
 
+void SeccionesManager::PreguntarResetear() {
+    auto* pregunta = panelReset ? panelReset->GetComponent<PanelPregunta>() : nullptr;
+    if (!pregunta) {
+        engine::Log::Warning("SeccionesManager: no reset question; nothing is reset");
+        return;
+    }
+    pregunta->Preguntar(scoreTotal);
+}
+
 void SeccionesManager::CargarDiario() {
     const engine::Date hoy = engine::Time::Today();
     if (Diario::ResueltoHoy(hoy)) {
@@ -336,6 +346,7 @@ void SeccionesManager::Fields(engine::FieldList& f) {
     f("pAnuncio", pAnuncio);
     f("txtContador", txtContador);
     f("panelUpdate", panelUpdate);
+    f("panelReset", panelReset);
     f("novedad", novedad);
     f("btnVolverMenu", btnVolverMenu);
     f("btnMenu", btnMenu);

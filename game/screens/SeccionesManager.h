@@ -75,6 +75,8 @@ public:
     engine::GameObject* pAnuncio = nullptr;
     engine::Label* txtContador = nullptr;
     engine::GameObject* panelUpdate = nullptr;
+    // The question put before the reset of all progress (a PanelPregunta).
+    engine::GameObject* panelReset = nullptr;
     std::vector<engine::GameObject*> novedad;
     engine::Button* btnMenu = nullptr;
     engine::GameObject* seccionMenu = nullptr;
@@ -120,6 +122,9 @@ public:
     void IrEscena(std::int32_t sceneIndex);
     void QuitarNovedad();
     void UserRating();
+    // The reset control: asks first, telling how many solved quizzes of the
+    // six sections the reset would delete; the panel's own button resets.
+    void PreguntarResetear();
 
     // Progress totals.
     void CargarAciertos();

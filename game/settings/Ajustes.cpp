@@ -2,12 +2,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
+#include "game/screens/SeccionesManager.h"
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
@@ -73,22 +75,18 @@ void Ajustes::CerrarAcerca() {
 }
 
 void Ajustes::PreguntarReset() {
-    if (panelReset) panelReset->SetActive(true);
-}
-
-void Ajustes::CerrarReset() {
-    if (panelReset) panelReset->SetActive(false);
+    // The settings belong to the section menu, whose question tells what a
+    // reset loses.
+    if (auto* sm = gameObject().GetComponent<SeccionesManager>())
+        sm->PreguntarResetear();
+    else
+        engine::Log::Warning("Ajustes: no section menu to ask about the reset");
 }
 
 void Ajustes::CambiarIdioma() {
     if (!f) return;
     f->CambiarIdioma();
     f->IrEscena(0);
-}
-
-void Ajustes::Resetear() {
-    CerrarReset();
-    if (f) f->ResetearJuego();
 }
 
 void Ajustes::Privacidad() {
@@ -107,7 +105,6 @@ void Ajustes::Fields(engine::FieldList& f) {
     f("txtSonido", txtSonido);
     f("panelAcerca", panelAcerca);
     f("txtVersion", txtVersion);
-    f("panelReset", panelReset);
 }
 
 }  // namespace crossbar

@@ -27,7 +27,6 @@ public:
     engine::Label* txtSonido = nullptr;
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
-    engine::GameObject* panelReset = nullptr;
 
     void Start() override;
 
@@ -37,13 +36,12 @@ public:
     void CambiarSonido();
     void MostrarAcerca();
     void CerrarAcerca();
+    // The menu's reset question (SeccionesManager::PreguntarResetear), over
+    // the settings; its own Reset button resets.
     void PreguntarReset();
-    void CerrarReset();
     // The menu's own actions, from the panel: the language choice (back to
-    // the start-up screen), the reset once its question is answered, and the
-    // privacy text.
+    // the start-up screen) and the privacy text.
     void CambiarIdioma();
-    void Resetear();
     void Privacidad();
 
     // Applies the stored sound choice to the audio (at start-up).

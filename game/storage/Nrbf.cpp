@@ -341,8 +341,18 @@ std::optional<std::uint8_t> RootRecordType(std::string_view bytes) {
 
 bool HoldsOtherRootThanPlayer(std::string_view bytes) {
     auto type = RootRecordType(bytes);
+    if (!type) return false;
     // A class's library record comes before the class record itself.
-    return type && *type != kLibrary && *type != kClassWithMembersAndTypes;
+    if (*type != kLibrary && *type != kClassWithMembersAndTypes) return true;
+    // A class record that reads whole as far as its name, of another class.
+    Reader in(bytes);
+    std::int32_t rootId, id;
+    std::string name;
+    if (!ReadHeader(in, rootId)) return false;
+    if (*type == kLibrary && (!in.Record(kLibrary) || !in.Int32(id) || !in.String(name)))
+        return false;
+    if (!in.Record(kClassWithMembersAndTypes) || !in.Int32(id) || !in.String(name)) return false;
+    return id == rootId && name != kClassName;
 }
 
 bool HoldsOtherRootThanStringArray(std::string_view bytes) {

@@ -13,6 +13,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace engine;
 using crossbar::app::ScriptDriver;
@@ -105,6 +106,96 @@ TEST_F(DriverTest, WhereGivesTheCanvasPointATapOrPressClicks) {
     EXPECT_EQ(Run("where-button Board.Press 1"), key);
     board->keys[1]->gameObject().localScale = {0, 0, 1};
     EXPECT_EQ(Run("where Board.keys[1]").rfind("error", 0), 0u);
+}
+
+// The rows of a list, for scripts.
+class Rows : public Behaviour {
+public:
+    std::vector<Button*> rows;
+    std::string ClassName() const override { return "List"; }
+    void Fields(FieldList& f) override { f("rows", rows); }
+};
+
+// A list of eight rows, 200 units each, in a viewport that shows three.
+class ListDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.RegisterScreen(0, [this](GameObject& canvas) {
+            GameObject* view = canvas.AddChild("view");
+            view->anchoredPosition = {0, 0};
+            view->sizeDelta = {600, 600};
+            view->clipsChildren = true;
+            view->AddComponent<Image>();
+            scroll = view->AddComponent<ScrollView>();
+            scroll->horizontal = false;
+            scroll->inertia = false;
+            scroll->movementType = MovementType::Unrestricted;
+            content = view->AddChild("content");
+            content->sizeDelta = {600, 1600};
+            // The top row at the top of the view, the others below it.
+            content->anchoredPosition = {0, -500};
+            scroll->content = content;
+            auto* list = view->AddComponent<Rows>();
+            for (int i = 0; i < 8; ++i) {
+                GameObject* row = content->AddChild("row" + std::to_string(i));
+                row->sizeDelta = {600, 200};
+                row->anchoredPosition = {0, 700.0f - 200.0f * static_cast<float>(i)};
+                row->AddComponent<Image>();
+                auto* b = row->AddComponent<Button>();
+                b->AddListener([this, i] { picked = i; }, {"List", "Pick", std::to_string(i)});
+                list->rows.push_back(b);
+            }
+        });
+        engine.Start(0);
+        driver.Execute("frames 1");
+    }
+    std::string Run(const std::string& line) { return driver.Execute(line); }
+
+    Engine engine;
+    ScriptDriver driver{engine, {}};
+    ScrollView* scroll = nullptr;
+    GameObject* content = nullptr;
+    int picked = -1;
+};
+
+TEST_F(ListDriverTest, PressRefusesARowScrolledOutOfTheView) {
+    EXPECT_EQ(Run("press List.Pick 0"), "ok");
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(Run("press List.Pick 2"), "ok");
+    EXPECT_EQ(picked, 2);
+    // Row 3 lies below the view: no click lands on what is there instead.
+    picked = -1;
+    EXPECT_EQ(Run("press List.Pick 3"),
+              "error the button bound to List.Pick 3 is not visible: scrolled out of view");
+    EXPECT_EQ(picked, -1);
+    // Scrolled into view, it can be pressed.
+    content->anchoredPosition.y += 200;
+    Run("frames 1");
+    EXPECT_EQ(Run("press List.Pick 3"), "ok");
+    EXPECT_EQ(picked, 3);
+    EXPECT_EQ(Run("press List.Pick 0").rfind("error the button bound to List.Pick 0 is not", 0),
+              0u);
+}
+
+TEST_F(ListDriverTest, DragMovesTheContentByTheWholeWay) {
+    struct Case {
+        float dy;
+        int steps;
+    };
+    // One step past the threshold, steps of exactly the threshold, a step
+    // just past it, many small steps, and upward and downward.
+    const Case cases[] = {{100, 1}, {100, 10}, {11, 1}, {-240, 3}, {400, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dy) + " in " + std::to_string(c.steps));
+        content->anchoredPosition.y = -500;
+        Run("frames 1");
+        EXPECT_EQ(
+            Run("drag List.rows[1] 0 " + std::to_string(c.dy) + " " + std::to_string(c.steps)),
+            "ok");
+        EXPECT_FLOAT_EQ(content->anchoredPosition.y, -500 + c.dy);
+    }
+    // A drag is no click of the row it began on.
+    EXPECT_EQ(picked, -1);
 }
 
 TEST(DriverPixel, GivesTheMeanColourAroundACanvasPoint) {

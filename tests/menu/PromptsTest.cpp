@@ -101,6 +101,12 @@ TEST_F(MenuTest, TheReviewFlowHidesThePromptOnlyWhenItsLaunchSucceeds) {
          [](engine::ScriptedReview& r) { r.ScriptLaunchError(engine::ReviewErrorCode::Cancelled); },
          false, "Cancelled"},
         {"launch", [](engine::ScriptedReview& r) { r.ScriptOk(); }, true, "LaunchFlow operation: "},
+        // A failure none of the codes names is logged as the service gave it.
+        {"request error of its own",
+         [](engine::ScriptedReview& r) { r.ScriptRequestError("QuotaExceeded"); }, false,
+         "QuotaExceeded"},
+        {"launch error of its own", [](engine::ScriptedReview& r) { r.ScriptLaunchError("-100"); },
+         false, "LaunchFlow operation: LaunchReviewFlow (done, -100)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

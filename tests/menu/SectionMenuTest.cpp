@@ -43,6 +43,35 @@ TEST_F(MenuTest, OnlyEntriesEndingInTheMarkerCountAndDamagedOnesAreSkipped) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Logos1.kvd: entry 4 is empty"));
 }
 
+TEST_F(MenuTest, EmptyEntriesAreToldOnceForEachFile) {
+    struct Case {
+        std::vector<std::string> entries;
+        const char* told;  // the one warning, or none
+    };
+    const Case cases[] = {
+        {{"A*", "B"}, nullptr},
+        {{"A*", ""}, "Logos1.kvd: entry 1 is empty; counted as unsolved"},
+        {{"", "", "A*"}, "Logos1.kvd: 2 entries are empty, the first at 0; counted as unsolved"},
+        {std::vector<std::string>(300, ""),
+         "Logos1.kvd: 300 entries are empty, the first at 0; counted as unsolved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.size());
+        SaveLevel("Logos1.kvd", c.entries);
+        log.Clear();
+        OpenMenu();
+        std::vector<std::string> warnings;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Warning &&
+                line.text.find("Logos1.kvd") != std::string::npos)
+                warnings.push_back(line.text);
+        if (c.told)
+            EXPECT_EQ(warnings, std::vector<std::string>{c.told});
+        else
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+}
+
 TEST_F(MenuTest, EachFileCountsForItsOwnSection) {
     for (const char* file :
          {"Logos7.kvd", "Jugadores7.kvd", "Jugadores8.kvd", "Jugadores11.kvd", "Managers.kvd"})

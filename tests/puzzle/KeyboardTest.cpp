@@ -28,6 +28,38 @@ TEST_F(PuzzleTest, TypedLettersInAnyCaseSpellTheAnswerLikeTaps) {
     }
 }
 
+TEST_F(PuzzleTest, AccentedLettersTypedTakeThePlainLetterOfTheBoard) {
+    struct Case {
+        const char* answer;
+        const char* typed;
+        const char* shown;
+    };
+    // The board writes MBAPPE plain: é is its E. Where the board has the
+    // accented letter itself, that is the one taken.
+    const Case cases[] = {{".MBAPPE", "mbappé", "MBAPPE"},
+                          {".OZIL", "Özil", "OZIL"},
+                          {".ALA", "àlá", "ALA"},
+                          {".JOSÉ", "josé", "JOSÉ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Open({c.answer});
+        log.Clear();
+        ASSERT_EQ(Run(std::string("type ") + c.typed), "ok");
+        EXPECT_EQ(Typed(), c.shown);
+        EXPECT_TRUE(Logged("Correcto"));
+    }
+}
+
+TEST_F(PuzzleTest, LettersOfTheirOwnNeverStandForThePlainOnes) {
+    // N, U and C are on the board: ñ, Ü and ç take none of them (at most a
+    // filler of their own letter, when the pool has one).
+    Open({".NUC"});
+    for (const char* key : {"ñ", "Ü", "ç"})
+        ASSERT_EQ(Run(std::string("key ") + key), "ok");
+    for (char plain : {'N', 'U', 'C'})
+        EXPECT_EQ(Typed().find(plain), std::string::npos) << Typed();
+}
+
 TEST_F(PuzzleTest, AKeyMatchesOnlyItsOwnLetter) {
     Open({".ESPAÑA"});
     GameManager& gm = Gm();

@@ -131,6 +131,35 @@ TEST_F(Drawing, ClippingHidesChildrenOutsideTheirParent) {
     EXPECT_TRUE(Near(At(b, 630, 1000), {0, 0, 0, 255}));
 }
 
+TEST_F(Drawing, NothingParkedOutsideTheCanvasShowsInTheBars) {
+    // A wide target: the canvas, half size, in the middle, bars at the sides.
+    for (bool ground : {false, true}) {
+        SCOPED_TRACE(ground ? "over an opaque ground" : "over the background");
+        Build([ground](GameObject& canvas) {
+            if (ground) Box(canvas, {540, 960}, {1080, 1920}, {0, 0, 1, 1});
+            // A panel parked right of the canvas, one across its edge, one below it.
+            Box(canvas, {1300, 960}, {300, 300}, {1, 0, 0, 1});
+            Box(canvas, {1080, 400}, {300, 300}, {0, 1, 0, 1});
+            Box(canvas, {540, -200}, {300, 300}, {1, 0, 0, 1});
+        });
+        Offscreen wide(1600, 960);
+        ASSERT_TRUE(wide.Ok());
+        ASSERT_TRUE(wide.Draw(engine.Roots()));
+        Bitmap b = wide.Pixels();
+        Renderer probe(nullptr);
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+        const Rgba8 bars{byte(probe.letterbox.r), byte(probe.letterbox.g), byte(probe.letterbox.b),
+                         255};
+        // The canvas spans pixels 530 to 1070; canvas y 960 is row 480.
+        EXPECT_TRUE(Near(b.At(1180, 480), bars));
+        EXPECT_TRUE(Near(b.At(1075, 780), bars));
+        EXPECT_TRUE(Near(b.At(1065, 780), {0, 255, 0, 255}));
+        EXPECT_TRUE(Near(b.At(1599, 0), bars));
+        EXPECT_TRUE(Near(b.At(10, 959), bars));
+        EXPECT_TRUE(Near(b.At(800, 480), ground ? Rgba8{0, 0, 255, 255} : Background()));
+    }
+}
+
 TEST_F(Drawing, PartlyFilledImagesShowOnlyTheirFilledPart) {
     Build([](GameObject& canvas) {
         auto* bar = Box(canvas, {540, 1000}, {400, 40}, {0, 1, 0, 1})->GetComponent<Image>();

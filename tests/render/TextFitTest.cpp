@@ -129,6 +129,10 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
         Run("press Funciones.SetGDPR");
         Run("frames 30");
         Check(language, "menu");
+        Run("press SeccionesManager.PreguntarResetear");
+        Run("frames 2");
+        Check(language, "reset question");
+        Run("press PanelPregunta.Cerrar PanelReset");
         Run("press SeccionesManager.CargarSeccion 1");
         Run("wait 2");
         Check(language, "section");

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace engine;
 
@@ -174,6 +175,98 @@ TEST_F(Events, BackIsHeldWhileDownAndAQuickTapStillLastsAFrame) {
 
     Key(SDL_KEYDOWN, SDL_SCANCODE_A);
     EXPECT_FALSE(engine.GetInput().BackHeld());
+}
+
+TEST_F(Events, ClicksInTheBarsReachNothingParkedThere) {
+    // A wide window: the canvas in the middle third, bars at the sides.
+    mapper.SetSizes(1620, 960, 1620, 960);
+    GameObject* parked = engine.ScreenRoot().FindDescendant("button");
+    // Moved right across the canvas's edge: canvas x 990 to 1290, of which
+    // 1080 on lies in the right-hand bar (window pixels from 1080).
+    parked->anchoredPosition = {600, 0};
+    engine.Frame(1 / 60.0f);
+    Send(SDL_MOUSEBUTTONDOWN, 1150, 480);
+    Send(SDL_MOUSEBUTTONUP, 1150, 480);
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    // The part of it left inside the canvas still takes a click.
+    Send(SDL_MOUSEBUTTONDOWN, 1040, 480);
+    Send(SDL_MOUSEBUTTONUP, 1040, 480);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Events, BackHeldAcrossAScreenChangeIsSpentUntilLetGo) {
+    int opened = 0;
+    engine.RegisterScreen(1, [&opened](GameObject&) { ++opened; });
+    Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    Frame();
+    EXPECT_TRUE(engine.GetInput().BackHeld());
+    // The press changes the screen; the new one does not see the key still down.
+    engine.LoadScreen(1);
+    Frame();
+    EXPECT_EQ(opened, 1);
+    for (int i = 0; i < 9; ++i) {
+        Frame();
+        EXPECT_FALSE(engine.GetInput().BackHeld());
+    }
+    Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    Frame();
+    // The next press is the new screen's.
+    Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    Frame();
+    EXPECT_TRUE(engine.GetInput().BackHeld());
+}
+
+TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
+    engine.RegisterScreen(1, [](GameObject& canvas) {
+        GameObject* view = canvas.AddChild("view");
+        view->sizeDelta = {600, 600};
+        view->AddComponent<Image>();
+        auto* scroll = view->AddComponent<ScrollView>();
+        scroll->inertia = false;
+        scroll->movementType = MovementType::Unrestricted;
+        scroll->content = view->AddChild("content");
+        scroll->content->sizeDelta = {600, 2000};
+    });
+    engine.LoadScreen(1);
+    Frame();
+    GameObject* content = engine.ScreenRoot().FindDescendant("content");
+    struct Case {
+        float x, y;  // notches
+        bool flipped;
+        Vec2 moved;  // canvas units, y up
+    };
+    // Down (toward the player) shows what lies below: the content goes up.
+    const float step = EventMapper::kWheelStep;
+    const Case cases[] = {{0, -1, false, {0, step}},
+                          {0, 2, false, {0, -2 * step}},
+                          {0, -1, true, {0, -step}},
+                          {1, 0, false, {-step, 0}},
+                          {0, 0.5f, false, {0, -step / 2}}};
+    Send(SDL_MOUSEMOTION, 270, 480);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        content->anchoredPosition = {0, 0};
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseX = c.x;
+        e.wheel.preciseY = c.y;
+        e.wheel.direction = c.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        mapper.Handle(e, engine.GetInput());
+        Frame();
+        EXPECT_FLOAT_EQ(content->anchoredPosition.x, c.moved.x);
+        EXPECT_FLOAT_EQ(content->anchoredPosition.y, c.moved.y);
+    }
+    // Outside the list the wheel moves nothing.
+    content->anchoredPosition = {0, 0};
+    Send(SDL_MOUSEMOTION, 10, 10);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = -1;
+    mapper.Handle(e, engine.GetInput());
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 }
 
 TEST_F(Events, LosingFocusEndsAPress) {

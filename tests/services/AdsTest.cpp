@@ -215,6 +215,41 @@ TEST_F(AdsHeadless, StatusFollowsTheCurrentAdvert) {
     EXPECT_FALSE(status().showing);
 }
 
+TEST_F(AdsHeadless, RewardsAndClosesGoToTheAdvertShownNotTheNewest) {
+    HeadlessAds ads;
+    auto shown = ads.CreateRewardedAd("unit");
+    Seen first, second;
+    shown->SetHandlers(Recording(first));
+    ads.FireLoaded();
+    Queue().Drain();
+    shown->Show();
+    // A newer advert comes (the screen was left, or the shown one closed).
+    auto newer = ads.CreateRewardedAd("unit");
+    newer->SetHandlers(Recording(second));
+    EXPECT_TRUE(ads.Status().showing);
+    ads.FireClosed();
+    ads.FireReward();
+    Queue().Drain();
+    EXPECT_EQ(first.closed, 1);
+    EXPECT_EQ(first.rewards, 1);
+    EXPECT_EQ(second.closed + second.rewards, 0);
+    EXPECT_FALSE(ads.Status().showing);
+    // With no shown advert owed them, events go to the newest, as before.
+    ads.FireReward();
+    ads.FireClosed();
+    ads.FireLoaded();
+    Queue().Drain();
+    EXPECT_EQ(first.rewards, 1);
+    EXPECT_EQ(second.rewards, 1);
+    EXPECT_EQ(second.closed, 1);
+    EXPECT_EQ(second.loaded, 1);
+    // Shown again, an advert is owed a reward again.
+    newer->Show();
+    ads.FireReward();
+    Queue().Drain();
+    EXPECT_EQ(second.rewards, 2);
+}
+
 TEST_F(AdsHeadless, BannersAndInitialisation) {
     HeadlessAds ads;
     bool initialised = false;

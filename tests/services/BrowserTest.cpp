@@ -110,6 +110,26 @@ TEST_F(DesktopBrowserTest, RefusesWithoutStartingAnything) {
     EXPECT_EQ(WaitForOutput(), "1\nhttps://crossbar.example/ok");
 }
 
+TEST_F(DesktopBrowserTest, TheOpenerIsReapedOnceItEndsWhileTheGameRunsOn) {
+    // An opener that leaves its process id and ends at once.
+    std::string path = folder.Path() + "/quick-opener";
+    std::ofstream(path) << "#!/bin/sh\necho $$ > \"" << output << ".part\" && mv \"" << output
+                        << ".part\" \"" << output << "\"\n";
+    ::chmod(path.c_str(), 0755);
+    DesktopBrowser browser(path);
+    ASSERT_TRUE(browser.Open("https://crossbar.example/privacy"));
+    std::optional<std::string> pid = WaitForOutput();
+    ASSERT_TRUE(pid);
+    while (!pid->empty() && pid->back() == '\n')
+        pid->pop_back();
+    // A zombie keeps its /proc entry until its parent waits for it.
+    const std::string proc = "/proc/" + *pid;
+    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::filesystem::exists(proc) && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(std::filesystem::exists(proc)) << "opener " << *pid << " left unreaped";
+}
+
 TEST_F(DesktopBrowserTest, AMissingOpenerIsAWarningNotACrash) {
     DesktopBrowser browser(folder.Path() + "/no-such-opener");
     LogCapture log;

@@ -304,8 +304,9 @@ TEST_F(SectionPagerTest, MovesAreIgnoredBeforeASectionIsOpen) {
     EXPECT_EQ(pager->CurrentPage(), 0);
     EXPECT_EQ(pager->txtTitulo->text, "Crests 1");
     EXPECT_EQ(Audio::PlayCount("page"), 0);
-    // The drag leaves the content where it was let go.
-    EXPECT_EQ(Content().anchoredPosition.x, 4320 - 150);
+    // The drag leaves the content where it was let go: moved by the
+    // pointer's whole way, the threshold before the drag began included.
+    EXPECT_EQ(Content().anchoredPosition.x, 4320 - 150 - Input::kDragThreshold);
 }
 
 TEST_F(SectionPagerTest, AMoveShowsTheLevelOfItsPage) {

@@ -93,8 +93,18 @@ TEST_F(SaveSystemTest, UnreadablePlayerFileLoadsAsNoneAndOnlyDamageIsLogged) {
         std::string bytes;
         bool damaged;
     };
-    const Case notAPlayer[] = {
-        {GoldenProgressFile(), false}, {GoldenPlayerFile().substr(0, 100), true}, {"", true}};
+    // A whole record of another class is someone else's data, however it
+    // goes on; one cut inside its name is damage.
+    std::string otherClass = GoldenPlayerFile();
+    const std::size_t name = otherClass.find("PlayerData");
+    ASSERT_NE(name, std::string::npos);
+    otherClass[name + 9] = 'b';
+    const Case notAPlayer[] = {{GoldenProgressFile(), false},
+                               {otherClass, false},
+                               {otherClass.substr(0, name + 10), false},
+                               {otherClass.substr(0, name + 9), true},
+                               {GoldenPlayerFile().substr(0, 100), true},
+                               {"", true}};
     for (const Case& c : notAPlayer) {
         files->files[kPlayerPath] = c.bytes;
         Player player;

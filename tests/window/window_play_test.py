@@ -190,7 +190,8 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
     log_path = os.path.join(work, name + ".log")
     env = dict(os.environ, DISPLAY=display.name, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
     with open(log_path, "w") as log:
-        proc = subprocess.Popen([game, "--data-dir", data, "--seed", SEED, "--date", DATE],
+        proc = subprocess.Popen([game, "--data-dir", data, "--seed", SEED, "--date", DATE,
+                                 "--verbose"],
                                 stdout=subprocess.DEVNULL, stderr=log, env=env)
     try:
         window = xdotool(display, "search", "--sync", "--onlyvisible", "--name", "^Crossbar$")

@@ -1,0 +1,264 @@
+// Roads a player takes through the real screens, on the real services of a
+// headless run in a fresh data folder: a rewarded advert watched while
+// leaving the puzzle screen, or whose reward comes after its close; the hints
+// after a reward; the question before the reset of all progress.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScriptDriver.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "game/ads/Bonificado.h"
+#include "game/content/Catalog.h"
+#include "game/storage/Player.h"
+#include "game/storage/PrefKeys.h"
+#include "game/storage/SaveSystem.h"
+#include "tests/support/InProcessGame.h"
+
+using namespace crossbar;
+using nlohmann::json;
+
+namespace {
+
+class PlayerRoadTest : public ::testing::Test {
+protected:
+    // A game whose stored player has `coins` coins.
+    void Start(int coins) {
+        auto catalog = std::make_shared<const Data>(
+            Catalog::Parse(R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
+                                          {"acierto": ".CAFE", "img": "crest-ajax"},
+                                          {"acierto": ".DEED", "img": "crest-milan"}]})",
+                           "road.json")
+                .data);
+        support::InProcessGame::Setup setup;
+        setup.name = "player-road";
+        setup.catalog = catalog;
+        setup.seed = 11;
+        setup.beforeScreens = [coins] {
+            // A returning player: the menu keeps the stored coins.
+            engine::Services::Prefs().SetInt(PrefKeys::jugador2020, 2);
+            Player stored;
+            stored.coins = coins;
+            SaveSystem::SavePlayer(stored);
+        };
+        game = std::make_unique<support::InProcessGame>(setup);
+        driver = game->driver.get();
+        Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+        Run("wait-screen 1");
+        Run("press Funciones.SetGDPR");
+    }
+    void TearDown() override { game.reset(); }
+
+    std::string Run(const std::string& line) {
+        std::string out = driver->Execute(line);
+        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
+        return out;
+    }
+    json Value(const std::string& line) { return json::parse(Run(line).substr(3)); }
+    int Coins() { return Value("get SeccionesManager.jugador")["coins"]; }
+    // The coins in the player file, as the next start reads them.
+    int StoredCoins() { return SaveSystem::LoadPlayer().value_or(PlayerData{}).coins; }
+
+    void OpenFirstQuiz() {
+        Run("press SeccionesManager.CargarSeccion 1");
+        Run("wait 2");
+        Run("press SeccionesManager.CargarNivel 1");
+        Run("wait-screen 2");
+        Run("press NivelController.ElementoElegido 0");
+        Run("wait-screen 3");
+        Run("press Funciones.Disabled Tutorial");
+    }
+    // Waits for the offer, opens the offers panel and starts the advert.
+    void WatchTheOffer() {
+        Run("ads load");
+        Run("wait 121");
+        ASSERT_TRUE(Value("get LocalizationManager.botonMas"));
+        Run("press GameManager.PedirPistas");
+        Run("wait 1.6");
+        Run("press Bonificado.UserChoseToWatchAd");
+        ASSERT_TRUE(Value("ads status")["showing"]);
+    }
+    bool HintAvailable(const std::string& hint) {
+        return Value("get GameManager." + hint)["interactable"];
+    }
+
+    std::unique_ptr<support::InProcessGame> game;
+    app::ScriptDriver* driver = nullptr;
+};
+
+TEST_F(PlayerRoadTest, AnAdvertWatchedWhileLeavingThePuzzleScreenStillPays) {
+    struct Case {
+        const char* name;
+        const char* leave;  // how the player leaves while the advert plays
+        bool rewardFirst;   // the network's order of reward and close
+    };
+    const Case cases[] = {{"Back, reward then close", "key back", true},
+                          {"Back, close then reward", "key back", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(5);
+        OpenFirstQuiz();
+        WatchTheOffer();
+        Run(c.leave);
+        Run("wait-screen 2 5");
+        Run(c.rewardFirst ? "ads reward" : "ads close");
+        Run(c.rewardFirst ? "ads close" : "ads reward");
+        Run("frames 1");
+        EXPECT_EQ(Coins(), 8);
+        EXPECT_EQ(StoredCoins(), 8);
+        // The offer is down and a new wait of 250 s runs.
+        EXPECT_FALSE(Value("get LocalizationManager.botonMas"));
+        EXPECT_TRUE(Value("get LocalizationManager.iniciarTiempo"));
+        EXPECT_GT(Value("get LocalizationManager.contador").get<double>(), 240);
+        EXPECT_EQ(Bonificado::AdvertsInFlight(), 0u);
+        game.reset();
+    }
+}
+
+TEST_F(PlayerRoadTest, ARewardSentAfterTheCloseStillPaysOnThePuzzleScreen) {
+    Start(5);
+    OpenFirstQuiz();
+    WatchTheOffer();
+    Run("ads close");
+    Run("frames 1");
+    EXPECT_EQ(Coins(), 5);
+    Run("ads reward");
+    Run("frames 1");
+    EXPECT_EQ(Coins(), 8);
+    EXPECT_EQ(StoredCoins(), 8);
+    EXPECT_EQ(Value("get GameManager.txtPistasTop")["text"], "8/15");
+    EXPECT_EQ(Bonificado::AdvertsInFlight(), 0u);
+}
+
+TEST_F(PlayerRoadTest, TheHintsFollowTheCoinsAReward) {
+    // 3 coins: solve (5) is locked; a reward makes 6 and opens it at once.
+    Start(3);
+    OpenFirstQuiz();
+    EXPECT_TRUE(HintAvailable("pistaMostrarLetra"));
+    EXPECT_FALSE(HintAvailable("pistaResolver"));
+    WatchTheOffer();
+    Run("ads reward");
+    Run("ads close");
+    Run("frames 1");
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_TRUE(HintAvailable("pistaResolver"));
+    // The offers panel goes away, and the hint can be bought.
+    Run("press Funciones.AnimarObjeto Ofertas");
+    Run("wait 1.6");
+    Run("press GameManager.Resolver");
+    EXPECT_EQ(Coins(), 1);
+}
+
+TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
+    Start(7);
+    OpenFirstQuiz();
+    // One quiz solved: it is what a reset would lose.
+    Run("type ABBA");
+    Run("wait 1.3");
+    Run("wait-screen 3");
+    Run("key back");
+    Run("wait-screen 2");
+    Run("key back");
+    Run("wait-screen 1");
+    const std::filesystem::path progress = game->Folder() / "filesLogos1.kvd";
+    ASSERT_TRUE(std::filesystem::exists(progress));
+
+    // The menu's button asks; nothing is deleted yet, and Cancel keeps it all.
+    Run("press SeccionesManager.PreguntarResetear");
+    EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
+    EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
+              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+    EXPECT_TRUE(std::filesystem::exists(progress));
+    Run("press PanelPregunta.Cerrar PanelReset");
+    EXPECT_FALSE(Value("get SeccionesManager.panelReset")["shown"]);
+    EXPECT_EQ(Run("screen"), "ok 1");
+    EXPECT_TRUE(std::filesystem::exists(progress));
+    // The reset is on the question's own button only.
+    EXPECT_EQ(driver->Execute("press Funciones.ResetearJuego").rfind("error", 0), 0u);
+
+    Run("press SeccionesManager.PreguntarResetear");
+    Run("press Funciones.ResetearJuego");
+    EXPECT_FALSE(std::filesystem::exists(progress));
+    EXPECT_EQ(Run("screen"), "ok 0");
+    Run("wait-screen 1");
+    EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
+    EXPECT_EQ(Coins(), 8);
+}
+
+TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
+    Start(7);
+    OpenFirstQuiz();
+    Run("type ABBA");
+    Run("wait 1.3");
+    Run("wait-screen 3");
+    Run("key back");
+    Run("wait-screen 2");
+    Run("key back");
+    Run("wait-screen 1");
+    const std::filesystem::path progress = game->Folder() / "filesLogos1.kvd";
+    ASSERT_TRUE(std::filesystem::exists(progress));
+
+    Run("press Ajustes.Mostrar");
+    Run("press Ajustes.PreguntarReset");
+    EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
+    EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
+              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+    // Cancel goes back to the settings, with everything kept.
+    Run("press PanelPregunta.Cerrar PanelReset");
+    EXPECT_TRUE(Value("get Ajustes.panelAjustes")["shown"]);
+    EXPECT_TRUE(std::filesystem::exists(progress));
+    Run("press Ajustes.PreguntarReset");
+    Run("press Funciones.ResetearJuego");
+    EXPECT_FALSE(std::filesystem::exists(progress));
+    EXPECT_EQ(Run("screen"), "ok 0");
+}
+
+TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {
+    Start(7);
+    struct Case {
+        const char* file;
+        const char* none;  // the text with nothing solved
+    };
+    const Case cases[] = {
+        {"localizedText_en.json", "No solved quiz will be lost."},
+        {"localizedText_es.json", "No perderás ninguna pregunta acertada."},
+        {"localizedText_de.json", "Du verlierst keine gelöste Quizfrage."},
+        {"localizedText_fr.json", "Tu ne perdras aucun quiz résolu."},
+        {"localizedText_it.json", "Non perderai nessun quiz risolto."},
+        {"localizedText_po.json", "Você não vai perder nenhum quiz resolvido."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // The language pager opens on this language's page.
+        Run(std::string("pref set-string idioma ") + c.file);
+        Run("press Funciones.CambiarIdioma");
+        Run("wait-screen 0");
+        Run(std::string("press LocalizationManager.LoadLocalizedText ") + c.file);
+        Run("wait-screen 1");
+        Run("press SeccionesManager.PreguntarResetear");
+        std::string text = Value("get PanelPregunta.texto")["text"];
+        EXPECT_EQ(text.rfind(c.none, 0), 0u) << text;
+        json labels = Value("labels SeccionesManager.panelReset");
+        for (const json& label : labels)
+            EXPECT_EQ(label["text"].get<std::string>().find("Localized text not found"),
+                      std::string::npos)
+                << label;
+        Run("press PanelPregunta.Cerrar PanelReset");
+    }
+}
+
+TEST_F(PlayerRoadTest, ReviewAnswersOkForAnyErrorName) {
+    Start(7);
+    for (const char* line :
+         {"review request-error ServiceUnavailable", "review request-error Teapot",
+          "review launch-error Cancelled", "review launch-error -100", "review ok"})
+        EXPECT_EQ(driver->Execute(line), "ok") << line;
+    for (const char* line :
+         {"review", "review request-error", "review launch-error a b", "review maybe"})
+        EXPECT_EQ(driver->Execute(line).rfind("error usage", 0), 0u) << line;
+}
+
+}  // namespace
