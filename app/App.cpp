@@ -35,10 +35,12 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
     hooks.screenshot = [&engine](const std::string& path) {
         return engine::SaveScreenshot(engine, path);
     };
-    // One offscreen target for the run, so its textures are made once.
-    auto offscreen = std::make_shared<engine::Offscreen>();
+    // One offscreen target for the run, so its textures are made once; made
+    // when a command first needs the frame, as most scripts never do.
+    auto offscreen = std::make_shared<std::unique_ptr<engine::Offscreen>>();
     hooks.frame = [&engine, offscreen] {
-        return offscreen->Draw(engine.Roots()) ? offscreen->Pixels() : engine::Bitmap();
+        if (!*offscreen) *offscreen = std::make_unique<engine::Offscreen>();
+        return (*offscreen)->Draw(engine.Roots()) ? (*offscreen)->Pixels() : engine::Bitmap();
     };
     ScriptDriver driver(engine, hooks, &log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);

@@ -3,8 +3,10 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "engine/core/Memory.h"
 
 int main(int argc, char** argv) {
+    engine::KeepLargeBlocksReturnable();
     std::string error;
     auto options = crossbar::app::ParseOptions({argv + 1, argv + argc}, error);
     if (!options) {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "bench/BenchWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -256,6 +258,71 @@ void BM_SteadyFrame(benchmark::State& state) {
     state.SetLabel(Name(where));
 }
 BENCHMARK(BM_SteadyFrame)->ArgsProduct({kWheres, {0, 540, 1080}})->Unit(benchmark::kMicrosecond);
+
+// The floor of a frame at 1080 x 1920: a software target of that size that is
+// only cleared and presented.
+class ClearAndPresent {
+public:
+    ClearAndPresent(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          target_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+    ~ClearAndPresent() {
+        if (target_) SDL_DestroyRenderer(target_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    void Frame() {
+        SDL_SetRenderDrawColor(target_, 18, 41, 31, 255);
+        SDL_RenderClear(target_);
+        SDL_RenderPresent(target_);
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* target_;
+};
+
+// Steady frames at 1080 x 1920 (the frame's logic and its draw) against the
+// floor, each step of one measured right after a step of the other, so that
+// the load of the machine weighs on both alike. Ten seconds of game time:
+// the ground drifts a pixel a second at this size, so its moves are counted
+// as often as they come. Reports both means, their ratio and the slowest
+// frame.
+void BM_SteadyFrameVsFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int where = static_cast<int>(state.range(0));
+    auto world = Reach(state, where);
+    if (!world) return;
+    engine::Engine& engine = *world->engine;
+    engine::Offscreen offscreen(1080, 1920);
+    offscreen.Draw(engine.Roots());
+    ClearAndPresent floor(1080, 1920);
+    double floorTotal = 0, frameTotal = 0, slowest = 0;
+    int drawn = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        floor.Frame();
+        const Clock::time_point middle = Clock::now();
+        engine.Frame(kStep);
+        offscreen.Draw(engine.Roots());
+        const Clock::time_point end = Clock::now();
+        floorTotal += std::chrono::duration<double>(middle - start).count();
+        const double frame = std::chrono::duration<double>(end - middle).count();
+        frameTotal += frame;
+        slowest = std::max(slowest, frame);
+        drawn += offscreen.SceneRenderer()->LastStats().drawn ? 1 : 0;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = floorTotal * 1e6 / n;
+    state.counters["frame_us"] = frameTotal * 1e6 / n;
+    state.counters["ratio"] = floorTotal > 0 ? frameTotal / floorTotal : 0;
+    state.counters["slowest_ms"] = slowest * 1e3;
+    state.counters["drawn"] = drawn / n;
+    state.SetLabel(Name(where));
+}
+BENCHMARK(BM_SteadyFrameVsFloor)
+    ->DenseRange(kStartup, kPuzzle)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // The puzzle board for one answer: the puzzle screen built and started on a
 // quiz of that many letters (a 26-letter answer takes both rows of 13).

@@ -3,12 +3,38 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
+
+// Whether the machine has a GPU to draw with. Where it has none, an
+// "accelerated" renderer is a software rasteriser behind OpenGL (Mesa's
+// llvmpipe), which costs tens of megabytes more than SDL's own software
+// renderer and draws no faster. A renderer named in SDL_RENDER_DRIVER is
+// left to SDL.
+bool GpuFound() {
+#ifdef __linux__
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+    std::error_code ec;
+    for (const char* node : {"/dev/nvidia0", "/dev/dri"})
+        if (std::filesystem::exists(node, ec)) {
+            if (std::string(node) != "/dev/dri") return true;
+            for (const auto& entry : std::filesystem::directory_iterator(node, ec))
+                if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+        }
+    return false;
+#else
+    return true;
+#endif
+}
 
 Window::Window() = default;
 
@@ -53,21 +79,36 @@ bool Window::Open(const WindowOptions& options) {
     // Small enough for any screen, large enough that the letters stay legible.
     SDL_SetWindowMinimumSize(window_, std::min(width, 180), std::min(height, 320));
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    target_ = SDL_CreateRenderer(window_, -1, flags);
-    synced_ = target_ && options.vsync;
-    if (!target_) {
-        Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() +
-                  "), drawing in software");
-        target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (GpuFound()) {
+        target_ = SDL_CreateRenderer(window_, -1, flags);
+        if (!target_)
+            Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                      "), drawing in software");
+    } else {
+        Log::Info("Window: no GPU found, drawing in software");
+        // And shown as it is: by default SDL puts a software window's pixels
+        // on the screen through an OpenGL texture, loading the software GL
+        // all the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // Software drawing says it waits for the display without doing so: the
+    // loop paces itself.
+    synced_ = false;
+    if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!target_) {
         Log::Error(std::string("Window: cannot draw in the window: ") + SDL_GetError());
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(target_, &info) == 0)
-        synced_ = synced_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    bool software = true;
+    if (SDL_GetRendererInfo(target_, &info) == 0) {
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        synced_ = options.vsync && !software && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    }
     renderer_ = std::make_unique<Renderer>(target_);
+    // SDL's software renderer draws on the window's own surface, which keeps
+    // its pixels from one frame to the next; a GPU's swapped buffers do not.
+    renderer_->SetRetainedTarget(software);
     // Typed letters arrive as text events. On by default on desktops; where
     // the keyboard is on the screen (a phone) it stays hidden, as the game
     // has letter buttons of its own.
@@ -96,11 +137,33 @@ bool Window::PumpEvents(Input& input) {
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
             open = false;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            UpdateSizes();
+        if (event.type == SDL_WINDOWEVENT) WindowEvent(event.window.event);
         events_.Handle(event, input);
     }
     return open;
+}
+
+void Window::WindowEvent(int what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSizes();
+            if (renderer_) renderer_->Invalidate();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Shown again, or its pixels lost: the next frame is drawn whole.
+            hidden_ = false;
+            if (renderer_) renderer_->Invalidate();
+            break;
+        default:
+            break;
+    }
 }
 
 void Window::EndFrame(Input& input) {
@@ -137,12 +200,17 @@ bool Window::WarmUp(const Engine& engine) {
     return false;
 }
 
-void Window::Present(const Engine& engine) {
-    if (!renderer_) return;
+bool Window::Present(const Engine& engine) {
+    if (!renderer_ || !FramePacer::ShouldDraw(hidden_)) return false;
     Viewport viewport = CurrentViewport();
-    renderer_->Draw(engine, viewport);
-    if (strip_) renderer_->DrawOver({strip_}, viewport.Below(stripHeight_));
+    if (strip_)
+        renderer_->Draw(engine, viewport, strip_, viewport.Below(stripHeight_));
+    else
+        renderer_->Draw(engine, viewport);
+    if (!renderer_->LastStats().drawn) return false;
     SDL_RenderPresent(target_);
+    ++presented_;
+    return true;
 }
 
 void FitWithin(int& width, int& height, int maxWidth, int maxHeight) {
@@ -165,12 +233,17 @@ int RunWindow(Engine& engine, const WindowOptions& options,
               const std::function<bool(float)>& beforeFrame) {
     Window window;
     if (!window.Open(options)) return 1;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double period = FramePeriod(window.RefreshRate());
-    Uint64 last = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point origin = Clock::now();
+    auto seconds = [origin] {
+        return std::chrono::duration<double>(Clock::now() - origin).count();
+    };
+    FramePacer pacer(window.RefreshRate());
+    double last = seconds();
     while (window.PumpEvents(engine.GetInput())) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = ClampFrameTime((now - last) / frequency);
+        const double now = seconds();
+        pacer.FrameStarted(now);
+        float dt = ClampFrameTime(now - last);
         last = now;
         // While a new screen that has started waits for its pictures, its
         // frames wait too, so that none of its first moments goes unseen.
@@ -179,14 +252,23 @@ int RunWindow(Engine& engine, const WindowOptions& options,
             engine.Frame(dt);
             window.EndFrame(engine.GetInput());
         }
-        const bool presented = !window.WarmUp(engine);
-        if (presented) window.Present(engine);
-        if (!window.Synced() || !presented) {
-            // No vertical sync to wait on: sleep out the rest of the frame.
-            double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+        const bool warmingUp = window.WarmUp(engine);
+        const bool presented = !warmingUp && window.Present(engine);
+        pacer.FrameEnded(presented || warmingUp);
+        // A present that waited for the display has paced this frame;
+        // otherwise wait out the rest of it, or until input comes.
+        if (!(presented && window.Synced())) {
+            const double wait = pacer.WaitFor(seconds());
+            if (wait > 0.002 &&
+                SDL_WaitEventTimeout(nullptr, static_cast<int>((wait - 0.001) * 1000)) == 1)
+                pacer.InputArrived();
+            // Input ends the idle wait, but not before a whole period.
+            const double rest = pacer.WaitFor(seconds());
+            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
         }
     }
+    Log::Info("Window: " + std::to_string(window.Presented()) + " frames presented in " +
+              std::to_string(static_cast<int>(seconds())) + " s");
     return 0;
 }
 

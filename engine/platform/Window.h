@@ -1,7 +1,10 @@
 #pragma once
 // The desktop window: a resizable portrait window showing the 1080 x 1920
 // canvas scaled to fit, with an accelerated renderer in step with the
-// display (or SDL's software renderer when there is none). Frames are drawn
+// display where there is a GPU (else SDL's software renderer, which costs
+// far less memory than a software OpenGL). A frame is drawn and presented
+// only when something on it changed, never faster than the display
+// refreshes, and not at all while the window is hidden or minimised. Frames are drawn
 // at the window's real pixels (more than its size in window units on a
 // high-DPI screen), so text and pictures are as sharp as the screen allows;
 // the window opens at a size that fits the screen. It feeds pointer
@@ -48,8 +51,13 @@ public:
     bool PumpEvents(Input& input);
     // After each engine frame (see EventMapper::EndFrame).
     void EndFrame(Input& input);
-    // Draws the engine's frame and shows it.
-    void Present(const Engine& engine);
+    // Draws the engine's frame and shows it, if anything on it changed and
+    // the window is shown; true when it was presented.
+    bool Present(const Engine& engine);
+    // Whether the window is hidden or minimised.
+    bool Hidden() const { return hidden_; }
+    // Frames presented so far.
+    long Presented() const { return presented_; }
     // After a screen change, makes the new screen's pictures and texts (one
     // frame's picture budget at a time) while the last frame stays on the
     // screen, so that its first drawing needs to make none. True while this
@@ -71,8 +79,11 @@ public:
     SDL_Window* Handle() const { return window_; }
     SDL_Renderer* Target() const { return target_; }
 
+    Renderer* SceneRenderer() const { return renderer_.get(); }
+
 private:
     void UpdateSizes();
+    void WindowEvent(int what);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* target_ = nullptr;
@@ -80,6 +91,8 @@ private:
     EventMapper events_;
     bool synced_ = false;
     bool startedVideo_ = false;
+    bool hidden_ = false;
+    long presented_ = 0;
     // The screen last presented (Engine::ScreenSerial), and the frames the
     // shown one has waited for its pictures.
     long presentedScreen_ = -1;
@@ -87,6 +100,10 @@ private:
     GameObject* strip_ = nullptr;
     float stripHeight_ = 0;
 };
+
+// Whether a GPU is there to draw with (or SDL_RENDER_DRIVER names a
+// renderer); where none is, windows draw with SDL's software renderer.
+bool GpuFound();
 
 // Shrinks a window size, keeping its proportions, until it fits within the
 // bounds (a portrait window on a short laptop screen); never enlarges it.

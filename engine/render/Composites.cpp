@@ -10,8 +10,6 @@ namespace {
 
 // Draws after which an unused composite is dropped (a second at 60 Hz).
 constexpr long kKeepFrames = 60;
-// The most pixels all composites together may hold (16 MB of RGBA).
-constexpr long kMaxPixels = 4 << 20;
 
 void Append(std::string& key, const void* data, std::size_t size) {
     key.append(static_cast<const char*>(data), size);
@@ -32,21 +30,19 @@ Composites::~Composites() {
         if (entry.composite) SDL_DestroyTexture(entry.composite);
 }
 
-bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
-                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
-    if (!texture || pieces.empty()) return false;
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+std::string Composites::KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                              std::uint8_t a, const std::vector<Piece>& pieces, int& left, int& top,
+                              int& width, int& height) {
+    left = INT_MAX, top = INT_MAX;
+    int right = INT_MIN, bottom = INT_MIN;
     for (const Piece& p : pieces) {
         left = std::min(left, p.dstX);
         top = std::min(top, p.dstY);
         right = std::max(right, p.dstX + p.dstW);
         bottom = std::max(bottom, p.dstY + p.dstH);
     }
-    const int width = right - left, height = bottom - top;
-    if (width <= 0 || height <= 0) return false;
-    const long area = static_cast<long>(width) * height;
-    if (area > kMaxPixels / 4) return false;
-
+    width = right - left;
+    height = bottom - top;
     // The same texture, tint and pieces placed the same way within the image,
     // wherever the image is on the target.
     std::string key;
@@ -59,11 +55,30 @@ bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r
                            p.dstX - left, p.dstY - top, p.dstW, p.dstH};
         Append(key, at, sizeof at);
     }
+    return key;
+}
+
+void Composites::Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                      std::uint8_t a, const std::vector<Piece>& pieces) {
+    if (pieces.empty()) return;
+    int left, top, width, height;
+    auto it = entries_.find(KeyOf(serial, r, g, b, a, pieces, left, top, width, height));
+    if (it != entries_.end()) it->second.lastUsed = frame_;
+}
+
+bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
+    if (!texture || pieces.empty()) return false;
+    int left, top, width, height;
+    std::string key = KeyOf(serial, r, g, b, a, pieces, left, top, width, height);
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > maxPixels_ / 2) return false;
 
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || pixels_ + area > kMaxPixels) return false;
+        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
         entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
         if (!entry.composite) return false;
         entry.width = width;
@@ -82,11 +97,8 @@ Composites::Entry& Composites::Use(const std::string& key, bool& steady) {
     return entry;
 }
 
-bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
-                      int width, int height) {
-    if (width <= 0 || height <= 0) return false;
-    const long area = static_cast<long>(width) * height;
-    if (area > kMaxPixels / 4) return false;
+std::string Composites::FillKey(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                                int width, int height) {
     // Serial 0 is no texture's: fills have keys of their own.
     std::string key;
     const std::uint64_t none = 0;
@@ -95,11 +107,25 @@ bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8
     Append(key, tint, sizeof tint);
     const int size[2] = {width, height};
     Append(key, size, sizeof size);
+    return key;
+}
 
+void Composites::KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int width,
+                          int height) {
+    auto it = entries_.find(FillKey(r, g, b, a, width, height));
+    if (it != entries_.end()) it->second.lastUsed = frame_;
+}
+
+bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
+                      int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    const long area = static_cast<long>(width) * height;
+    if (area > maxPixels_ / 2) return false;
+    const std::string key = FillKey(r, g, b, a, width, height);
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || pixels_ + area > kMaxPixels) return false;
+        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
         entry.composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
         if (!entry.composite) return false;
@@ -157,8 +183,40 @@ SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t
     return composite;
 }
 
+bool Composites::MayMake(long area) {
+    // Making a composite costs a direct draw and more: a screen's worth made
+    // at once would stall its frame, so each draw makes a quarter of the
+    // budget at most (and always one), the rest on the draws after it.
+    if (madeThisFrame_ > 0 && madeThisFrame_ + area > maxPixels_ / 4) return false;
+    madeThisFrame_ += area;
+    return true;
+}
+
+bool Composites::MakeRoom(long area) {
+    while (pixels_ + area > maxPixels_) {
+        // The composite used longest ago goes, unless this draw or the last
+        // has used it (it is on the screen).
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.composite && it->second.lastUsed < frame_ - 1 &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) return false;
+        SDL_DestroyTexture(oldest->second.composite);
+        pixels_ -= oldest->second.width * oldest->second.height;
+        oldest->second.composite = nullptr;
+    }
+    return true;
+}
+
+void Composites::SetBudget(std::size_t bytes) {
+    maxPixels_ = static_cast<long>(bytes / 4);
+    MakeRoom(0);
+}
+
 void Composites::EndFrame() {
     ++frame_;
+    madeThisFrame_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed <= kKeepFrames) {
             ++it;

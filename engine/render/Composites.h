@@ -10,7 +10,8 @@
 // The composite holds the tinted, stretched texels the direct draw would
 // blend, so the picture on the target stays the same (SDL's plain copy rounds
 // its blending a few levels of 255 differently, no more). Composites unused
-// for a while are dropped, and their total size is bounded. Only worth it
+// for a while are dropped, and their total bytes are bounded by a budget:
+// past it, those used longest ago go first. Only worth it
 // (and only made) on a software renderer; on a GPU the direct draw is cheap.
 #include <cstdint>
 #include <string>
@@ -46,6 +47,12 @@ public:
     // large, or the composite failed).
     bool Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
               std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces);
+    // Keeps the composite of those pieces, if there is one, as though it had
+    // been drawn: it is still on the target, outside the part drawn again.
+    void Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+              const std::vector<Piece>& pieces);
+    void KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int width,
+                  int height);
     // Blends a rectangle of one colour onto the current target, from a patch
     // of that colour and size made once it has been asked for on two draws
     // running. False when the caller should fill it itself.
@@ -54,6 +61,10 @@ public:
     // Called once per drawn frame: drops what has not been used lately.
     void EndFrame();
     std::size_t Count() const { return entries_.size(); }
+    // The most bytes all composites together may hold; an image larger than
+    // half of it is drawn directly.
+    void SetBudget(std::size_t bytes);
+    std::size_t Bytes() const { return static_cast<std::size_t>(pixels_) * 4; }
 
 private:
     struct Entry {
@@ -65,6 +76,17 @@ private:
     // The entry of that key, and whether it has been asked for on this draw
     // or the one before (so it holds still and is worth making).
     Entry& Use(const std::string& key, bool& steady);
+    static std::string FillKey(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                               int width, int height);
+    // The key of an image's pieces, and the rectangle they cover.
+    static std::string KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                             std::uint8_t a, const std::vector<Piece>& pieces, int& left, int& top,
+                             int& width, int& height);
+    // Drops composites used longest ago (never one of this draw or the last) until that
+    // many more pixels fit; false when they cannot.
+    bool MakeRoom(long area);
+    // Whether a composite of that many pixels may be made in this draw.
+    bool MayMake(long area);
     SDL_Texture* Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                       std::uint8_t a, const std::vector<Piece>& pieces, int left, int top,
                       int width, int height);
@@ -73,6 +95,8 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     long frame_ = 0;
     long pixels_ = 0;
+    long maxPixels_ = 4 << 20;
+    long madeThisFrame_ = 0;
 };
 
 }  // namespace engine

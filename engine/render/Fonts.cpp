@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
-// Labels animate through many sizes; past this many open sizes the cache
-// starts over rather than growing without end.
-constexpr std::size_t kMaxOpenSizes = 48;
+// Labels animate and shrink through many sizes. Each open size holds its
+// glyph cache (hundreds of kilobytes at a phone's sizes), so past this many
+// the size used longest ago is closed: enough for the sizes of a screen.
+constexpr std::size_t kMaxOpenSizes = 12;
 
 }  // namespace
 
@@ -48,10 +49,10 @@ Fonts::Fonts(Paths paths) : paths_(std::move(paths)) {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : text_)
-        TTF_CloseFont(font);
-    for (auto& [key, font] : fallback_)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : text_)
+        TTF_CloseFont(open.font);
+    for (auto& [key, open] : fallback_)
+        TTF_CloseFont(open.font);
     if (emoji_) TTF_CloseFont(emoji_);
 }
 
@@ -65,18 +66,22 @@ TTF_Font* Fonts::Open(const std::string& path, int size) {
     return font;
 }
 
-TTF_Font* Fonts::Cached(std::map<std::pair<bool, int>, TTF_Font*>& cache, const std::string& path,
-                        bool bold, int pixelSize) {
+TTF_Font* Fonts::Cached(Cache& cache, const std::string& path, bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     auto key = std::make_pair(bold, pixelSize);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) {
+        it->second.lastUsed = ++uses_;
+        return it->second.font;
+    }
     if (cache.size() >= kMaxOpenSizes) {
-        for (auto& [k, font] : cache)
-            TTF_CloseFont(font);
-        cache.clear();
+        auto oldest = std::min_element(
+            cache.begin(), cache.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        TTF_CloseFont(oldest->second.font);
+        cache.erase(oldest);
     }
     TTF_Font* font = Open(path, pixelSize);
-    if (font) cache[key] = font;
+    if (font) cache[key] = {font, ++uses_};
     return font;
 }
 

@@ -3,6 +3,7 @@
 // installed) at any pixel size, and the Noto colour emoji font, which only
 // has bitmaps for size 109 and is scaled when drawn. Fonts open on first use; a font that cannot
 // open is logged once and its text is left out.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -46,11 +47,16 @@ private:
     TTF_Font* Open(const std::string& path, int size);
 
     Paths paths_;
-    TTF_Font* Cached(std::map<std::pair<bool, int>, TTF_Font*>& cache, const std::string& path,
-                     bool bold, int pixelSize);
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    using Cache = std::map<std::pair<bool, int>, OpenFont>;
+    TTF_Font* Cached(Cache& cache, const std::string& path, bool bold, int pixelSize);
 
-    std::map<std::pair<bool, int>, TTF_Font*> text_;
-    std::map<std::pair<bool, int>, TTF_Font*> fallback_;
+    Cache text_;
+    Cache fallback_;
+    std::uint64_t uses_ = 0;
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;
     bool warned_ = false;

@@ -129,9 +129,61 @@ PictureTextures::~PictureTextures() {
 
 void PictureTextures::Clear() {
     for (auto& [name, entry] : entries_)
-        for (auto& [level, made] : entry.levels)
-            if (made.texture) SDL_DestroyTexture(made.texture);
+        Drop(entry);
     entries_.clear();
+    bytes_ = 0;
+}
+
+std::size_t PictureTextures::DefaultByteBudget(long targetPixels) {
+    // Two screens full of texels (a screen's pictures and the next one's),
+    // and never less than 12 MB.
+    return std::max<std::size_t>(12u << 20, static_cast<std::size_t>(targetPixels) * 4 * 2);
+}
+
+void PictureTextures::Drop(Entry& entry) {
+    for (auto& [level, made] : entry.levels) {
+        if (made.texture) SDL_DestroyTexture(made.texture);
+        bytes_ -= static_cast<std::size_t>(made.width) * made.height * 4;
+    }
+    entry.levels.clear();
+    bytes_ -= entry.base.Bytes().size();
+    entry.base = Bitmap();
+}
+
+void PictureTextures::Trim() {
+    while (byteBudget_ > 0 && bytes_ > byteBudget_) {
+        // The size or file pixels used longest ago, if neither in this draw
+        // nor in the last: what the screen shows stays, or every draw of a
+        // screen with more pictures than the budget would make some again.
+        Entry* oldestEntry = nullptr;
+        int oldestLevel = 0;
+        bool oldestIsBase = false;
+        std::uint64_t oldest = draw_ - 1;
+        for (auto& [name, entry] : entries_) {
+            if (!entry.base.Empty() && entry.baseUsed < oldest) {
+                oldest = entry.baseUsed;
+                oldestEntry = &entry;
+                oldestIsBase = true;
+            }
+            for (auto& [level, made] : entry.levels)
+                if (made.lastUsed < oldest) {
+                    oldest = made.lastUsed;
+                    oldestEntry = &entry;
+                    oldestLevel = level;
+                    oldestIsBase = false;
+                }
+        }
+        if (!oldestEntry) return;
+        if (oldestIsBase) {
+            bytes_ -= oldestEntry->base.Bytes().size();
+            oldestEntry->base = Bitmap();
+            continue;
+        }
+        auto it = oldestEntry->levels.find(oldestLevel);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+        oldestEntry->levels.erase(it);
+    }
 }
 
 PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pixelWidth,
@@ -140,8 +192,7 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
     Entry& entry = entries_[picture->name];
     // The library can replace a picture under the same name; start again then.
     if (entry.picture.lock() != picture) {
-        for (auto& [level, made] : entry.levels)
-            if (made.texture) SDL_DestroyTexture(made.texture);
+        Drop(entry);
         entry = Entry{};
         entry.picture = picture;
     }
@@ -161,11 +212,15 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
         Clock::time_point start = Clock::now();
         entry.baseMade = true;
         LoadBase(*picture, fonts_, entry.base);
+        entry.baseWidth = entry.base.Width();
+        entry.baseHeight = entry.base.Height();
+        entry.baseUsed = draw_;
+        bytes_ += entry.base.Bytes().size();
         spend(start);
     }
-    if (fixedPixels && !entry.base.Empty()) {
-        naturalW = static_cast<float>(entry.base.Width());
-        naturalH = static_cast<float>(entry.base.Height());
+    if (fixedPixels && entry.baseWidth > 0 && entry.baseHeight > 0) {
+        naturalW = static_cast<float>(entry.baseWidth);
+        naturalH = static_cast<float>(entry.baseHeight);
     }
     float need = std::max(pixelWidth / naturalW, pixelHeight / naturalH);
     // The size, in quarter octaves from the natural size.
@@ -195,7 +250,21 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
         if (it == entry.levels.end()) --it;
     } else if (it == entry.levels.end()) {
         Clock::time_point start = Clock::now();
+        if (fixedPixels && entry.base.Empty() && entry.baseWidth > 0) {
+            // Its file pixels were dropped for the budget: read them again.
+            LoadBase(*picture, fonts_, entry.base);
+            bytes_ += entry.base.Bytes().size();
+        }
+        if (fixedPixels) entry.baseUsed = draw_;
         it = entry.levels.emplace(level, Make(entry, *picture, level)).first;
+        Level& fresh = it->second;
+        bytes_ += static_cast<std::size_t>(fresh.width) * fresh.height * 4;
+        if (fresh.solid && !entry.solid) {
+            entry.solid = true;
+            entry.solidColor = fresh.solidColor;
+        }
+        entry.opaque = entry.opaque && fresh.opaque && fresh.texture;
+        entry.anyMade = true;
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         spent_ += seconds;
         if (!fixedPixels && pixels > 0)
@@ -203,30 +272,26 @@ PictureTextures::Found PictureTextures::Get(const PictureRef& picture, float pix
                                    ? 0.75 * secondsPerPixel_ + 0.25 * (seconds / pixels)
                                    : seconds / pixels;
     }
-    const Level& made = it->second;
+    it->second.lastUsed = draw_;
+    const Level made = it->second;
+    Trim();
     return {made.texture, made.width, made.height, made.solid, made.solidColor, made.serial};
 }
 
 bool PictureTextures::KnownSolid(const PictureRef& picture, Rgba8& color) const {
     if (!picture) return false;
     auto it = entries_.find(picture->name);
-    if (it == entries_.end() || it->second.picture.lock() != picture) return false;
-    for (const auto& [level, made] : it->second.levels)
-        if (made.solid) {
-            color = made.solidColor;
-            return true;
-        }
-    return false;
+    if (it == entries_.end() || it->second.picture.lock() != picture || !it->second.solid)
+        return false;
+    color = it->second.solidColor;
+    return true;
 }
 
 bool PictureTextures::KnownOpaque(const PictureRef& picture) const {
     if (!picture) return false;
     auto it = entries_.find(picture->name);
-    if (it == entries_.end() || it->second.picture.lock() != picture || it->second.levels.empty())
-        return false;
-    for (const auto& [level, made] : it->second.levels)
-        if (!made.opaque || !made.texture) return false;
-    return true;
+    return it != entries_.end() && it->second.picture.lock() == picture && it->second.anyMade &&
+           it->second.opaque;
 }
 
 PictureTextures::Level PictureTextures::Make(Entry& entry, const Picture& picture, int level) {

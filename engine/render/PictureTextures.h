@@ -4,6 +4,11 @@
 // as large as it is drawn: recipes are drawn afresh at sizes a quarter octave
 // apart (up to 8x their natural size), PNGs and emoji are halved from their
 // file's pixels, never enlarged.
+//
+// What is kept is bounded by a byte budget: once the textures (and the file
+// pixels kept to halve from) pass it, the sizes used longest ago go, never
+// one used in the current draw or the last (those are on the screen), and
+// are made again when next asked for.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -51,6 +56,19 @@ public:
     std::size_t Count() const { return entries_.size(); }
     void Clear();
 
+    // The most bytes the kept textures and pixels may hold (0: no bound). A
+    // screen that needs more than that keeps what it draws all the same.
+    void SetByteBudget(std::size_t bytes) {
+        byteBudget_ = bytes;
+        Trim();
+    }
+    std::size_t ByteBudget() const { return byteBudget_; }
+    // The bytes held now: 4 a texel of every texture, and the kept file pixels.
+    std::size_t Bytes() const { return bytes_; }
+    // The default budget for a target of that many pixels: the pictures of a
+    // few screens full.
+    static std::size_t DefaultByteBudget(long targetPixels);
+
     // The time pictures made during one draw may take, in seconds (0, the
     // default, for no limit). Past it, a picture not made yet waits for a
     // later draw, an already made size of it standing in, so that a screen
@@ -62,6 +80,7 @@ public:
     void BeginDraw() {
         spent_ = 0;
         deferred_ = 0;
+        ++draw_;
     }
     // Pictures that waited during this draw.
     int Deferred() const { return deferred_; }
@@ -90,15 +109,35 @@ private:
         bool opaque = false;
         Rgba8 solidColor;
         std::uint64_t serial = 0;
+        // The draw that last used it.
+        std::uint64_t lastUsed = 0;
     };
     struct Entry {
         std::weak_ptr<const Picture> picture;
         // Pixels of a PNG or an emoji at level 0, kept to halve from.
+        // Dropped when the budget needs its bytes, read again when a new size
+        // is made; its size is kept.
         Bitmap base;
         bool baseMade = false;
+        int baseWidth = 0, baseHeight = 0;
+        std::uint64_t baseUsed = 0;
         std::map<int, Level> levels;
+        // What the sizes made so far showed, kept when they are dropped: a
+        // size made of one colour, and whether every size was opaque.
+        bool anyMade = false;
+        bool solid = false;
+        Rgba8 solidColor;
+        bool opaque = true;
     };
     Level Make(Entry& entry, const Picture& picture, int level);
+    // Drops the sizes and pixels used longest ago until the bytes are within
+    // the budget, keeping what this draw has used.
+    void Trim();
+    void Drop(Entry& entry);
+
+    std::size_t byteBudget_ = 0;
+    std::size_t bytes_ = 0;
+    std::uint64_t draw_ = 2;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;

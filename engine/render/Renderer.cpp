@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/Composites.h"
@@ -34,7 +35,95 @@ Vec2 AxisScale(const Affine& world, float viewportScale) {
             std::hypot(world.c, world.d) * viewportScale};
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The smallest rectangle holding both (either may be empty).
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
 }  // namespace
+
+// One thing a draw puts on the target, with all that decides its pixels.
+struct Renderer::Op {
+    enum class Kind : std::uint8_t { Fill, Copy, Text, Geometry };
+    Kind kind = Kind::Fill;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;  // the texture's pixels
+    SDL_Color color{255, 255, 255, 255};
+    bool clipping = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    // Copy: the pieces (up to 3 x 3 slices); Fill: the rectangle in pieces[0].
+    int count = 0;
+    std::array<Composites::Piece, 9> pieces{};
+    // Text: where the piece lands, in pixels.
+    SDL_FRect at{0, 0, 0, 0};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    // The pixels it may touch, within its clip.
+    SDL_Rect bounds{0, 0, 0, 0};
+
+    bool operator==(const Op& o) const {
+        if (kind != o.kind || serial != o.serial || texture != o.texture || color.r != o.color.r ||
+            color.g != o.color.g || color.b != o.color.b || color.a != o.color.a ||
+            clipping != o.clipping || (clipping && !SameRect(clip, o.clip)) || count != o.count ||
+            at.x != o.at.x || at.y != o.at.y || at.w != o.at.w || at.h != o.at.h ||
+            vertices.size() != o.vertices.size() || indices != o.indices)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            const Composites::Piece &a = pieces[i], &b = o.pieces[i];
+            if (a.srcX != b.srcX || a.srcY != b.srcY || a.srcW != b.srcW || a.srcH != b.srcH ||
+                a.dstX != b.dstX || a.dstY != b.dstY || a.dstW != b.dstW || a.dstH != b.dstH)
+                return false;
+        }
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const SDL_Vertex &a = vertices[i], &b = o.vertices[i];
+            if (a.position.x != b.position.x || a.position.y != b.position.y ||
+                a.tex_coord.x != b.tex_coord.x || a.tex_coord.y != b.tex_coord.y ||
+                a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b ||
+                a.color.a != b.color.a)
+                return false;
+        }
+        return true;
+    }
+    bool operator!=(const Op& o) const { return !(*this == o); }
+
+    // Works out `bounds` from what it draws and its clip.
+    void Bound() {
+        SDL_Rect r{0, 0, 0, 0};
+        if (kind == Kind::Fill || kind == Kind::Copy) {
+            for (int i = 0; i < count; ++i)
+                r = Union(r, {pieces[i].dstX, pieces[i].dstY, pieces[i].dstW, pieces[i].dstH});
+        } else {
+            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+            auto add = [&](float x, float y) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            };
+            if (kind == Kind::Text) {
+                add(at.x, at.y);
+                add(at.x + at.w, at.y + at.h);
+            }
+            for (const SDL_Vertex& v : vertices)
+                add(v.position.x, v.position.y);
+            // A pixel of margin for the rounding of edges between pixels.
+            if (maxX >= minX)
+                r = {static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1,
+                     static_cast<int>(std::ceil(maxX - minX)) + 3,
+                     static_cast<int>(std::ceil(maxY - minY)) + 3};
+        }
+        if (clipping && !SDL_IntersectRect(&r, &clip, &r)) r = {0, 0, 0, 0};
+        bounds = r;
+    }
+};
 
 struct Renderer::Pass {
     Viewport viewport;
@@ -56,6 +145,17 @@ struct Renderer::Pass {
     bool prepare = false;
     // Texts left for a later draw while preparing.
     int textsWaiting = 0;
+    // What the draw puts down, in order.
+    std::vector<Op>* ops = nullptr;
+
+    // A new op under the clip in force.
+    Op& Add(Op::Kind kind) {
+        Op& op = ops->emplace_back();
+        op.kind = kind;
+        op.clipping = clipping;
+        op.clip = clip;
+        return op;
+    }
 
     // Whether a local rectangle lands wholly outside what can be seen (the
     // clip, else the target). Such an element is not drawn, so a picture or
@@ -101,42 +201,140 @@ std::size_t Renderer::CachedTextures() const {
     return pictures_->Count() + texts_->Count();
 }
 
+std::size_t Renderer::CachedBytes() const {
+    return pictures_->Bytes() + texts_->Bytes() + (composites_ ? composites_->Bytes() : 0);
+}
+
 void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
-    DrawRoots(engine.Roots(), viewport, true, engine.GetInput().PressedObject());
+    DrawLayers({{engine.Roots(), viewport, true, engine.GetInput().PressedObject()}}, false, false);
+}
+
+void Renderer::Draw(const Engine& engine, const Viewport& viewport, GameObject* over,
+                    const Viewport& overViewport) const {
+    const std::vector<GameObject*> overRoots{over};
+    DrawLayers({{engine.Roots(), viewport, true, engine.GetInput().PressedObject()},
+                {overRoots, overViewport, false, nullptr}},
+               false, false);
 }
 
 void Renderer::Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const {
-    DrawRoots(roots, viewport, true);
+    DrawLayers({{roots, viewport, true, nullptr}}, false, false);
 }
 
 void Renderer::DrawOver(const std::vector<GameObject*>& roots, const Viewport& viewport) const {
-    DrawRoots(roots, viewport, false);
+    DrawLayers({{roots, viewport, false, nullptr}}, false, true);
+    // What the target shows is no longer the last list's drawing alone.
+    invalid_ = true;
 }
 
 bool Renderer::Prepare(const Engine& engine, const Viewport& viewport, double budget) const {
     if (!target_) return true;
     const double drawBudget = pictures_->Budget();
     pictures_->SetBudget(budget);
-    DrawRoots(engine.Roots(), viewport, false, engine.GetInput().PressedObject(), true, true);
+    DrawLayers({{engine.Roots(), viewport, false, engine.GetInput().PressedObject()}}, true, false);
     pictures_->SetBudget(drawBudget);
     return stats_.deferred == 0;
 }
 
-void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport,
-                         bool clear, const GameObject* pressed, bool skipHidden,
-                         bool prepare) const {
+void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool whole) const {
     stats_ = {};
     if (!target_) return;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target_, &width, &height);
+    const long pixels = static_cast<long>(width) * height;
+    // Pictures of two screens full, composites of one.
+    pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
+                                          : PictureTextures::DefaultByteBudget(pixels));
+    if (composites_)
+        composites_->SetBudget(cacheBudget_ ? cacheBudget_ / 4
+                                            : std::max<std::size_t>(4u << 20, pixels * 4));
+    // Texts of half a screen full.
+    texts_->SetByteBudget(std::max<std::size_t>(2u << 20, pixels * 2));
     pictures_->BeginDraw();
+    std::vector<Op> ops;
+    int textsWaiting = 0;
+    for (const Layer& layer : layers) {
+        const std::size_t start = ops.size();
+        const Stats before = stats_;
+        int waiting = Collect(layer, true, prepare, ops);
+        if (waiting < 0) {
+            // A cover was never reached (it cannot happen while the search and
+            // the drawing agree); draw everything rather than leave the frame bare.
+            ops.resize(start);
+            stats_ = before;
+            waiting = Collect(layer, false, prepare, ops);
+        }
+        textsWaiting += std::max(0, waiting);
+    }
+    if (prepare) {
+        // Not a drawn frame: the caches' ages, the composites' "two draws
+        // running" and the last list count only real draws.
+        stats_.deferred = pictures_->Deferred() + textsWaiting;
+        return;
+    }
+    stats_.deferred = pictures_->Deferred();
+
+    SDL_Rect damage{0, 0, width, height};
+    bool partial = false;
+    if (!whole) {
+        // What differs from the last list: the ops between their common start
+        // and their common end, old and new. Pixels that none of them touches
+        // are drawn by the same ops as before, so they stay as they are.
+        std::size_t prefix = 0;
+        const std::size_t common = std::min(ops.size(), last_.size());
+        while (prefix < common && ops[prefix] == last_[prefix])
+            ++prefix;
+        std::size_t suffix = 0;
+        while (suffix < common - prefix &&
+               ops[ops.size() - 1 - suffix] == last_[last_.size() - 1 - suffix])
+            ++suffix;
+        const bool sameTarget = !invalid_ && width == lastWidth_ && height == lastHeight_;
+        if (sameTarget && prefix == ops.size() && ops.size() == last_.size()) {
+            // Nothing changed: the target still shows this very frame.
+            last_ = std::move(ops);
+            return;
+        }
+        if (retained_ && sameTarget) {
+            SDL_Rect changed{0, 0, 0, 0};
+            for (std::size_t k = prefix; k + suffix < ops.size(); ++k)
+                changed = Union(changed, ops[k].bounds);
+            for (std::size_t k = prefix; k + suffix < last_.size(); ++k)
+                changed = Union(changed, last_[k].bounds);
+            const SDL_Rect target{0, 0, width, height};
+            if (!SDL_IntersectRect(&changed, &target, &damage)) {
+                last_ = std::move(ops);
+                return;
+            }
+            partial = true;
+        }
+    }
+    Execute(ops, partial ? &damage : nullptr);
+    stats_.drawn = true;
+    stats_.drawnPixels = static_cast<long>(damage.w) * damage.h;
+    texts_->EndFrame();
+    if (composites_) composites_->EndFrame();
+    if (!whole) {
+        last_ = std::move(ops);
+        lastWidth_ = width;
+        lastHeight_ = height;
+        invalid_ = false;
+    }
+}
+
+int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
+                      std::vector<Op>& ops) const {
+    const Viewport& viewport = layer.viewport;
     Pass pass;
     pass.viewport = viewport;
     pass.prepare = prepare;
+    pass.ops = &ops;
+    const GameObject* pressed = layer.pressed;
     if (pressed && pressed->Shown())
         if (auto* button = pressed->GetComponent<Button>(); button && button->interactable)
             pass.pressed =
                 button->targetGraphic ? button->targetGraphic : pressed->GetComponent<Image>();
     // A button that cannot be pressed dims its graphic, wherever that is.
-    for (GameObject* root : roots) {
+    for (GameObject* root : layer.roots) {
         if (!root) continue;
         root->Visit(
             [&](GameObject& o) {
@@ -163,51 +361,133 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots, const Viewport& 
     pass.clip = pass.canvas;
     pass.clipping = true;
     Cover cover;
-    for (GameObject* root : roots)
+    for (GameObject* root : layer.roots)
         if (root && skipHidden) cover = cover.Then(FindCover(*root, Affine{}, pass));
     pass.cover = cover.whole;
     pass.bandCover = cover.below;
     if (pass.bandCover) pass.clip.h = cover.top - pass.canvas.y;
-    if (!prepare) SDL_RenderSetClipRect(target_, pass.clipping ? &pass.clip : nullptr);
-    if (clear && !prepare) {
+    if (layer.clear && !prepare) {
         // Opaque fills need no blending (much cheaper in software).
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         const Rect& canvas = canvasPixels;
         // Bars only where the canvas leaves some of the target uncovered; a
-        // cover hides the canvas only. (Clearing ignores the clip.)
+        // cover hides the canvas only. (The bars ignore the clip.)
         if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.width < viewport.width ||
             canvas.y + canvas.height < viewport.height) {
-            SDL_Color bars = ToSdl(letterbox);
-            SDL_SetRenderDrawColor(target_, bars.r, bars.g, bars.b, 255);
-            SDL_RenderClear(target_);
+            Op& bars = pass.Add(Op::Kind::Fill);
+            bars.clipping = false;
+            bars.color = ToSdl(letterbox);
+            bars.color.a = 255;
+            bars.count = 1;
+            bars.pieces[0] = {0, 0, 0, 0, 0, 0, viewport.width, viewport.height};
+            bars.Bound();
         }
         if (!pass.cover) {
-            SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
-            SDL_Color back = ToSdl(background);
-            SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, 255);
-            SDL_RenderFillRectF(target_, &canvasRect);
+            Op& back = pass.Add(Op::Kind::Fill);
+            back.color = ToSdl(background);
+            back.color.a = 255;
+            back.count = 1;
+            const int left = static_cast<int>(std::lround(canvas.x));
+            const int top = static_cast<int>(std::lround(canvas.y));
+            back.pieces[0] = {0,
+                              0,
+                              0,
+                              0,
+                              left,
+                              top,
+                              static_cast<int>(std::lround(canvas.x + canvas.width)) - left,
+                              static_cast<int>(std::lround(canvas.y + canvas.height)) - top};
+            back.Bound();
         }
     }
-    if (!prepare) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-    for (GameObject* root : roots)
+    for (GameObject* root : layer.roots)
         if (root) DrawObject(*root, Affine{}, pass);
-    if (pass.cover || pass.bandCover) {
-        // A cover was never reached (it cannot happen while the search and
-        // the drawing agree); draw everything rather than leave the frame bare.
-        DrawRoots(roots, viewport, clear, pressed, false, prepare);
-        return;
-    }
-    if (prepare) {
-        // Not a drawn frame: the caches' ages and the composites' "two draws
-        // running" count only real draws.
-        stats_.deferred = pictures_->Deferred() + pass.textsWaiting;
-        return;
+    // A cover not reached: the caller collects again without covers.
+    if (pass.cover || pass.bandCover) return -1;
+    return pass.textsWaiting;
+}
+
+void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const {
+    SDL_Rect current{0, 0, 0, 0};
+    bool currentClipping = false;
+    bool first = true;
+    for (const Op& op : ops) {
+        if (damage && !SDL_HasIntersection(&op.bounds, damage)) {
+            // Still shown, drawn before: its composite is in use.
+            if (composites_ && op.kind == Op::Kind::Copy)
+                composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
+                                  {op.pieces.begin(), op.pieces.begin() + op.count});
+            if (composites_ && op.kind == Op::Kind::Fill && op.color.a != 255)
+                composites_->KeepFill(op.color.r, op.color.g, op.color.b, op.color.a,
+                                      op.pieces[0].dstW, op.pieces[0].dstH);
+            continue;
+        }
+        // The op's clip, within the band drawn again.
+        SDL_Rect clip = op.clip;
+        bool clipping = op.clipping;
+        if (damage) {
+            if (clipping && !SDL_IntersectRect(&clip, damage, &clip)) continue;
+            if (!clipping) clip = *damage;
+            clipping = true;
+        }
+        if (first || clipping != currentClipping || (clipping && !SameRect(clip, current))) {
+            SDL_RenderSetClipRect(target_, clipping ? &clip : nullptr);
+            current = clip;
+            currentClipping = clipping;
+            first = false;
+        }
+        const SDL_Color c = op.color;
+        switch (op.kind) {
+            case Op::Kind::Fill: {
+                const Composites::Piece& p = op.pieces[0];
+                SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+                // Opaque fills are plain stores; a translucent one is cheaper
+                // as a copy of a ready-made patch.
+                if (c.a == 255) {
+                    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(target_, &dst);
+                    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+                } else if (!composites_ ||
+                           !composites_->Fill(c.r, c.g, c.b, c.a, p.dstX, p.dstY, p.dstW, p.dstH)) {
+                    SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(target_, &dst);
+                }
+                break;
+            }
+            case Op::Kind::Copy: {
+                SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(op.texture, c.a);
+                bool plainCopy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+                for (int i = 0; i < op.count; ++i) {
+                    const Composites::Piece& p = op.pieces[i];
+                    plainCopy = plainCopy && p.srcW == p.dstW && p.srcH == p.dstH;
+                }
+                std::vector<Composites::Piece> pieces(op.pieces.begin(),
+                                                      op.pieces.begin() + op.count);
+                if (plainCopy || !composites_ ||
+                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
+                    for (const Composites::Piece& p : pieces) {
+                        SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                        SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+                        SDL_RenderCopy(target_, op.texture, &src, &dst);
+                    }
+                }
+                break;
+            }
+            case Op::Kind::Text:
+                SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(op.texture, c.a);
+                SDL_RenderCopyF(target_, op.texture, nullptr, &op.at);
+                break;
+            case Op::Kind::Geometry:
+                SDL_RenderGeometry(target_, op.texture, op.vertices.data(),
+                                   static_cast<int>(op.vertices.size()), op.indices.data(),
+                                   static_cast<int>(op.indices.size()));
+                break;
+        }
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    texts_->EndFrame();
-    if (composites_) composites_->EndFrame();
-    stats_.deferred = pictures_->Deferred();
 }
 
 void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const {
@@ -228,7 +508,6 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
             // those that do), so the band is the only clip in force here.
             pass.bandCover = nullptr;
             pass.clip = pass.canvas;
-            if (!pass.prepare) SDL_RenderSetClipRect(target_, &pass.clip);
         }
         if (role == ComponentRole::Image)
             DrawImage(static_cast<const Image&>(*component), object, world, pass);
@@ -262,12 +541,10 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     bool outerClipping = pass.clipping;
     pass.clip = clip;
     pass.clipping = true;
-    if (!pass.prepare) SDL_RenderSetClipRect(target_, &pass.clip);
     for (const auto& child : object.Children())
         DrawObject(*child, world, pass);
     pass.clip = outer;
     pass.clipping = outerClipping;
-    if (!pass.prepare) SDL_RenderSetClipRect(target_, outerClipping ? &pass.clip : nullptr);
 }
 
 Renderer::Cover Renderer::Cover::Then(const Cover& later) const {
@@ -402,36 +679,38 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
     if (c.a == 0) return;
     // Unrotated and unmirrored: plain copies of texture rectangles, which
     // software rendering does far faster than triangles.
+    Op pieces;
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
-        if (texture.texture) {
-            SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture.texture, c.a);
-        } else {
-            SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-            // An opaque fill covers what is below: no blending, which is a
-            // plain store in software.
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        // An image of a whole number of pixels moves by whole pixels: its
+        // corner is rounded and its far edge shifted with it, so one that
+        // drifts (the ground) changes on the target once a pixel, not once
+        // for each edge as their rounding errors cross half a pixel apart.
+        // Other images keep their edges rounded each on its own.
+        Vec2 shift{0, 0};
+        if (xs.size() == 2 && ys.size() == 2) {
+            const Vec2 corner = pass.viewport.CanvasToPixel(world.Apply({xs.front(), ys.back()}));
+            const Vec2 far = pass.viewport.CanvasToPixel(world.Apply({xs.back(), ys.front()}));
+            auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+            if (whole(far.x - corner.x)) shift.x = std::round(corner.x) - corner.x;
+            if (whole(far.y - corner.y)) shift.y = std::round(corner.y) - corner.y;
         }
-        std::vector<Composites::Piece> pieces;
-        bool plainCopy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
         for (std::size_t j = 0; j + 1 < ys.size(); ++j)
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
                 Vec2 topLeft = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j + 1]}));
                 Vec2 bottomRight = pass.viewport.CanvasToPixel(world.Apply({xs[i + 1], ys[j]}));
                 // Edges on whole pixels, so the slices of a stretched picture
                 // meet exactly: no gap and no doubled seam between them.
-                int left = static_cast<int>(std::lround(topLeft.x));
-                int top = static_cast<int>(std::lround(topLeft.y));
-                int width = static_cast<int>(std::lround(bottomRight.x)) - left;
-                int height = static_cast<int>(std::lround(bottomRight.y)) - top;
+                int left = static_cast<int>(std::lround(topLeft.x + shift.x));
+                int top = static_cast<int>(std::lround(topLeft.y + shift.y));
+                int width = static_cast<int>(std::lround(bottomRight.x + shift.x)) - left;
+                int height = static_cast<int>(std::lround(bottomRight.y + shift.y)) - top;
                 if (width <= 0 || height <= 0) continue;
                 if (!texture.texture) {
-                    // Opaque fills are plain stores already; a translucent
-                    // one is cheaper as a copy of a ready-made patch.
-                    SDL_Rect dst{left, top, width, height};
-                    if (c.a == 255 || !composites_ ||
-                        !composites_->Fill(c.r, c.g, c.b, c.a, left, top, width, height))
-                        SDL_RenderFillRect(target_, &dst);
+                    Op& fill = pass.Add(Op::Kind::Fill);
+                    fill.color = c;
+                    fill.count = 1;
+                    fill.pieces[0] = {0, 0, 0, 0, left, top, width, height};
+                    fill.Bound();
                     continue;
                 }
                 SDL_Rect src{static_cast<int>(std::lround(us[i] * texture.width)),
@@ -441,38 +720,40 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
                 // A sliced middle with no texels of its own stretches the seam's texel.
                 if (src.w <= 0) src = {std::clamp(src.x, 0, texture.width - 1), src.y, 1, src.h};
                 if (src.h <= 0) src = {src.x, std::clamp(src.y, 0, texture.height - 1), src.w, 1};
-                plainCopy = plainCopy && src.w == width && src.h == height;
-                pieces.push_back({src.x, src.y, src.w, src.h, left, top, width, height});
+                if (pieces.count == 0) {
+                    pieces.kind = Op::Kind::Copy;
+                    pieces.texture = texture.texture;
+                    pieces.serial = texture.serial;
+                    pieces.color = c;
+                    pieces.clipping = pass.clipping;
+                    pieces.clip = pass.clip;
+                }
+                pieces.pieces[static_cast<std::size_t>(pieces.count++)] = {
+                    src.x, src.y, src.w, src.h, left, top, width, height};
             }
-        if (!texture.texture) {
-            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-        } else if (plainCopy || !composites_ ||
-                   !composites_->Draw(texture.texture, texture.serial, c.r, c.g, c.b, c.a,
-                                      pieces)) {
-            for (const Composites::Piece& p : pieces) {
-                SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                SDL_RenderCopy(target_, texture.texture, &src, &dst);
-            }
+        if (pieces.count > 0) {
+            pieces.Bound();
+            pass.ops->push_back(std::move(pieces));
         }
         ++stats_.images;
         return;
     }
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Op& shape = pass.Add(Op::Kind::Geometry);
+    shape.texture = texture.texture;
+    shape.serial = texture.serial;
+    shape.color = c;
     int columns = static_cast<int>(xs.size());
     for (std::size_t j = 0; j < ys.size(); ++j)
         for (std::size_t i = 0; i < xs.size(); ++i) {
             Vec2 p = pass.viewport.CanvasToPixel(world.Apply({xs[i], ys[j]}));
-            vertices.push_back({{p.x, p.y}, c, {us[i], vs[j]}});
+            shape.vertices.push_back({{p.x, p.y}, c, {us[i], vs[j]}});
         }
     for (int j = 0; j + 1 < static_cast<int>(ys.size()); ++j)
         for (int i = 0; i + 1 < columns; ++i) {
             int a = j * columns + i, b = a + 1, d = a + columns, e = d + 1;
-            indices.insert(indices.end(), {a, b, e, a, e, d});
+            shape.indices.insert(shape.indices.end(), {a, b, e, a, e, d});
         }
-    SDL_RenderGeometry(target_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    shape.Bound();
     ++stats_.images;
 }
 
@@ -534,17 +815,24 @@ void Renderer::DrawLabel(const Label& label, const GameObject& object, const Aff
         }
         SDL_Color c = piece.emoji ? emojiInk : ink;
         if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
-            SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(piece.texture, c.a);
-            SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-            SDL_RenderCopyF(target_, piece.texture, nullptr, &dst);
+            Op& text = pass.Add(Op::Kind::Text);
+            text.texture = piece.texture;
+            text.serial = piece.serial;
+            text.color = c;
+            text.at = {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+            text.Bound();
             continue;
         }
-        SDL_Vertex v[4] = {{{tl.x, tl.y}, c, {0, 0}},
-                           {{tr.x, tr.y}, c, {1, 0}},
-                           {{br.x, br.y}, c, {1, 1}},
-                           {{bl.x, bl.y}, c, {0, 1}}};
-        SDL_RenderGeometry(target_, piece.texture, v, 4, quad, 6);
+        Op& shape = pass.Add(Op::Kind::Geometry);
+        shape.texture = piece.texture;
+        shape.serial = piece.serial;
+        shape.color = c;
+        shape.vertices = {{{tl.x, tl.y}, c, {0, 0}},
+                          {{tr.x, tr.y}, c, {1, 0}},
+                          {{br.x, br.y}, c, {1, 1}},
+                          {{bl.x, bl.y}, c, {0, 1}}};
+        shape.indices.assign(quad, quad + 6);
+        shape.Bound();
     }
     ++stats_.labels;
 }

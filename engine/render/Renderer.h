@@ -13,6 +13,15 @@
 //
 // Drawing never changes the scene; the renderer keeps its own caches of
 // textures, which is all that a draw changes.
+//
+// A draw first lists what it would put on the target (copies, fills, texts,
+// each with its clip), then compares the list with the last draw's. On a
+// target that keeps its pixels between draws (an offscreen surface, a
+// window drawn in software) only the band where the lists differ is drawn
+// again, and nothing at all when they are the same; on one that does not (a
+// GPU's swapped buffers) a changed list is drawn whole and an unchanged one
+// not at all, so that the window need not present it.
+#include <cstddef>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -51,8 +60,23 @@ public:
     void Draw(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
     // The engine's roots, with the button its input holds shown pressed.
     void Draw(const Engine& engine, const Viewport& viewport) const;
-    // Draws the roots over what the target already shows (no clearing).
+    // Draws the engine's roots and, over them, other roots on a viewport of
+    // their own (a window's banner strip below the canvas), as one frame.
+    void Draw(const Engine& engine, const Viewport& viewport, GameObject* over,
+              const Viewport& overViewport) const;
+    // Draws the roots over what the target already shows (no clearing), all
+    // of them, whatever the last draw was.
     void DrawOver(const std::vector<GameObject*>& roots, const Viewport& viewport) const;
+
+    // Whether the target keeps its pixels from one draw to the next, so that
+    // a draw may redraw only what changed (off by default).
+    void SetRetainedTarget(bool retained) { retained_ = retained; }
+    // The next draw draws the whole frame (the window's pixels were lost).
+    void Invalidate() const { invalid_ = true; }
+    // The most bytes the picture textures and the composites may keep (0,
+    // the default, for a budget worked out from the target's size).
+    void SetCacheBudget(std::size_t bytes) { cacheBudget_ = bytes; }
+    std::size_t CachedBytes() const;
 
     // Makes, within the budget, the pictures and texts that drawing the
     // engine's roots would show (and those of images still faded out),
@@ -81,18 +105,31 @@ public:
         // Pictures (and, when preparing, texts) left for a later draw by the
         // picture budget.
         int deferred = 0;
+        // Whether anything was put on the target, and how many of its pixels
+        // were drawn again.
+        bool drawn = false;
+        long drawnPixels = 0;
     };
     Stats LastStats() const { return stats_; }
     std::size_t CachedTextures() const;
 
 private:
     struct Pass;
-    // `pressed` is drawn darker; `skipHidden` leaves out what an opaque image
-    // over the whole target hides; `prepare` makes what would be drawn and
-    // draws nothing.
-    void DrawRoots(const std::vector<GameObject*>& roots, const Viewport& viewport, bool clear,
-                   const GameObject* pressed = nullptr, bool skipHidden = true,
-                   bool prepare = false) const;
+    struct Op;
+    struct Layer {
+        std::vector<GameObject*> roots;
+        Viewport viewport;
+        bool clear = true;
+        const GameObject* pressed = nullptr;
+    };
+    // Lists the layers' drawing, then draws what differs from the last list
+    // (everything when `whole`); `prepare` makes the pictures and draws nothing.
+    void DrawLayers(const std::vector<Layer>& layers, bool prepare, bool whole) const;
+    // `skipHidden` leaves out what an opaque image over the whole target
+    // hides. Returns the texts left waiting while preparing, or -1 when a
+    // cover was never reached.
+    int Collect(const Layer& layer, bool skipHidden, bool prepare, std::vector<Op>& ops) const;
+    void Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     // Opaque images (one colour, or a picture known to be opaque) that hide
     // what is drawn before them: the last one over the whole target, and the
@@ -118,6 +155,12 @@ private:
     // Software rendering only: images that hold still, drawn once.
     mutable std::unique_ptr<Composites> composites_;
     mutable Stats stats_;
+    // The last draw's list, and what it was drawn on.
+    mutable std::vector<Op> last_;
+    mutable int lastWidth_ = 0, lastHeight_ = 0;
+    mutable bool invalid_ = true;
+    bool retained_ = false;
+    std::size_t cacheBudget_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ Offscreen::Offscreen(int width, int height) {
         return;
     }
     scene_ = std::make_unique<Renderer>(renderer_);
+    // The surface keeps its pixels: a draw redraws only what changed.
+    scene_->SetRetainedTarget(true);
 }
 
 Offscreen::~Offscreen() {

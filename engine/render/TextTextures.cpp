@@ -127,12 +127,22 @@ void TextTextures::Clear() {
     for (auto& [key, entry] : blocks_)
         Release(entry.block);
     blocks_.clear();
+    bytes_ = 0;
 }
 
 const TextBlock& TextTextures::Get(const TextRequest& request) {
     std::string key = Key(request);
     auto it = blocks_.find(key);
-    if (it == blocks_.end()) it = blocks_.emplace(key, Entry{Build(request), frame_}).first;
+    if (it == blocks_.end()) {
+        Entry entry{Build(request), frame_};
+        for (const TextPiece& piece : entry.block.pieces) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(piece.texture, nullptr, nullptr, &w, &h);
+            entry.bytes += static_cast<std::size_t>(w) * h * 4;
+        }
+        bytes_ += entry.bytes;
+        it = blocks_.emplace(key, std::move(entry)).first;
+    }
     it->second.lastUsed = frame_;
     return it->second.block;
 }
@@ -142,16 +152,29 @@ bool TextTextures::Has(const TextRequest& request) const {
 }
 
 void TextTextures::EndFrame() {
-    ++frame_;
-    if (blocks_.size() <= kSoftLimit) return;
-    for (auto it = blocks_.begin(); it != blocks_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            Release(it->second.block);
-            it = blocks_.erase(it);
-        } else {
-            ++it;
+    if (blocks_.size() > kSoftLimit)
+        for (auto it = blocks_.begin(); it != blocks_.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                bytes_ -= it->second.bytes;
+                Release(it->second.block);
+                it = blocks_.erase(it);
+            } else {
+                ++it;
+            }
         }
+    while (byteBudget_ > 0 && bytes_ > byteBudget_) {
+        // The block drawn longest ago, if not in this frame nor the last.
+        auto oldest = blocks_.end();
+        for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
+            if (it->second.lastUsed < frame_ - 1 &&
+                (oldest == blocks_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == blocks_.end()) break;
+        bytes_ -= oldest->second.bytes;
+        Release(oldest->second.block);
+        blocks_.erase(oldest);
     }
+    ++frame_;
 }
 
 TextBlock TextTextures::Build(const TextRequest& r) {
@@ -195,6 +218,7 @@ TextBlock TextTextures::Build(const TextRequest& r) {
                                            : nullptr;
             if (surface) {
                 TextPiece piece;
+                piece.serial = ++made_;
                 piece.emoji = runs[k].emoji;
                 float factor = runs[k].emoji ? emojiFactor : 1.0f;
                 piece.w = surface->w * factor;

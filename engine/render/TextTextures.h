@@ -3,7 +3,9 @@
 // text of one label laid out in its box at one pixel size: pieces of text
 // drawn white (the label's colour is applied when drawing, so a colour change
 // costs nothing) and pieces of colour emoji. Blocks are kept by what shapes
-// them, and dropped when they have not been drawn for a while.
+// them, and dropped when they have not been drawn for a while, or, past a
+// byte budget, those drawn longest ago first.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +25,9 @@ struct TextPiece {
     // Pixels, from the box's top-left corner, y down.
     float x = 0, y = 0, w = 0, h = 0;
     bool emoji = false;
+    // Tells this texture's pixels from any other's, even one made later at
+    // the same address.
+    std::uint64_t serial = 0;
 };
 
 struct TextBlock {
@@ -65,11 +70,15 @@ public:
     void EndFrame();
     std::size_t Count() const { return blocks_.size(); }
     void Clear();
+    // The most bytes the blocks not drawn in this frame or the last may hold on to.
+    void SetByteBudget(std::size_t bytes) { byteBudget_ = bytes; }
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     struct Entry {
         TextBlock block;
         long lastUsed = 0;
+        std::size_t bytes = 0;
     };
     TextBlock Build(const TextRequest& request);
     static void Release(TextBlock& block);
@@ -77,6 +86,9 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     long frame_ = 0;
+    std::uint64_t made_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t byteBudget_ = 0;
     std::unordered_map<std::string, Entry> blocks_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 
@@ -214,6 +215,8 @@ void Engine::BuildScreen(int index) {
     CallDestroy(*screen_);
     screen_->MarkDestroyed();
     screen_ = NewCanvas("Screen");
+    // The old screen's memory goes back to the system, not just to the heap.
+    ReturnFreeMemory();
     input_.Reset();
     shown_ = index;
     ++screenSerial_;

@@ -2,16 +2,20 @@
 // drawn (beyond rounding): images that hold still are copied from ready-made composites after
 // their first draws, plain one-colour pictures are filled, and what lies out
 // of view is not drawn (nor its picture made).
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/pictures/PictureLibrary.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/PictureTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/support/PixelDifferences.h"
 
 using namespace engine;
 
@@ -28,25 +32,7 @@ Image* Box(GameObject& parent, Vec2 centre, Vec2 size, Color color, const char* 
     return image;
 }
 
-// SDL's plain copy rounds its blending a little differently from its tinting
-// copy and its fills, so a composite may land a few levels of 255 away.
-constexpr int kRounding = 3;
-
-// How many pixels of two drawings differ by more than rounding, and by how
-// much at most.
-std::string Differences(const Bitmap& a, const Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
-    int pixels = 0, most = 0;
-    for (std::size_t i = 0; i < a.Bytes().size(); i += 4) {
-        int delta = 0;
-        for (std::size_t k = 0; k < 4; ++k)
-            delta = std::max(delta, std::abs(a.Bytes()[i + k] - b.Bytes()[i + k]));
-        if (delta <= kRounding) continue;
-        ++pixels;
-        most = std::max(most, delta);
-    }
-    return pixels == 0 ? "" : std::to_string(pixels) + " pixels, by up to " + std::to_string(most);
-}
+using crossbar::support::Differences;
 
 // Builds a scene on an engine of its own and draws it three times; returns
 // how many images the third drawing drew, once every picture is known to be
@@ -286,3 +272,44 @@ TEST_F(RenderCaches, AResizedPictureShowsAMadeSizeUntilItsOwnIsMade) {
 }
 
 }  // namespace
+
+// The picture cache keeps within its byte budget by dropping the sizes used
+// longest ago, never one the current draw uses, and makes a dropped one
+// again when it is asked for.
+TEST(PictureBudget, DropsTheLeastRecentlyUsedAndMakesItAgain) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(target);
+    {
+        PictureTextures cache(target, Fonts::Shared());
+        const PictureRef a = PictureLibrary::Get("crest-arsenal");
+        const PictureRef b = PictureLibrary::Get("crest-ajax");
+        const PictureRef c = PictureLibrary::Get("crest-chelsea");
+        auto draw = [&](const PictureRef& picture) {
+            cache.BeginDraw();
+            return cache.Get(picture, 100, 100).serial;
+        };
+        const std::uint64_t first = draw(a);
+        const std::size_t one = cache.Bytes();
+        ASSERT_GT(one, 0u);
+        draw(b);
+        const std::size_t two = cache.Bytes();
+        // Room for these two, not for a third.
+        cache.SetByteBudget(two);
+        EXPECT_EQ(cache.Bytes(), two);
+        const std::uint64_t third = draw(c);
+        EXPECT_LE(cache.Bytes(), two);
+        EXPECT_EQ(draw(c), third) << "kept: used last";
+        EXPECT_NE(draw(a), first) << "dropped first, being the oldest, and made again";
+        EXPECT_EQ(draw(c), third) << "b was older than c, and went for a";
+        // A budget smaller than one picture still keeps what this draw uses.
+        cache.SetByteBudget(1);
+        cache.BeginDraw();
+        const PictureTextures::Found kept = cache.Get(b, 100, 100);
+        EXPECT_TRUE(kept.texture);
+        EXPECT_GT(cache.Bytes(), 0u);
+        EXPECT_LE(cache.Bytes(), one * 2);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}

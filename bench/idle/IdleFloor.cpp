@@ -1,0 +1,50 @@
+// The floor of an idle window: a bare SDL window of the game's size that
+// shows one still frame and presents it 60 times a second, with the renderer
+// the game would choose (software where no GPU is found), until it is
+// closed. bench/idle.py runs it beside the game and compares their CPU.
+//
+//   crossbar_idle_floor [WIDTH HEIGHT]
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/platform/Window.h"
+
+int main(int argc, char** argv) {
+    const int width = argc > 2 ? std::atoi(argv[1]) : 540;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 1035;
+    // As the game's window does where no GPU is found.
+    const bool gpu = engine::GpuFound();
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Crossbar idle floor", SDL_WINDOWPOS_UNDEFINED,
+                                          SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    if (!window) return 1;
+    SDL_Renderer* renderer = nullptr;
+    if (gpu)
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 18, 41, 31, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration<double>(1.0 / 60);
+    Clock::time_point next = Clock::now();
+    for (bool open = true; open;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (event.type == SDL_QUIT) open = false;
+        // The still frame, presented again.
+        SDL_RenderPresent(renderer);
+        next += std::chrono::duration_cast<Clock::duration>(period);
+        std::this_thread::sleep_until(next);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
