@@ -56,6 +56,9 @@ cases=(
   'engine/platformer/X.cpp|#include <SDL.h>|fail'
   'engine/render/X.cpp|#include <SDL_image.h>|pass'
   'tests/render/RendererTest.cpp|#include <SDL2/SDL_image.h>|pass'
+  'tests/renderer/X.cpp|#include <SDL2/SDL.h>|fail'
+  'bench/idle/IdleFloor.cpp|#include <SDL.h>|pass'
+  'bench/frame_bench.cpp|#include <SDL.h>|fail'
   'game/puzzle/X.cpp|#include "engine/render/SdlBitmaps.h"|pass'
 )
 for entry in "${cases[@]}"; do
