@@ -32,8 +32,8 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
               const Options& o) {
     ScriptDriver::Hooks hooks;
     platform.AddDriverHooks(hooks);
-    hooks.screenshot = [&engine](const std::string& path) {
-        return engine::SaveScreenshot(engine, path);
+    hooks.screenshot = [&engine](const std::string& path, int width, int height) {
+        return engine::SaveScreenshot(engine, path, width, height);
     };
     // One offscreen target for the run, so its textures are made once; made
     // when a command first needs the frame, as most scripts never do.

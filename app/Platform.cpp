@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
-#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/platform/ClipboardShare.h"
 #include "engine/services/CurlWebGet.h"
@@ -19,6 +18,7 @@
 #include "engine/services/ScriptedReview.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
+#include "game/art/CrestTable.h"
 
 namespace crossbar::app {
 namespace {
@@ -54,7 +54,7 @@ Platform::Platform(const Options& o) {
     settings_ = std::make_unique<engine::Settings>(
         engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
     engine::PictureLibrary::SetPngFolder(files_->AssetsPath() + "/pictures");
-    engine::CrestTable::Shared().LoadFile(*files_, files_->AssetsPath() + "/crests.json");
+    art::CrestTable::Shared().LoadFile(*files_, files_->AssetsPath() + "/crests.json");
     if (engine::Application::IsHeadless()) {
         auto browser = std::make_unique<engine::RecordingBrowser>();
         recordingBrowser_ = browser.get();

@@ -189,7 +189,11 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         if (!d) return Fail(error, "usage: date YYYY-MM-DD");
         c.date = *d;
     } else if (n == "screenshot") {
-        if (w.size() != 2) return Fail(error, "usage: screenshot FILE");
+        // A size of its own draws the canvas scaled to it, as a phone shows it.
+        bool ok =
+            w.size() == 2 || (w.size() == 4 && ParseFloat(w[2], c.dx) && ParseFloat(w[3], c.dy) &&
+                              c.dx >= 16 && c.dy >= 16 && c.dx <= 4096 && c.dy <= 4096);
+        if (!ok) return Fail(error, "usage: screenshot FILE [WIDTH HEIGHT]");
         c.text = w[1];
     } else if (n != "ads" && n != "review" && n != "browser" && n != "share") {
         // Those four are read by the services that serve them.

@@ -417,7 +417,9 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (n == "pixel") return Pixel(c);
     if (n == "screenshot") {
         if (!hooks_.screenshot) return Error("not available");
-        return hooks_.screenshot(c.text) ? "ok" : Error("could not write " + c.text);
+        int width = c.words.size() == 4 ? static_cast<int>(c.dx) : 1080;
+        int height = c.words.size() == 4 ? static_cast<int>(c.dy) : 1920;
+        return hooks_.screenshot(c.text, width, height) ? "ok" : Error("could not write " + c.text);
     }
     // quit: the parser lets no other name through.
     quit_ = true;

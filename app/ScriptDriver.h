@@ -31,7 +31,7 @@ public:
     // the command's words after its name and returns the output line.
     using Handler = std::function<std::string(const std::vector<std::string>& args)>;
     struct Hooks {
-        std::function<bool(const std::string& path)> screenshot;
+        std::function<bool(const std::string& path, int width, int height)> screenshot;
         // The current frame drawn offscreen, a pixel per canvas unit.
         std::function<engine::Bitmap()> frame;
         Handler ads;

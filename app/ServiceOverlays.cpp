@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace crossbar::app {
 namespace {
@@ -55,6 +56,15 @@ engine::Label* ButtonWithText(GameObject& parent, const std::string& name, engin
     return label;
 }
 
+// The house advert's words in the player's language, once a language table
+// is loaded; the network's own words before.
+std::string InLanguage(const std::string& key, const std::string& fallback) {
+    LocalizationManager* m = LocalizationManager::instance;
+    if (!m || !m->GetIsReady()) return fallback;
+    std::string text = m->GetLocalizedValue(key);
+    return text == m->missingTextString ? fallback : text;
+}
+
 }  // namespace
 
 ServiceOverlays::ServiceOverlays(engine::HouseAds* ads, engine::DialogReview* review)
@@ -87,7 +97,8 @@ void ServiceOverlays::Build() {
     root.anchorMax = {1, 1};
     root.sizeDelta = {0, 0};
 
-    clip_ = Panel(root, "HouseAdvert", "ui-white", {0.02f, 0.05f, 0.12f, 0.97f});
+    // Opaque: nothing of the game shows through the advert.
+    clip_ = Panel(root, "HouseAdvert", "ui-white", {0.02f, 0.05f, 0.12f, 1});
     clip_->anchorMin = {0, 0};
     clip_->anchorMax = {1, 1};
     clip_->sizeDelta = {0, 0};
@@ -95,13 +106,18 @@ void ServiceOverlays::Build() {
     clipText_->bold = true;
     countdown_ = Text(*clip_, "Countdown", 160, {0, -200}, {600, 240});
     countdown_->color = {1, 0.84f, 0.2f, 1};
-    ButtonWithText(
-        *clip_, "CloseAdvert", {0.9f, 0.25f, 0.25f, 1},
+    // A round close button with a cross that fits its circle.
+    close_ = Panel(*clip_, "CloseAdvert", "ui-circle", {0.9f, 0.25f, 0.25f, 1});
+    close_->AddComponent<engine::Button>()->AddListener(
         [this] {
             if (ads_) ads_->Close();
         },
-        &close_)
-        ->text = "Close";
+        {"ServiceOverlays", "CloseAdvert", ""});
+    GameObject* cross = Panel(*close_, "Cross", "ui-close", {1, 1, 1, 1});
+    cross->anchorMin = {0.2f, 0.2f};
+    cross->anchorMax = {0.8f, 0.8f};
+    cross->sizeDelta = {0, 0};
+    cross->GetComponent<engine::Image>()->raycastTarget = false;
     clip_->SetActive(false);
 
     dialog_ = Panel(root, "ReviewDialog", "ui-white", {0, 0, 0, 0.6f});
@@ -141,10 +157,10 @@ void ServiceOverlays::Update() {
     if (ads_) {
         engine::HouseAdsOverlay o = ads_->Overlay();
         banner_->SetActive(o.bannerShown);
-        if (o.bannerShown) bannerText_->text = o.bannerText;
+        if (o.bannerShown) bannerText_->text = InLanguage("HOUSE_AD_BANNER", o.bannerText);
         clip_->SetActive(o.showing);
         if (o.showing) {
-            clipText_->text = o.clipText;
+            clipText_->text = InLanguage("HOUSE_AD_CLIP", o.clipText);
             countdown_->text =
                 o.closeAvailable ? "" : std::to_string(static_cast<int>(std::ceil(o.secondsLeft)));
             close_->SetActive(o.closeAvailable);

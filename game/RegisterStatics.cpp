@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "game/ads/Banner.h"
 #include "game/ads/Bonificado.h"
+#include "game/art/ArtRecipes.h"
 #include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
@@ -18,6 +19,7 @@ void RegisterStatics() {
     static bool done = false;
     if (done) return;
     done = true;
+    art::AddArtRecipes();
     engine::StaticFields::Register("LocalizationManager", &LocalizationManager::StaticFields);
     engine::StaticFields::Register("SeccionesManager", &SeccionesManager::StaticFields);
     engine::StaticFields::Register("NivelController", &NivelController::StaticFields);

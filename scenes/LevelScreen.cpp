@@ -58,10 +58,11 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     BuildFourPicturesPanel(*tile, {PanelVariant::Small, size, "p4Fotos"});
     BuildTransferPanel(*tile, {PanelVariant::Small, size, "pFichaje"});
     BuildCareerPanel(*tile, {PanelVariant::Small, size, "pTransfers"});
-    engine::Label* pregunta = Write(tile, "Pregunta", "?", 160, {0, 0}, size);
-    pregunta->bold = true;
-    pregunta->gameObject().tag = "pPregunta";
-    pregunta->gameObject().localScale = {0, 0, 0};
+    // A question's topic, on its card.
+    GameObject* pregunta = Place(tile, "Pregunta", {0, 0}, {size.x * 0.5f, size.y * 0.5f});
+    Paint(pregunta, "")->raycastTarget = false;
+    pregunta->tag = "pPregunta";
+    pregunta->localScale = {0, 0, 0};
     BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
 
     // The second-to-last image goes when solved; the last is the solved mark.

@@ -14,6 +14,7 @@
 #include "game/content/Data.h"
 #include "game/daily/TarjetaDiario.h"
 #include "game/localization/LocalizedText.h"
+#include "game/screens/CartelBloqueo.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/SeccionesManager.h"
@@ -62,8 +63,8 @@ struct SeccionAutorada {
 };
 // The section maxima are the sums of each section's quiz counts.
 constexpr SeccionAutorada kSecciones[] = {
-    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "4fotos"},
-    {"SECTION_QUESTIONS", 20, "grey_panel"},  {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
+    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "ui-players"},
+    {"SECTION_QUESTIONS", 20, "ui-quiz"},     {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
     {"SECTION_MANAGERS_MIX", 54, "fichajes"}, {"SECTION_TEAMS", 28, "Equipo"},
 };
 constexpr int kGranMaximo = 695;
@@ -82,7 +83,7 @@ void AutorSeccion(Seccion& s) {
     s.imagenesJugadores =
         pics({"Transfers", "4fotos", "card-legends", "card-strikers", "card-midfielders",
               "card-defenders", "card-keepers", "card-stars"});
-    s.imagenesPreguntas = pics({"grey_panel", "ui-bulb"});
+    s.imagenesPreguntas = pics({"ui-quiz", "ui-bulb"});
     s.imagenesSelecciones =
         pics({"flag-es", "pantalon", "flag-br", "shirt", "copaAmerica", "flag-ar"});
     s.imagenesMix = pics({"Transfers", "fichajes"});
@@ -96,6 +97,20 @@ void AutorSeccion(Seccion& s) {
                                "SUB_KITS",  "SUB_COPA_AMERICA", "SUB_KITS"};
     s.subtitulosMix = {"SUB_MANAGERS", "SUB_MIX"};
     s.subtitulosEquipos = {"SUB_LINEUPS"};
+}
+
+// A lock's sign under `at`: what opens it, in gold, and how many correct
+// answers are still missing below it.
+void Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec2 at, float width,
+            int size, int smallSize) {
+    GameObject* o = Place(parent, "Letrero", at, {width, 140});
+    auto* cartel = o->AddComponent<CartelBloqueo>();
+    cartel->numero = numero;
+    cartel->sm = sm;
+    cartel->txtDesbloqueo =
+        Write(o, "TxtDesbloqueo", "", size, {0, 25}, {o->sizeDelta.x, 70}, kGold);
+    cartel->txtDesbloqueo->bold = true;
+    cartel->txtFaltan = Write(o, "TxtFaltan", "", smallSize, {0, -40}, {o->sizeDelta.x, 56}, kPale);
 }
 
 // A panel over the menu with a title, a text and its buttons; hidden.
@@ -291,12 +306,15 @@ void BuildMenuScreen(GameObject& canvas) {
         // The first page is open as authored; the others follow the total.
         b->interactable = i == 0;
         GameObject* candado = Fill(nivel, "Candado");
-        Paint(candado, "ui-panel", kLocked);
+        Paint(candado, "ui-panel", kLockedCover);
         candado->localScale = i == 0 ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 0};
-        Paint(Place(candado, "Icono", {0, 80}, {160, 160}), "ui-lock")->raycastTarget = false;
-        engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -100}, {560, 100});
+        Paint(Place(candado, "Icono", {0, 110}, {160, 160}), "ui-lock")->raycastTarget = false;
+        // The total that opens the level, read back by the menu; the sign
+        // below says it in words.
+        engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -20}, {560, 100});
         unlock->bold = true;
-        Clave(candado, "TxtAciertos", "LOCK_TO_UNLOCK", 36, {0, -180}, {560, 80});
+        unlock->color = engine::Color::Clear();
+        Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44);
         GameObject* icono = Place(pagina, "Icono", {250, 330}, {120, 120});
         engine::Image* iconImg = Paint(icono, "ui-star");
         iconImg->raycastTarget = false;
@@ -402,18 +420,27 @@ void BuildMenuScreen(GameObject& canvas) {
             Write(boton, "Puntos", std::to_string(a.maximo), 36, {40, -105}, {300, 50});
         // The complete mark shows faintly until the section is complete.
         puntos->color = kPale;
-        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star", kFaint)
+        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline",
+              kFaint)
             ->raycastTarget = false;
         sm->txtPuntos.push_back(puntos);
         sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, a.maximo));
         if (k == 0) continue;
+        // An opaque cover: the section's name beside the lock, and what
+        // opens it below.
         GameObject* cubierta = Fill(hueco, "Bloqueo");
-        Paint(cubierta, "ui-button", kLocked);
+        Paint(cubierta, "ui-button", kLockedCover);
         GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
-        Paint(Place(cartel, "Candado", {0, 70}, {110, 110}), "ui-lock")->raycastTarget = false;
-        sm->PanelesLock.push_back(Write(cartel, "TxtLock", std::to_string(kSectionLocks[k - 1]), 56,
-                                        {0, -40}, {400, 80}));
-        Clave(cartel, "TxtAciertos", "LOCK_TO_UNLOCK", 30, {0, -105}, {420, 60});
+        Paint(Place(cartel, "Candado", {0, 108}, {72, 72}), "ui-lock")->raycastTarget = false;
+        engine::Label* nombreBloqueado =
+            Clave(cartel, "Nombre", a.nombreKey, 40, {0, 38}, {440, 64});
+        nombreBloqueado->bold = true;
+        nombreBloqueado->color = kPale;
+        engine::Label* lock =
+            Write(cartel, "TxtLock", std::to_string(kSectionLocks[k - 1]), 56, {0, -40}, {400, 80});
+        lock->color = engine::Color::Clear();
+        sm->PanelesLock.push_back(lock);
+        Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34);
     }
 
     // The emoji level, shown to players who voted to rate.
@@ -427,8 +454,8 @@ void BuildMenuScreen(GameObject& canvas) {
     Clave(nivelEmojis, "Nombre", "SECTION_EMOJIS", 48, {-120, 25}, {400, 70});
     sm->txtpuntosEmoji =
         Write(nivelEmojis, "Puntos", std::to_string(emojis), 36, {-120, -35}, {300, 50});
-    Paint(Place(&sm->txtpuntosEmoji->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star",
-          kFaint)
+    Paint(Place(&sm->txtpuntosEmoji->gameObject(), "Completo", {-170, 0}, {50, 50}),
+          "ui-star-outline", kFaint)
         ->raycastTarget = false;
     sm->barraEmojis = Barra(nivelEmojis, "Barra", {250, 0}, {380, 30}, static_cast<int>(emojis));
     nivelEmojis->SetActive(false);
@@ -449,8 +476,17 @@ void BuildMenuScreen(GameObject& canvas) {
         AddButton(lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
     Paint(Place(&bs->gameObject(), "Icono", {0, 30}, {100, 100}), "emoji-1f4ca")->raycastTarget =
         false;
-    Clave(&bs->gameObject(), "Texto", "STATISTICS", 30, {0, -60}, {240, 60})->bold = true;
+    Clave(&bs->gameObject(), "Texto", "STATISTICS", 34, {0, -60}, {250, 60})->bold = true;
     bs->AddListener([estadisticas] { estadisticas->Mostrar(); }, {"Estadisticas", "Mostrar", ""});
+
+    // The announcement of what the last answers opened, along the foot of the screen.
+    GameObject* desbloqueo = Place(lista, "Desbloqueo", {0, -850}, {1000, 120});
+    Paint(desbloqueo, "ui-button", kGold)->raycastTarget = false;
+    Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open")->raycastTarget = false;
+    sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
+    sm->txtDesbloqueo->bold = true;
+    desbloqueo->SetActive(false);
+    sm->pDesbloqueo = desbloqueo;
 
     // Bottom row: rating control, news, language and reset.
     engine::Button* br = AddButton(lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
@@ -498,6 +534,8 @@ void BuildMenuScreen(GameObject& canvas) {
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
+    // The panel goes once its advert has ended.
+    bonificado->alTerminar = [anuncio] { anuncio->SetActive(false); };
     bonificado->textoBalones = sm->txtPistas;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
     // The menu carries the banner advert, shown at the bottom of the screen.

@@ -1,7 +1,9 @@
 #include "scenes/PuzzleScreen.h"
 
 #include <string>
+#include <tuple>
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -83,10 +85,18 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     GameObject* timer = Place(&canvas, "Temporizador", {330, 765}, {380, 64});
     Paint(timer, "ui-bar", kTrack);
-    Localized(Write(timer, "Reloj", "", 30, {-130, 0}, {100, 60}, {0.85f, 0.90f, 0.86f, 1}),
-              "OFFER_TIMER");
-    gm->txtContador = Write(timer, "Contador", "", 36, {40, 0}, {200, 60});
+    engine::Label* reloj =
+        Write(timer, "Reloj", "", 36, {-85, 0}, {190, 60}, {0.85f, 0.90f, 0.86f, 1});
+    reloj->align = engine::TextAlign::Right;
+    Localized(reloj, "OFFER_TIMER");
+    gm->txtContador = Write(timer, "Contador", "", 40, {95, 0}, {150, 60});
     gm->txtContador->bold = true;
+    gm->txtContador->align = engine::TextAlign::Left;
+    // At 15 coins the strip says the purse is full instead of counting down.
+    engine::Label* lleno = Write(timer, "Lleno", "", 36, {0, 0}, {360, 60}, kGold);
+    lleno->bold = true;
+    Localized(lleno, "OFFER_FULL");
+    lleno->gameObject().SetActive(false);
     gm->pTemporizador = timer;
 
     engine::Button* anuncio =
@@ -106,6 +116,20 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     // Kinds shown by a panel keep this authored picture behind their panel.
     gm->imgParaAcertar = Paint(imagen, "emoji-26bd");
     gm->imgParaAcertar->preserveAspect = true;
+    // A question's topic, on its card.
+    GameObject* tema = Place(imagen, "Tema", {0, 0}, {220, 220});
+    gm->imgTema = Paint(tema, "");
+    gm->imgTema->raycastTarget = false;
+    tema->SetActive(false);
+    // The stage under the emoji and the frame under the four pictures, each
+    // as large as its panel; shown with it.
+    for (auto [name, picture, field] : {std::tuple{"Escenario", "ui-emoji-stage", &gm->fondoEmojis},
+                                        std::tuple{"Marco", "ui-four-frame", &gm->fondo4Fotos}}) {
+        GameObject* fondo = Fill(pista, name);
+        Paint(fondo, picture)->raycastTarget = false;
+        fondo->SetActive(false);
+        *field = fondo;
+    }
 
     GameObject* pregunta = Place(pista, "PanelPregunta", {0, -250}, {1000, 140});
     Paint(pregunta, "ui-panel", kCard);
@@ -179,8 +203,8 @@ void BuildBoard(GameObject& canvas, GameManager* gm) {
 
 // A hint button: its own image, its icon, then (for the solve hint) a coin,
 // and the lock image at the position the hint rules read (2, or 3 for solve).
-engine::Button* BuildHint(GameObject* bar, const std::string& name, float x,
-                          const std::string& icon, const std::string& price, bool solve) {
+engine::Button* BuildHint(GameObject* bar, GameManager* gm, const std::string& name, float x,
+                          const std::string& icon, int price, bool solve) {
     engine::Button* b = AddButton(bar, name, {x, 0}, {230, 140}, "ui-button", kCard);
     GameObject* o = &b->gameObject();
     Paint(Place(o, "Icono", {-40, 8}, {90, 90}), icon);
@@ -189,8 +213,12 @@ engine::Button* BuildHint(GameObject* bar, const std::string& name, float x,
     engine::Image* lock = Paint(Place(o, "Candado", {-40, 5}, {110, 110}), "ui-lock", {1, 1, 1, 0});
     lock->preserveAspect = true;
     lock->raycastTarget = false;
+    // The lock takes the tap while the hint cannot be bought, and says why.
+    lock->gameObject().AddComponent<engine::Button>()->AddListener(
+        [gm, price] { gm->PistaSinMonedas(price); },
+        {"GameManager", "PistaSinMonedas", std::to_string(price)});
     if (!solve) coin();
-    Write(o, "Precio", price, 40, {60, -30}, {80, 60}, kInk);
+    Write(o, "Precio", std::to_string(price), 40, {60, -30}, {80, 60}, kInk);
     return b;
 }
 
@@ -200,13 +228,13 @@ void BuildHintBar(GameObject& canvas, GameManager* gm) {
     Paint(Place(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "emoji-1f9f9");
     gm->borrarLetras->AddListener([gm] { gm->Borrar(); }, {"GameManager", "Borrar", ""});
 
-    gm->pistaMostrarLetra = BuildHint(bar, "MostrarLetra", -130, "emoji-1f4a1", "2", false);
+    gm->pistaMostrarLetra = BuildHint(bar, gm, "MostrarLetra", -130, "emoji-1f4a1", 2, false);
     gm->pistaMostrarLetra->AddListener([gm] { gm->MostrarLetra(); },
                                        {"GameManager", "MostrarLetra", ""});
-    gm->pistaQuitarLetra = BuildHint(bar, "QuitarLetra", 130, "emoji-2702", "1", false);
+    gm->pistaQuitarLetra = BuildHint(bar, gm, "QuitarLetra", 130, "emoji-2702", 1, false);
     gm->pistaQuitarLetra->AddListener([gm] { gm->QuitarLetra(); },
                                       {"GameManager", "QuitarLetra", ""});
-    gm->pistaResolver = BuildHint(bar, "Resolver", 390, "ui-check", "5", true);
+    gm->pistaResolver = BuildHint(bar, gm, "Resolver", 390, "ui-check", 5, true);
     gm->pistaResolver->AddListener([gm] { gm->Resolver(); }, {"GameManager", "Resolver", ""});
 }
 
@@ -219,6 +247,32 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
     Paint(fallo, "ui-white", {0.85f, 0.12f, 0.12f, 0})->raycastTarget = false;
     fallo->localScale = {0, 0, 0};
     gm->panelFallo = fallo;
+
+    // A wrong answer is said in words as well, on the clue's lower edge.
+    GameObject* palabras = Place(&canvas, "Fallo", {0, 130}, {760, 100});
+    Paint(palabras, "ui-button", {0.80f, 0.14f, 0.16f, 1})->raycastTarget = false;
+    Localized(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")
+        ->bold = true;
+    palabras->SetActive(false);
+    gm->pFallo = palabras;
+}
+
+// The message of a hint the coins do not cover, with the video on offer.
+void BuildNoCoins(GameObject& canvas, GameManager* gm) {
+    GameObject* panel = Fill(&canvas, "SinMonedas");
+    Paint(panel, "ui-white", kDim);
+    GameObject* card = Place(panel, "Tarjeta", {0, -200}, {920, 640});
+    Paint(card, "ui-panel", kCard);
+    Paint(Place(card, "Moneda", {0, 200}, {130, 130}), "ui-coin")->raycastTarget = false;
+    gm->txtSinMonedas = Write(card, "Texto", "", 44, {0, 20}, {840, 200}, kInk);
+    engine::Button* ver = AddButton(card, "Ver", {0, -150}, {560, 130}, "ui-button", kAction);
+    Localized(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
+    ver->AddListener([gm] { gm->VerOfertas(); }, {"GameManager", "VerOfertas", ""});
+    engine::Button* no = AddButton(card, "NoGracias", {0, -270}, {560, 100}, "ui-button", kWhite);
+    Localized(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
+    no->AddListener([panel] { panel->SetActive(false); }, {"Funciones", "Disabled", "SinMonedas"});
+    panel->SetActive(false);
+    gm->pSinMonedas = panel;
 }
 
 void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
@@ -256,6 +310,8 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
+    // The panel goes once its advert has ended.
+    bonificado->alTerminar = [ofertas] { engine::TweenMoveLocalY(ofertas, kOfertasFuera, 0.5f); };
     GameObject* cargando =
         &Localized(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kInk), "LOADING")
              ->gameObject();
@@ -335,6 +391,7 @@ void BuildPuzzleScreen(GameObject& canvas) {
     BuildResultPanels(canvas, gm);
     BuildTutorial(canvas, gm, f);
     BuildOffers(canvas, gm, f);
+    BuildNoCoins(canvas, gm);
     BuildDailyResult(canvas, gm);
     BuildLoadingOverlay(canvas, gm);
 }

@@ -14,12 +14,14 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/Data.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/StartupManager.h"
 #include "game/widgets/ScrollSnapRectIdiomas.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
+#include "scenes/panels/PrivacyPanel.h"
 
 namespace crossbar::scenes {
 namespace {
@@ -86,31 +88,44 @@ void AddPitch(GameObject& canvas) {
     }
 }
 
-// The consent panel, a banner along the bottom so that the screens stay usable
-// under it. It belongs to the start object, and goes long-lived with it.
+// The consent panel: a modal card over a dimmed ground that takes every
+// touch, so it covers no control the player could reach meanwhile. It
+// belongs to the start object, goes long-lived with it, and shows once the
+// language table is ready, in the player's language.
 GameObject* AddConsentPanel(GameObject& inicio) {
-    GameObject* panel = Place(&inicio, "panelGDPR", At(kCx, 180), {1080, 360});
-    Paint(panel, "ui-panel", {kInk.r, kInk.g, kInk.b, 0.96f});
-    auto* title = Write(panel, "Title", "Your privacy", 48, {-170, 115}, {700, 70}, kGold);
+    GameObject* panel = Fill(&inicio, "panelGDPR");
+    Paint(panel, "ui-white", style::kDimOpaque);
+    GameObject* card = Place(panel, "Caja", {0, 0}, {960, 1040});
+    Paint(card, "ui-panel", style::kCard);
+    auto localized = [](engine::Label* label, const char* key) {
+        label->gameObject().AddComponent<LocalizedText>(key);
+        return label;
+    };
+    auto* title =
+        localized(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE");
     title->bold = true;
-    title->align = engine::TextAlign::Left;
-    auto* text = Write(panel, "Text",
-                       "Crossbar keeps your progress on this device and shows adverts. "
-                       "Accept to go on playing.",
-                       34, {-170, 10}, {700, 130}, kPale);
-    text->align = engine::TextAlign::Left;
+    localized(Write(card, "Text", "", 42, {0, 130}, {860, 420}, style::kInkSoft), "CONSENT_TEXT");
 
     engine::Button* accept =
-        AddPlateButton(panel, "Accept", "Accept", {360, 40}, {300, 120}, kGold);
-    accept->gameObject().GetComponentInChildren<engine::Label>(true)->color = kInk;
+        AddPlateButton(card, "Accept", "", {0, -170}, {640, 140}, style::kAction);
+    localized(accept->gameObject().GetComponentInChildren<engine::Label>(true), "ACCEPT");
     accept->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
                         {"Funciones", "SetGDPR", ""});
+    engine::Button* decline =
+        AddPlateButton(card, "Decline", "", {0, -330}, {640, 120}, style::kWhite, 48);
+    engine::Label* declineText =
+        localized(decline->gameObject().GetComponentInChildren<engine::Label>(true), "DECLINE");
+    declineText->color = kInk;
+    decline->AddListener(OnFunciones([panel](Funciones& f) { f.RechazarGDPR(panel); }),
+                         {"Funciones", "RechazarGDPR", ""});
 
-    engine::Label* link = Write(panel, "Privacy", "Privacy policy", 36, {-370, -115}, {300, 70},
-                                {0.55f, 0.78f, 1.0f, 1});
+    engine::Label* link =
+        localized(Write(card, "Privacy", "", 40, {0, -450}, {640, 70}, {0.10f, 0.36f, 0.80f, 1}),
+                  "PRIVACY_POLICY");
     link->raycastTarget = true;
     link->gameObject().AddComponent<engine::Button>()->AddListener(
-        OnFunciones([](Funciones& f) { f.Privacidad(); }), {"Funciones", "Privacidad", ""});
+        OnFunciones([](Funciones& f) { f.MostrarPrivacidad(); }),
+        {"Funciones", "MostrarPrivacidad", ""});
 
     panel->SetActive(false);
     return panel;
@@ -165,6 +180,8 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
 
     auto* pager = pagerObject->AddComponent<ScrollSnapRectIdiomas>();
     pager->sonido = pageSound;
+    // All six languages stay in view; the gold window marks the chosen one.
+    pager->ventanaMovil = true;
 
     pager->prevButton =
         &AddPlateButton(&canvas, "Anterior", "▲", At(kCx, 1530), {160, 90}, kGold, 48)
@@ -213,6 +230,7 @@ void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
     auto* inicio = inicioObject->AddComponent<InicioController>();
     inicio->datos = std::move(datos);
     inicio->panelGDPR = AddConsentPanel(*inicioObject);
+    inicio->panelPrivacidad = BuildPrivacyPanel(*inicioObject);
 }
 
 }  // namespace crossbar::scenes

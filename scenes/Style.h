@@ -17,8 +17,12 @@ inline constexpr Color kGrass{0.05f, 0.30f, 0.17f, 1};    // flat ground, as the
 inline constexpr Color kBar{0.02f, 0.15f, 0.09f, 0.92f};  // the top bars
 inline constexpr Color kPlate{0.10f, 0.44f, 0.25f, 1};    // green plates on the ground
 inline constexpr Color kLocked{0.05f, 0.08f, 0.07f, 0.94f};
+// A lock cover: opaque, so that nothing of what it hides shows through.
+inline constexpr Color kLockedCover{0.06f, 0.10f, 0.08f, 1};
 inline constexpr Color kDim{0.0f, 0.03f, 0.02f, 0.72f};  // behind dialogs
-inline constexpr Color kFadeStart{0, 0, 0, 0};           // the loading fade, before it runs
+// Behind a modal panel the player must answer: nothing below distracts.
+inline constexpr Color kDimOpaque{0.0f, 0.03f, 0.02f, 0.9f};
+inline constexpr Color kFadeStart{0, 0, 0, 0};  // the loading fade, before it runs
 
 // Cards and text.
 inline constexpr Color kCard{0.98f, 0.98f, 0.96f, 1};
@@ -34,7 +38,7 @@ inline constexpr Color kGold{1.0f, 0.80f, 0.12f, 1};
 inline constexpr Color kAction{0.98f, 0.58f, 0.10f, 1};  // the button that goes on
 inline constexpr Color kTrack{0, 0, 0, 0.35f};           // behind a bar's fill
 inline constexpr Color kTrackLight{1, 1, 1, 0.25f};      // the loading bar's track
-inline constexpr Color kFaint{1, 1, 1, 0.25f};           // a mark not earned yet
+inline constexpr Color kFaint{1, 1, 1, 0.6f};            // a mark not earned yet
 
 // The puzzle board.
 inline constexpr Color kSlot{0.22f, 0.33f, 0.54f, 1};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/art/ArtRecipes.h"
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
 #include "tools/CatalogSurroundings.h"
@@ -26,6 +27,7 @@
 using namespace crossbar;
 
 int main(int argc, char** argv) {
+    crossbar::art::AddArtRecipes();
     int status = 0;
     std::optional<tools::ToolArgs> parsed = tools::ParseToolArgs(
         argc, argv,

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
+#include "game/art/ArtRecipes.h"
 #include "scenes/Build.h"
 #include "tools/ToolArgs.h"
 
@@ -30,6 +31,7 @@ void BuildIcon(engine::GameObject& canvas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    crossbar::art::AddArtRecipes();
     const std::string usage = "usage: crossbar_icon SIZE OUT.png (SIZE 16 to 1024)";
     int status = 0;
     std::optional<crossbar::tools::ToolArgs> args =

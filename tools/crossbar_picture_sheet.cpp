@@ -13,16 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/Painter.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/SdlBitmaps.h"
+#include "game/art/ArtRecipes.h"
+#include "game/art/CrestTable.h"
 #include "tools/ToolArgs.h"
 
 int main(int argc, char** argv) {
+    crossbar::art::AddArtRecipes();
     int status = 0;
     std::optional<crossbar::tools::ToolArgs> args = crossbar::tools::ParseToolArgs(
         argc, argv,
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
         std::ifstream in(*crests, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        engine::CrestTable& table = engine::CrestTable::Shared();
+        crossbar::art::CrestTable& table = crossbar::art::CrestTable::Shared();
         if (!table.Load(text.str(), *crests)) return 1;
         std::vector<std::string> all;
         for (const std::string& key : table.Keys())

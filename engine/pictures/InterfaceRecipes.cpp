@@ -1,6 +1,5 @@
 // The interface pieces the screens are built from ("ui-button", "ui-star",
-// ...), the pictures that name the quiz kinds ("4fotos", "Emojis", ...) and
-// name cards. Pieces meant to be tinted by an image colour are drawn in white
+// ...). Pieces meant to be tinted by an image colour are drawn in white
 // and light greys; symbols that carry their own meaning (star, coin, lock,
 // check) have their own colours.
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include "engine/core/Utf8.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
-#include "engine/pictures/RecipeShapes.h"
 
 namespace engine {
 namespace {
@@ -22,7 +20,6 @@ const Color kWhite = Color::White();
 const Color kFaceBottom = Hex("#E3E7EE");
 const Color kLip = Hex("#AEB6C2");
 const Color kLipDark = Hex("#959EAB");
-const Color kShade = {0, 0, 0, 0.18f};
 
 // Points in fractions of the bitmap.
 struct Frame {
@@ -167,6 +164,26 @@ void Star(RecipeContext& c) {
     DrawStar(c, f.P(0.5f, 0.53f), f.M(0.5f));
 }
 
+// A star's points, the first at the top.
+Painter::Contour StarPoints(Vec2 centre, float outer, float inner) {
+    Painter::Contour points;
+    for (int i = 0; i < 10; ++i) {
+        float a = -kPi / 2 + kPi * i / 5;
+        float r = i % 2 ? inner : outer;
+        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return points;
+}
+
+// The star not earned yet: an empty outline, white to be tinted.
+void StarOutline(RecipeContext& c) {
+    Frame f(c);
+    Vec2 o = f.P(0.5f, 0.53f);
+    float r = f.M(0.47f), line = f.M(0.09f);
+    c.paint.Fill({StarPoints(o, r, r * 0.46f), StarPoints(o, r - 1.9f * line, r * 0.46f - line)},
+                 kWhite, Painter::FillRule::EvenOdd);
+}
+
 void Coin(RecipeContext& c) {
     Frame f(c);
     Vec2 o = f.P(0.5f, 0.5f);
@@ -177,13 +194,16 @@ void Coin(RecipeContext& c) {
     c.paint.FillStar(o, f.M(0.22f), f.M(0.1f), 5, Hex("#FFF3C4"));
 }
 
-void Lock(RecipeContext& c) {
+// A padlock, its shackle shut or swung open.
+void DrawLock(RecipeContext& c, bool open) {
     Frame f(c);
-    // The shackle: a thick arch above the body.
+    // The shackle: a thick arch above the body; open, it rises and its left
+    // leg leaves the body.
+    const float lift = open ? 0.12f : 0;
     Painter::Contour arch;
-    Painter::AddArc(arch, f.P(0.5f, 0.42f), f.M(0.2f), f.M(0.22f), 180, 360);
-    c.paint.Polyline({f.P(0.3f, 0.56f), f.P(0.3f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
-    c.paint.Polyline({f.P(0.7f, 0.56f), f.P(0.7f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
+    Painter::AddArc(arch, f.P(0.5f, 0.42f - lift), f.M(0.2f), f.M(0.22f), 180, 360);
+    if (!open) c.paint.Polyline({f.P(0.3f, 0.56f), f.P(0.3f, 0.42f)}, f.M(0.1f), Hex("#A7B0BC"));
+    c.paint.Polyline({f.P(0.7f, 0.56f), f.P(0.7f, 0.42f - lift)}, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.Polyline(arch, f.M(0.1f), Hex("#A7B0BC"));
     c.paint.FillRoundedRect(f.X(0.16f), f.Y(0.48f), f.X(0.68f), f.Y(0.46f), f.M(0.09f),
                             Hex("#8C96A3"));
@@ -192,6 +212,10 @@ void Lock(RecipeContext& c) {
     c.paint.FillCircle(f.P(0.5f, 0.63f), f.M(0.065f), Hex("#6B4A00"));
     c.paint.FillRoundedRect(f.X(0.475f), f.Y(0.64f), f.X(0.05f), f.Y(0.13f), f.M(0.02f),
                             Hex("#6B4A00"));
+}
+
+void Lock(RecipeContext& c) {
+    DrawLock(c, false);
 }
 
 void Check(RecipeContext& c) {
@@ -275,35 +299,6 @@ void Globe(RecipeContext& c) {
                  kWhite, Painter::FillRule::EvenOdd);
 }
 
-// A football: white ball, a black pentagon in the middle and parts of the
-// ones around it, cut to the ball's outline.
-void DrawBall(RecipeContext& c, Vec2 o, float r) {
-    c.paint.FillCircle(o, r, Hex("#2A2F36"));
-    c.paint.FillCircle(o, r * 0.97f, Paint::Vertical(kWhite, Hex("#D9DEE5"), o.y - r, o.y + r));
-    Painter& p = c.paint;
-    p.PushClip(Painter::Ellipse(o, r * 0.97f, r * 0.97f));
-    auto pentagon = [&](Vec2 centre, float size, float turn) {
-        Painter::Contour pts;
-        for (int i = 0; i < 5; ++i) {
-            float a = turn + 2 * kPi * i / 5 - kPi / 2;
-            pts.push_back({centre.x + size * std::cos(a), centre.y + size * std::sin(a)});
-        }
-        p.Fill(pts, Hex("#1B1F24"));
-    };
-    pentagon(o, r * 0.3f, 0);
-    for (int i = 0; i < 5; ++i) {
-        // Seams from each corner of the middle patch out to the edge, and a
-        // patch at the edge between each two seams.
-        float a = 2 * kPi * i / 5 - kPi / 2;
-        Vec2 from = o + Vec2{r * 0.3f * std::cos(a), r * 0.3f * std::sin(a)};
-        Vec2 to = o + Vec2{r * std::cos(a), r * std::sin(a)};
-        p.Line(from, to, r * 0.045f, Hex("#1B1F24"));
-        float b = a + kPi / 5;
-        pentagon(o + Vec2{r * 0.9f * std::cos(b), r * 0.9f * std::sin(b)}, r * 0.3f, b + kPi / 2);
-    }
-    p.PopClip();
-}
-
 void Ball(RecipeContext& c) {
     Frame f(c);
     DrawBall(c, f.P(0.5f, 0.5f), f.M(0.48f));
@@ -345,155 +340,35 @@ void Pitch(RecipeContext& c) {
     }
 }
 
-// The quiz kinds' own pictures.
-
-void Backdrop(RecipeContext& c, Color top, Color bottom) {
-    Frame f(c);
-    c.paint.FillRoundedRect(0, 0, f.w, f.h, f.M(0.12f), Paint::Vertical(top, bottom, 0, f.h));
-}
-
-void FourPhotos(RecipeContext& c) {
-    Frame f(c);
-    Backdrop(c, Hex("#2B3A55"), Hex("#1B2538"));
-    const Color tiles[4] = {Hex("#4EA8DE"), Hex("#52B788"), Hex("#F4A261"), Hex("#B5838D")};
-    float gap = f.M(0.06f), size = (f.M(1) - 3 * gap) / 2;
-    for (int i = 0; i < 4; ++i) {
-        float x = gap + (i % 2) * (size + gap), y = gap + (i / 2) * (size + gap);
-        c.paint.FillRoundedRect(x, y, size, size, size * 0.14f, tiles[i]);
-        // A small landscape: a sun and two hills.
-        c.paint.FillCircle({x + size * 0.7f, y + size * 0.3f}, size * 0.11f,
-                           WithAlpha(kWhite, 0.9f));
-        c.paint.Fill({{x + size * 0.12f, y + size * 0.82f},
-                      {x + size * 0.42f, y + size * 0.42f},
-                      {x + size * 0.62f, y + size * 0.66f},
-                      {x + size * 0.72f, y + size * 0.56f},
-                      {x + size * 0.88f, y + size * 0.82f}},
-                     WithAlpha(kWhite, 0.9f));
-    }
-}
-
-void ClubDisc(RecipeContext& c, Vec2 o, float r, Color a, Color b) {
-    c.paint.FillCircle(o, r, kWhite);
-    c.paint.FillCircle(o, r * 0.86f, a);
-    c.paint.PushClip(Painter::Ellipse(o, r * 0.86f, r * 0.86f));
-    c.paint.FillRect(o.x, o.y - r, r, 2 * r, b);
-    c.paint.PopClip();
-}
-
-void Transfer(RecipeContext& c) {
-    Frame f(c);
-    Backdrop(c, Hex("#1F4E79"), Hex("#14324F"));
-    ClubDisc(c, f.P(0.25f, 0.38f), f.M(0.17f), Hex("#D62828"), Hex("#F77F00"));
-    ClubDisc(c, f.P(0.75f, 0.62f), f.M(0.17f), Hex("#1D4ED8"), Hex("#6CABDD"));
-    c.paint.Polyline({f.P(0.36f, 0.55f), f.P(0.5f, 0.55f), f.P(0.5f, 0.45f), f.P(0.62f, 0.45f)},
-                     f.M(0.05f), Hex("#FFD23F"));
-    c.paint.Fill({f.P(0.6f, 0.37f), f.P(0.7f, 0.45f), f.P(0.6f, 0.53f)}, Hex("#FFD23F"));
-    c.texts.push_back({"$", {f.X(0.1f), f.Y(0.7f), f.X(0.3f), f.Y(0.22f)}, Hex("#FFD23F"), true});
-}
-
-void Career(RecipeContext& c) {
-    Frame f(c);
-    Backdrop(c, Hex("#3A2E5C"), Hex("#251C3D"));
-    const Vec2 stops[4] = {f.P(0.18f, 0.74f), f.P(0.4f, 0.38f), f.P(0.62f, 0.64f),
-                           f.P(0.82f, 0.26f)};
-    const Color colours[4] = {Hex("#D62828"), Hex("#1D4ED8"), Hex("#FFD23F"), Hex("#2A9D8F")};
-    c.paint.Polyline({stops[0], stops[1], stops[2], stops[3]}, f.M(0.035f),
-                     WithAlpha(kWhite, 0.7f));
-    for (int i = 0; i < 4; ++i)
-        ClubDisc(c, stops[i], f.M(0.11f), colours[i], Darker(colours[i], 0.3f));
-}
-
-void TeamSheet(RecipeContext& c) {
-    Frame f(c);
-    Backdrop(c, Hex("#38AD52"), Hex("#2F9E48"));
-    Color line = WithAlpha(kWhite, 0.75f);
-    float lw = f.M(0.018f);
-    c.paint.Line(f.P(0.08f, 0.5f), f.P(0.92f, 0.5f), lw, line);
-    c.paint.FillRing(f.P(0.5f, 0.5f), f.M(0.13f), f.M(0.13f) - lw, line);
-    const float rows[4][5] = {{0.5f, -1, -1, -1, -1},
-                              {0.15f, 0.38f, 0.62f, 0.85f, -1},
-                              {0.15f, 0.38f, 0.62f, 0.85f, -1},
-                              {0.35f, 0.65f, -1, -1, -1}};
-    const float ys[4] = {0.88f, 0.7f, 0.42f, 0.16f};
-    for (int r = 0; r < 4; ++r)
-        for (float x : rows[r])
-            if (x >= 0) {
-                c.paint.FillCircle(f.P(x, ys[r] + 0.012f), f.M(0.065f), kShade);
-                c.paint.FillCircle(f.P(x, ys[r]), f.M(0.06f), r == 0 ? Hex("#FFD23F") : kWhite);
-            }
-}
-
-void Kit(RecipeContext& c) {
-    Frame f(c);
-    Backdrop(c, Hex("#0F4C81"), Hex("#0A3358"));
-    KitStyle shirt{Hex("#D62828"), kWhite};
-    DrawShirt(c, {f.X(0.04f), f.Y(0.04f), f.M(0.64f), f.M(0.64f)}, shirt);
-    KitStyle shorts{kWhite, Hex("#D62828")};
-    DrawShorts(c, {f.X(0.5f), f.Y(0.56f), f.M(0.44f), f.M(0.36f)}, shorts);
-}
-
-void Smiley(RecipeContext& c) {
-    Frame f(c);
-    Vec2 o = f.P(0.5f, 0.5f);
-    float r = f.M(0.46f);
-    c.paint.FillCircle(o + Vec2{0, r * 0.04f}, r, Hex("#E09B00"));
-    c.paint.FillCircle(o, r, Paint::Vertical(Hex("#FFE36E"), Hex("#FFB703"), o.y - r, o.y + r));
-    c.paint.FillEllipse(o + Vec2{-r * 0.35f, -r * 0.2f}, r * 0.11f, r * 0.17f, Hex("#5A3A00"));
-    c.paint.FillEllipse(o + Vec2{r * 0.35f, -r * 0.2f}, r * 0.11f, r * 0.17f, Hex("#5A3A00"));
-    Painter::Contour smile;
-    Painter::AddArc(smile, o + Vec2{0, r * 0.05f}, r * 0.55f, r * 0.5f, 25, 155);
-    c.paint.Polyline(smile, r * 0.11f, Hex("#5A3A00"));
-}
-
-void GreyPanel(RecipeContext& c) {
-    Frame f(c);
-    c.paint.FillRoundedRect(0, 0, f.w, f.h, f.M(0.1f),
-                            Paint::Vertical(Hex("#A3AAB5"), Hex("#7D8592"), 0, f.h));
-    float e = f.M(0.025f);
-    c.paint.Fill({Painter::RoundedRect(e, e, f.w - 2 * e, f.h - 2 * e, f.M(0.1f) - e),
-                  Painter::RoundedRect(2 * e, 2 * e, f.w - 4 * e, f.h - 4 * e, f.M(0.1f) - 2 * e)},
-                 WithAlpha(kWhite, 0.25f), Painter::FillRule::EvenOdd);
-    c.texts.push_back({"?", {0, f.Y(0.1f), f.w, f.Y(0.8f)}, WithAlpha(kWhite, 0.55f), true});
-}
-
-void Trophy(RecipeContext& c) {
-    Frame f(c);
-    c.paint.FillCircle(f.P(0.5f, 0.5f), f.M(0.5f),
-                       Paint::Vertical(Hex("#1D4E9E"), Hex("#12346B"), 0, f.h));
-    c.paint.FillRing(f.P(0.5f, 0.5f), f.M(0.5f), f.M(0.46f), Hex("#D62828"));
-    Paint gold = Paint::Vertical(Hex("#FFE27A"), Hex("#D99A06"), f.Y(0.2f), f.Y(0.82f));
-    // Handles, then the bowl, the stem and the base.
-    c.paint.FillRing(f.P(0.31f, 0.36f), f.M(0.11f), f.M(0.07f), Hex("#E8B100"));
-    c.paint.FillRing(f.P(0.69f, 0.36f), f.M(0.11f), f.M(0.07f), Hex("#E8B100"));
-    Painter::Contour bowl = {f.P(0.3f, 0.22f), f.P(0.7f, 0.22f)};
-    Painter::AddArc(bowl, f.P(0.5f, 0.3f), f.M(0.2f), f.M(0.24f), 0, 180);
-    c.paint.Fill(bowl, gold);
-    c.paint.Fill({f.P(0.46f, 0.52f), f.P(0.54f, 0.52f), f.P(0.56f, 0.68f), f.P(0.44f, 0.68f)},
-                 gold);
-    c.paint.FillRoundedRect(f.X(0.34f), f.Y(0.67f), f.X(0.32f), f.Y(0.1f), f.M(0.02f), gold);
-    c.paint.FillRect(f.X(0.38f), f.Y(0.7f), f.X(0.24f), f.Y(0.03f), Hex("#7A5200"));
-    c.paint.FillStar(f.P(0.5f, 0.33f), f.M(0.07f), f.M(0.03f), 5, Hex("#FFF3C4"));
-}
-
-void NameCard(RecipeContext& c) {
-    Frame f(c);
-    float r = f.M(0.22f);
-    c.paint.FillRoundedRect(0, f.M(0.04f), f.w, f.h - f.M(0.04f), r, Hex("#0B1A40"));
-    c.paint.FillRoundedRect(0, 0, f.w, f.h - f.M(0.04f), r,
-                            Paint::Vertical(Hex("#2D4EA2"), Hex("#1B3272"), 0, f.h));
-    std::string text = CardName(c.argument);
-    float pad = f.M(0.14f);
-    c.texts.push_back(
-        {text, {pad, pad * 0.8f, f.w - 2 * pad, f.h - 2 * pad}, kWhite, true, {0, 0, 0, 0.35f}});
-}
-
 }  // namespace
 
-std::string CardName(std::string_view argument) {
-    std::u32string letters = DecodeUtf8(argument);
-    for (char32_t& letter : letters)
-        letter = letter == U'-' || letter == U'_' ? U' ' : ToUpperLetter(letter);
-    return EncodeUtf8(letters);
+// A football: white ball, a black pentagon in the middle and parts of the
+// ones around it, cut to the ball's outline.
+void DrawBall(RecipeContext& c, Vec2 o, float r) {
+    c.paint.FillCircle(o, r, Hex("#2A2F36"));
+    c.paint.FillCircle(o, r * 0.97f, Paint::Vertical(kWhite, Hex("#D9DEE5"), o.y - r, o.y + r));
+    Painter& p = c.paint;
+    p.PushClip(Painter::Ellipse(o, r * 0.97f, r * 0.97f));
+    auto pentagon = [&](Vec2 centre, float size, float turn) {
+        Painter::Contour pts;
+        for (int i = 0; i < 5; ++i) {
+            float a = turn + 2 * kPi * i / 5 - kPi / 2;
+            pts.push_back({centre.x + size * std::cos(a), centre.y + size * std::sin(a)});
+        }
+        p.Fill(pts, Hex("#1B1F24"));
+    };
+    pentagon(o, r * 0.3f, 0);
+    for (int i = 0; i < 5; ++i) {
+        // Seams from each corner of the middle patch out to the edge, and a
+        // patch at the edge between each two seams.
+        float a = 2 * kPi * i / 5 - kPi / 2;
+        Vec2 from = o + Vec2{r * 0.3f * std::cos(a), r * 0.3f * std::sin(a)};
+        Vec2 to = o + Vec2{r * std::cos(a), r * std::sin(a)};
+        p.Line(from, to, r * 0.045f, Hex("#1B1F24"));
+        float b = a + kPi / 5;
+        pentagon(o + Vec2{r * 0.9f * std::cos(b), r * 0.9f * std::sin(b)}, r * 0.3f, b + kPi / 2);
+    }
+    p.PopClip();
 }
 
 void AddInterfaceRecipes() {
@@ -516,8 +391,10 @@ void AddInterfaceRecipes() {
         {"ui-dot-selected", 48, 48, 0, DotSelected},
         {"ui-fade", 4, 64, 0, Fade},
         {"ui-star", 128, 128, 0, Star},
+        {"ui-star-outline", 128, 128, 0, StarOutline},
         {"ui-coin", 128, 128, 0, Coin},
         {"ui-lock", 128, 128, 0, Lock},
+        {"ui-lock-open", 128, 128, 0, [](RecipeContext& c) { DrawLock(c, true); }},
         {"ui-check", 128, 128, 0, Check},
         {"ui-arrow-left", 128, 128, 0, [](RecipeContext& c) { Arrow(c, true); }},
         {"ui-arrow-right", 128, 128, 0, [](RecipeContext& c) { Arrow(c, false); }},
@@ -530,18 +407,10 @@ void AddInterfaceRecipes() {
         {"ui-globe", 128, 128, 0, Globe},
         {"ui-ball", 128, 128, 0, Ball},
         {"ui-pitch", 600, 900, 0, Pitch},
-        {"4fotos", 256, 256, 0, FourPhotos},
-        {"fichajes", 256, 256, 0, Transfer},
-        {"Transfers", 256, 256, 0, Career},
-        {"Equipo", 256, 256, 0, TeamSheet},
-        {"pantalon", 256, 256, 0, Kit},
-        {"Emojis", 256, 256, 0, Smiley},
-        {"grey_panel", 400, 300, 0, GreyPanel},
-        {"copaAmerica", 256, 256, 0, Trophy},
+        {"ui-pitch-wide", 1000, 800, 0, Pitch},
     };
     for (const Entry& e : kEntries)
         PictureRecipes::Add({e.key, false, e.w, e.h, e.border, e.draw});
-    PictureRecipes::Add({"card-", true, 400, 120, 0, NameCard});
 }
 
 }  // namespace engine

@@ -103,7 +103,7 @@ PictureRef PictureLibrary::Get(const std::string& name) {
     } else if (const Recipe* recipe = PictureRecipes::Find(name, &argument)) {
         picture->source = PictureSource::Recipe;
         picture->data = name;
-        picture->width = recipe->width;
+        picture->width = PictureRecipes::NaturalWidth(*recipe, argument);
         picture->height = recipe->height;
         picture->border = recipe->border;
     } else {

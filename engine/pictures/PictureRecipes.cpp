@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace engine {
@@ -9,6 +11,7 @@ namespace {
 
 struct Registry {
     std::vector<std::unique_ptr<Recipe>> recipes;
+    std::map<std::string, std::function<int(std::string_view)>, std::less<>> widthRules;
     bool builtinsAdded = false;
 };
 
@@ -19,9 +22,6 @@ Registry& R() {
     if (!registry.builtinsAdded) {
         registry.builtinsAdded = true;
         AddInterfaceRecipes();
-        AddFlagRecipes();
-        AddKitRecipes();
-        AddCrestRecipes();
     }
     return registry;
 }
@@ -36,6 +36,17 @@ void PictureRecipes::Add(Recipe recipe) {
             return;
         }
     r.recipes.push_back(std::make_unique<Recipe>(std::move(recipe)));
+}
+
+void PictureRecipes::SetWidthRule(const std::string& prefix,
+                                  std::function<int(std::string_view argument)> rule) {
+    R().widthRules[prefix] = std::move(rule);
+}
+
+int PictureRecipes::NaturalWidth(const Recipe& recipe, std::string_view argument) {
+    const Registry& r = R();
+    auto it = recipe.prefix ? r.widthRules.find(recipe.key) : r.widthRules.end();
+    return it != r.widthRules.end() && it->second ? it->second(argument) : recipe.width;
 }
 
 const Recipe* PictureRecipes::Find(std::string_view name, std::string_view* argument) {

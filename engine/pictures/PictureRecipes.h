@@ -25,7 +25,14 @@ struct TextMark {
     bool bold = true;
     // A soft dark copy under the text for legibility; none when clear.
     Color shadow = Color::Clear();
+    // A mark the picture reads without (a crest's initials and year): left
+    // out where it would be drawn shorter than kMinLegibleMarkPixels.
+    bool optional = false;
 };
+
+// The smallest text a phone shows legibly, in pixels: 32 canvas units on a
+// phone that shows the 1080-unit canvas 400 pixels wide.
+inline constexpr int kMinLegibleMarkPixels = 12;
 
 // What a recipe is given and fills.
 struct RecipeContext {
@@ -71,21 +78,23 @@ public:
     static bool Draw(std::string_view name, float scale, RecipeImage& out);
     // Every key, prefixes ending in '-' as written ("crest-"), sorted.
     static std::vector<std::string> Keys();
+    // For a prefix whose pictures' widths follow their argument (a name card
+    // as long as its name): the rule that gives the natural width.
+    static void SetWidthRule(const std::string& prefix,
+                             std::function<int(std::string_view argument)> rule);
+    // The natural width of the recipe's picture for that argument.
+    static int NaturalWidth(const Recipe& recipe, std::string_view argument);
 };
 
 // The words of a picture name's argument, split at "-", "_", " " and "."
 // ("manchester-united" gives manchester, united).
 std::vector<std::string> NameWords(std::string_view argument);
 
-// The name a line-up card ("card-<name>") writes, in capitals as on a team
-// sheet: words joined by "-" or "_" become words split by spaces
-// ("kolo-toure" writes "KOLO TOURE", "müller" "MÜLLER").
-std::string CardName(std::string_view argument);
-
-// The built-in recipe families.
+// The interface pieces, the engine's own recipes; a game adds its own
+// families with Add.
 void AddInterfaceRecipes();
-void AddFlagRecipes();
-void AddKitRecipes();
-void AddCrestRecipes();
+
+// A football, white with black patches, centred at `centre` (bitmap pixels).
+void DrawBall(RecipeContext& c, Vec2 centre, float radius);
 
 }  // namespace engine

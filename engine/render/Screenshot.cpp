@@ -67,8 +67,8 @@ bool Offscreen::SavePng(const std::string& path) const {
     return true;
 }
 
-bool SaveScreenshot(const Engine& engine, const std::string& path) {
-    Offscreen offscreen;
+bool SaveScreenshot(const Engine& engine, const std::string& path, int width, int height) {
+    Offscreen offscreen(width, height);
     return offscreen.Draw(engine.Roots()) && offscreen.SavePng(path);
 }
 

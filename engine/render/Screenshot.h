@@ -41,8 +41,10 @@ private:
 };
 
 // Draws the engine's current frame and saves it as a PNG; logs and returns
-// false when it cannot.
-bool SaveScreenshot(const Engine& engine, const std::string& path);
+// false when it cannot. A size other than the canvas's shows the canvas
+// scaled to fit it, as a window of that size would.
+bool SaveScreenshot(const Engine& engine, const std::string& path, int width = 1080,
+                    int height = 1920);
 // The engine's current frame as pixels (tests).
 Bitmap RenderScreenshot(const Engine& engine);
 

@@ -49,19 +49,24 @@ bool RenderText(TTF_Font* font, const std::string& utf8, Color color, Bitmap& ou
     return ok;
 }
 
-void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts) {
-    if (mark.text.empty() || mark.box.width <= 1 || mark.box.height <= 1) return;
+int MarkTextSize(const TextMark& mark, Fonts& fonts) {
+    if (mark.text.empty() || mark.box.width <= 1 || mark.box.height <= 1) return 0;
     // DejaVu's capitals are about 0.73 of the pixel size; the line is 1.17.
     int size = std::max(4, static_cast<int>(mark.box.height / 1.0f));
     TTF_Font* font = fonts.Text(mark.bold, size);
-    if (!font) return;
+    if (!font) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, mark.text.c_str(), &w, &h) != 0 || w <= 0) return;
-    if (w > mark.box.width) {
-        size = std::max(4, static_cast<int>(size * mark.box.width / w));
-        font = fonts.Text(mark.bold, size);
-        if (!font) return;
-    }
+    if (TTF_SizeUTF8(font, mark.text.c_str(), &w, &h) != 0 || w <= 0) return 0;
+    if (w > mark.box.width) size = std::max(4, static_cast<int>(size * mark.box.width / w));
+    if (mark.optional && size < kMinLegibleMarkPixels) return 0;
+    return size;
+}
+
+void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts) {
+    const int size = MarkTextSize(mark, fonts);
+    if (size <= 0) return;
+    TTF_Font* font = fonts.Text(mark.bold, size);
+    if (!font) return;
     Bitmap glyphs;
     if (!RenderText(font, mark.text, mark.color, glyphs)) return;
     int x = static_cast<int>(std::lround(mark.box.x + (mark.box.width - glyphs.Width()) / 2));

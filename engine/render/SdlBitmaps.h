@@ -19,6 +19,10 @@ class Fonts;
 bool SurfaceToBitmap(SDL_Surface* surface, Bitmap& out);
 // The text in white (colour it when drawing) or in a colour, as a bitmap.
 bool RenderText(TTF_Font* font, const std::string& utf8, Color color, Bitmap& out);
+// The pixel size a recipe's text mark is written at: its box's height, shrunk
+// so that the text fits the box's width; 0 when nothing is written (no text,
+// no font, or an optional mark that would come out too small to read).
+int MarkTextSize(const TextMark& mark, Fonts& fonts);
 // Writes a recipe's text mark onto its bitmap, centred in the mark's box and
 // shrunk to fit it.
 void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts);

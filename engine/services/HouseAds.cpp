@@ -9,7 +9,7 @@ namespace {
 
 constexpr OverlayRect kCloseButton{960, 40, 80, 80};
 constexpr OverlayRect kBannerStrip{0, 1780, 1080, 140};
-constexpr const char* kClipText = "Crossbar: a new quiz every day";
+constexpr const char* kClipText = "Crossbar: football quizzes to solve";
 constexpr const char* kBannerText = "Crossbar: football quizzes in six languages";
 
 }  // namespace

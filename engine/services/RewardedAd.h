@@ -16,7 +16,11 @@
 namespace engine {
 
 // An ad request with no options: the game never sets any.
-struct AdRequest {};
+struct AdRequest {
+    // Adverts chosen without data about the player (the player declined, or
+    // has not answered, the consent panel).
+    bool nonPersonalized = false;
+};
 
 struct AdReward {
     std::string type;

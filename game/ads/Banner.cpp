@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/AdsSdk.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
+#include "game/storage/PrefKeys.h"
 
 namespace crossbar {
 namespace {
@@ -18,6 +20,15 @@ engine::FieldValue BannerField(const std::shared_ptr<engine::BannerView>& banner
 }  // namespace
 
 std::shared_ptr<engine::BannerView> Banner::bv;
+
+engine::AdRequest Banner::Peticion() {
+    engine::AdRequest request;
+    request.nonPersonalized =
+        !engine::Services::HasPrefs() || engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1;
+    if (request.nonPersonalized)
+        engine::Log::Info("Adverts: non-personalised, as the player has not accepted");
+    return request;
+}
 
 void Banner::Start() {
     if (!engine::Services::HasAds() || !engine::Services::HasSettings()) {
@@ -34,7 +45,7 @@ void Banner::RequestBanner() {
         engine::Services::BuildSettings().bannerAdUnitId, engine::AdSize::SmartBanner,
         engine::AdPosition::Bottom);
     if (!bannerView) return;
-    bannerView->LoadAd(engine::AdRequest{});
+    bannerView->LoadAd(Peticion());
     bv = bannerView;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/services/RewardedAd.h"
 
 namespace engine {
 class BannerView;
@@ -15,6 +16,11 @@ namespace crossbar {
 
 class Banner : public engine::Behaviour {
 public:
+    // The request for an advert: personalised only once the player accepted
+    // the consent panel; declined or not answered yet, it asks for adverts
+    // chosen without data about the player.
+    static engine::AdRequest Peticion();
+
     // The banner requested most recently by any Banner, process-wide.
     static std::shared_ptr<engine::BannerView> bv;
 

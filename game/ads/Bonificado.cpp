@@ -6,6 +6,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ads/Banner.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
@@ -107,7 +108,7 @@ void Bonificado::CreateAndLoad(bool withOpeningHandler) {
     h.userEarnedReward = [this](const engine::AdReward& r) { HandleUserEarnedReward(r); };
     h.closed = [this] { HandleRewardedAdClosed(); };
     rewardedAd->SetHandlers(std::move(h));
-    rewardedAd->LoadAd(engine::AdRequest{});
+    rewardedAd->LoadAd(Banner::Peticion());
 }
 
 void Bonificado::HandleRewardedAdLoaded() {
@@ -134,7 +135,13 @@ void Bonificado::HandleRewardedAdFailedToShow(const std::string& message) {
     if (txtAdLoading) txtAdLoading->SetActive(false);
 }
 
+void Bonificado::Update() {
+    const bool mostrando = txtAdLoading && txtAdLoading->ActiveSelf();
+    if (btnAd && !mostrando) btnAd->interactable = LocalizationManager::botonMas;
+}
+
 void Bonificado::HandleRewardedAdClosed() {
+    if (alTerminar) alTerminar();
     cerrado_ = true;
     rewardAdReady = false;
     CreateAndLoadRewardedAd();

@@ -7,6 +7,7 @@
 // shown and has not yet sent both its reward and its close outlives its
 // screen (the player went back while it played) and its replacement (the
 // network sent the close first), held by the class until both have come.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,13 @@ public:
     engine::Label* textoBalones = nullptr;
     engine::Button* btnAd = nullptr;
     engine::GameObject* txtAdLoading = nullptr;
+    // Closes the panel that offered the advert once the advert has ended.
+    std::function<void()> alTerminar;
 
     void Start() override;
+    // The watch button waits for the offer's countdown: it can be pressed
+    // only while an advert is offered and none is being shown.
+    void Update() override;
     void OnDestroy() override;
 
     void CreateAndLoadRewardedAd();

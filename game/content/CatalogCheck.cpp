@@ -10,6 +10,7 @@
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Utf8.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "game/art/ArtRecipes.h"
 #include "game/content/Catalog.h"
 #include "game/content/CrestTableCheck.h"
 #include "game/content/LevelTable.h"
@@ -415,7 +416,7 @@ std::size_t LineUpPlayers(const Quiz& q) {
 std::string CatalogCheck::CardText(std::string_view pictureName) {
     constexpr std::string_view kCard = "card-";
     if (!pictureName.starts_with(kCard) || pictureName.size() == kCard.size()) return {};
-    return engine::CardName(pictureName.substr(kCard.size()));
+    return art::CardName(pictureName.substr(kCard.size()));
 }
 
 CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
-#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/Palette.h"
+#include "game/art/CrestTable.h"
 
 namespace crossbar {
 namespace {
@@ -67,9 +67,9 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
                                                          std::string_view file,
                                                          std::vector<std::string>& faults) {
     std::map<std::string, CrestDesign> designs;
-    const auto shapes = engine::CrestTable::ShapeNames();
-    const auto patterns = engine::CrestTable::PatternNames();
-    const auto emblems = engine::CrestTable::EmblemNames();
+    const auto shapes = art::CrestTable::ShapeNames();
+    const auto patterns = art::CrestTable::PatternNames();
+    const auto emblems = art::CrestTable::EmblemNames();
     const std::string prefix = std::string(file) + ": ";
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -87,7 +87,7 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
         auto fault = [&](const std::string& member, const std::string& why) {
             faults.push_back(prefix + key + (member.empty() ? "" : "." + member) + ": " + why);
         };
-        if (!engine::CrestTable::WellFormedKey(key))
+        if (!art::CrestTable::WellFormedKey(key))
             fault("", "a key is lower case letters and digits joined by \"-\"");
         if (!value.is_object()) {
             fault("", "expected an object");
@@ -147,8 +147,7 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
             }
         }
         if (d.colors.size() >= 2 && std::all_of(d.colors.begin(), d.colors.end(), IsRgb) &&
-            OneOf(patterns, d.pattern) &&
-            !SecondColourShows(d, engine::CrestTable::IsNational(key)))
+            OneOf(patterns, d.pattern) && !SecondColourShows(d, art::CrestTable::IsNational(key)))
             fault("pattern", "\"plain\" never shows the second colour " + d.colors[1] +
                                  " (give the crest a pattern, or an emblem inked in it)");
         designs[key] = std::move(d);

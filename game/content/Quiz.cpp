@@ -140,3 +140,29 @@ void to_json(nlohmann::ordered_json& j, const Quiz& quiz) {
 }
 
 }  // namespace crossbar
+
+namespace crossbar {
+
+std::string TemaPregunta(std::string_view pregunta) {
+    struct Tema {
+        std::string_view palabra;
+        const char* picture;
+    };
+    // The first word found decides, so the narrower topics come first.
+    static constexpr Tema kTemas[] = {
+        {"RED", "emoji-1f7e5"},         {"SAVES", "emoji-1f9e4"},   {"KEEPER", "emoji-1f9e4"},
+        {"YASHIN", "emoji-1f9e4"},      {"BALLON", "emoji-1f947"},  {"BEST", "emoji-1f947"},
+        {"COACH", "emoji-1f4cb"},       {"MANAGER", "emoji-1f4cb"}, {"MOURINHO", "emoji-1f4cb"},
+        {"ANCELOTTI", "emoji-1f4cb"},   {"STADIUM", "emoji-1f3df"}, {"HOST", "emoji-1f3df"},
+        {"GOAL", "emoji-26bd"},         {"SCORER", "emoji-26bd"},   {"PENALTY", "emoji-26bd"},
+        {"EQUALISER", "emoji-26bd"},    {"FONTAINE", "emoji-26bd"}, {"WC", "emoji-1f3c6"},
+        {"EURO", "emoji-1f3c6"},        {"UCL", "emoji-1f3c6"},     {"COPA", "emoji-1f3c6"},
+        {"CA_", "emoji-1f3c6"},         {"CELTIC", "emoji-1f3c6"},  {"FOREST", "emoji-1f3c6"},
+        {"INVINCIBLES", "emoji-1f3c6"}, {"MOST", "emoji-1f3c6"},
+    };
+    for (const Tema& t : kTemas)
+        if (pregunta.find(t.palabra) != std::string_view::npos) return t.picture;
+    return "emoji-26bd";
+}
+
+}  // namespace crossbar

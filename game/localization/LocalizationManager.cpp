@@ -137,6 +137,12 @@ std::string LocalizationManager::Lookup(const std::string& key) {
     return instance ? instance->GetLocalizedValue(key) : "Localized text not found";
 }
 
+std::string LocalizationManager::Format(const std::string& key, const std::string& value) {
+    std::string text = Lookup(key);
+    if (std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 void LocalizationManager::StaticFields(engine::FieldList& f) {
     f("iniciarTiempo", iniciarTiempo);
     f("contador", contador);

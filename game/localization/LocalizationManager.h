@@ -43,6 +43,8 @@ public:
 
     // The registered manager's lookup; the missing text when none is registered.
     static std::string Lookup(const std::string& key);
+    // The text of `key` with its "{0}" replaced by `value` ("Unlocks at {0} ★").
+    static std::string Format(const std::string& key, const std::string& value);
     // Back to the values of a fresh process (tests).
     static void ResetStatics();
     // Adds the entries of a language file's text to `table`. A malformed file

@@ -7,7 +7,7 @@
 
 namespace crossbar {
 
-void LocalizedText::Start() {
+void LocalizedText::Aplicar() {
     auto* label = gameObject().GetComponent<engine::Label>();
     if (!label) {
         engine::Log::Error("LocalizedText on " + gameObject().name + " has no label to fill");

@@ -15,7 +15,9 @@ public:
 
     std::string key;
 
-    void Start() override;
+    void Start() override { Aplicar(); }
+    // Shows the key's text now (a panel shown after the table changed).
+    void Aplicar();
 
     std::string ClassName() const override { return "LocalizedText"; }
     void Fields(engine::FieldList& f) override { f("key", key); }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -143,6 +144,7 @@ void GameManager::Start() {
 
     if (acertado) {
         Resolver();
+        DeshabilitarPistas();
         if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
     } else {
         ComprobarPistasDisponibles();
@@ -194,7 +196,8 @@ void GameManager::CargarImagen() {
     bool showImg = true;
     switch (KindOf(q)) {
         case QuizKind::FourPictures:
-            load = &Funciones::Cargar4Fotos, panel = p4Fotos;
+            load = &Funciones::Cargar4Fotos, panel = p4Fotos, showImg = false;
+            if (fondo4Fotos) fondo4Fotos->SetActive(true);
             break;
         case QuizKind::Transfer:
             load = &Funciones::CargarFichajes, panel = pFichajes, showImg = false;
@@ -209,13 +212,18 @@ void GameManager::CargarImagen() {
             load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
             break;
         case QuizKind::Emoji:
-            load = &Funciones::CargarEmojis, panel = pEmojis;
+            load = &Funciones::CargarEmojis, panel = pEmojis, showImg = false;
+            if (fondoEmojis) fondoEmojis->SetActive(true);
             break;
         case QuizKind::Question:
             if (txtPregunta) {
                 txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
                 if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
                     pregunta->SetActive(true);
+            }
+            if (imgTema && q.img && q.img->name == "grey_panel") {
+                imgTema->picture = engine::PictureLibrary::Get(TemaPregunta(q.pregunta));
+                imgTema->gameObject().SetActive(true);
             }
             break;
         case QuizKind::Plain:
@@ -463,6 +471,10 @@ void GameManager::ComprobarNombre() {
         return;
     }
     engine::Log::Info("Incorrecto");
+    if (pFallo) {
+        pFallo->SetActive(true);
+        StartSequence(OcultarFallo());
+    }
     Estadisticas::Fallada();
     engine::Image* fallo = panelFallo ? panelFallo->GetComponent<engine::Image>() : nullptr;
     if (panelFallo) engine::TweenScale(panelFallo, {1, 1, 0}, 0.1f);
@@ -703,6 +715,42 @@ void GameManager::Resolver() {
     ComprobarNombre();
 }
 
+void GameManager::PistaSinMonedas(std::int32_t coste) {
+    if (acertado || resuelto_ || !pSinMonedas) return;
+    if (jugador && jugador->coins >= coste) return;
+    if (txtSinMonedas)
+        txtSinMonedas->text = LocalizationManager::Format("HINT_NO_COINS", std::to_string(coste)) +
+                              "\n" + LocalizationManager::Lookup("HINT_WATCH_FOR_COINS");
+    PlayClick();
+    pSinMonedas->SetActive(true);
+}
+
+void GameManager::VerOfertas() {
+    if (pSinMonedas) pSinMonedas->SetActive(false);
+    if (pAnuncios) engine::TweenMoveLocalY(pAnuncios, 0, 1.5f);
+}
+
+void GameManager::DeshabilitarPistas() {
+    for (engine::Button* hint : {pistaMostrarLetra, pistaQuitarLetra, pistaResolver}) {
+        if (!hint) continue;
+        hint->interactable = false;
+        for (engine::Image* image : hint->gameObject().GetComponentsInChildren<engine::Image>()) {
+            // No lock: nothing is to be bought here; the whole button greys.
+            if (image->gameObject().name == "Candado") {
+                image->SetOpacity(0);
+                image->raycastTarget = false;
+            } else {
+                image->color = {0.55f, 0.58f, 0.62f, 0.55f};
+            }
+        }
+    }
+}
+
+engine::Sequence GameManager::OcultarFallo() {
+    co_await engine::WaitSeconds(kFalloSegundos);
+    if (pFallo) pFallo->SetActive(false);
+}
+
 void GameManager::PedirPistas() {
     if (pAnuncio && pAnuncio->Shown() && pAnuncios) engine::TweenMoveLocalY(pAnuncios, 0, 1.5f);
 }
@@ -799,6 +847,12 @@ void GameManager::Fields(engine::FieldList& list) {
     list("gridResultado2", gridResultado2);
     list("panelResultado", panelResultado);
     list("panelFallo", panelFallo);
+    list("pFallo", pFallo);
+    list("imgTema", imgTema);
+    list("fondoEmojis", fondoEmojis);
+    list("fondo4Fotos", fondo4Fotos);
+    list("pSinMonedas", pSinMonedas);
+    list("txtSinMonedas", txtSinMonedas);
     list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);
     list("nBotonesFinalesGrid2", nBotonesFinalesGrid2);
     list("btnAleatorias", btnAleatorias);

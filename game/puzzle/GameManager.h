@@ -66,6 +66,17 @@ public:
     engine::GridLayout* gridResultado2 = nullptr;
     engine::GameObject* panelResultado = nullptr;
     engine::GameObject* panelFallo = nullptr;
+    // The wrong answer said in words, shown for a moment with the red flash.
+    engine::GameObject* pFallo = nullptr;
+    // A question's topic, on its card; the stage under the emoji and the frame
+    // under the four pictures, each shown with its kind's panel.
+    engine::Image* imgTema = nullptr;
+    engine::GameObject* fondoEmojis = nullptr;
+    engine::GameObject* fondo4Fotos = nullptr;
+    // The message of a hint that cannot be afforded, which offers the video.
+    engine::GameObject* pSinMonedas = nullptr;
+    engine::Label* txtSinMonedas = nullptr;
+    static constexpr float kFalloSegundos = 1.5f;
     // The pool, in pool order; their parent holds the pool's grid layout.
     std::vector<engine::Button*> btnAleatorias;
     engine::Button* pistaMostrarLetra = nullptr;
@@ -120,6 +131,14 @@ public:
     void QuitarLetra();
     void Resolver();
     void PedirPistas();
+    // A tap on a hint the coins do not cover: says what it costs and offers
+    // the video. Nothing on a solved quiz.
+    void PistaSinMonedas(std::int32_t coste);
+    // From that message to the offers panel.
+    void VerOfertas();
+    // A solved quiz takes no hints: they look and act disabled.
+    void DeshabilitarPistas();
+    engine::Sequence OcultarFallo();
     engine::Sequence EsperarColor(engine::GameObject* boton);
 
     // The daily quiz: copies the result to share (never the answer).

@@ -1,10 +1,13 @@
 #include "game/screens/Funciones.h"
 
+#include "engine/pictures/PictureLibrary.h"
+
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Log.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Browser.h"
 #include "engine/services/Preferences.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "game/content/LevelTable.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/screens/InicioController.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
@@ -90,9 +94,29 @@ void Funciones::IraLink(const std::string& link) {
     engine::Services::SystemBrowser().Open(link);
 }
 
+void Funciones::MarcaCompleta(engine::Image* marca, bool completa) {
+    if (!marca) return;
+    marca->color = completa ? HexColor("#FFD200") : engine::Color::White();
+    marca->picture = engine::PictureLibrary::Get(completa ? "ui-star" : "ui-star-outline");
+}
+
 void Funciones::SetGDPR(engine::GameObject* gdprPanel) {
     engine::Services::Prefs().SetInt(PrefKeys::gdpr, 1);
     if (gdprPanel) gdprPanel->SetActive(false);
+}
+
+void Funciones::RechazarGDPR(engine::GameObject* gdprPanel) {
+    engine::Services::Prefs().SetInt(PrefKeys::gdprRechazo, 1);
+    engine::Log::Info("Consent declined: adverts stay non-personalised");
+    if (gdprPanel) gdprPanel->SetActive(false);
+}
+
+void Funciones::MostrarPrivacidad() {
+    PlayClick();
+    if (InicioController::Instance)
+        InicioController::Instance->MostrarPanel(InicioController::Instance->panelPrivacidad);
+    else
+        engine::Log::Warning("Funciones: no start object holds the privacy panel");
 }
 
 void Funciones::ResetearJuego() {

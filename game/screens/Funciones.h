@@ -42,6 +42,9 @@ public:
     static std::string ConstruirString(const std::string& parteFinal, const std::string& parteMedio,
                                        const std::string& parteInicio);
     static engine::Color HexColor(const std::string& hex);
+    // A level's complete mark: a gold star when complete, an empty outline of
+    // one until then, so that the two differ in shape as well as colour.
+    static void MarcaCompleta(engine::Image* marca, bool completa);
     static void CargarPanelSuperior(engine::Label* txtPuntos, const std::string& puntos,
                                     engine::Label* txtPistas, bool directo);
     void ChangeInteractable(engine::Button* btn);
@@ -49,6 +52,11 @@ public:
     void Privacidad();
     void IraLink(const std::string& link);
     void SetGDPR(engine::GameObject* gdprPanel);
+    // Declines the consent: adverts stay non-personalised; the choice is
+    // stored so that the panel is not asked again.
+    void RechazarGDPR(engine::GameObject* gdprPanel);
+    // Shows the privacy text that ships with the game, over any screen.
+    void MostrarPrivacidad();
     void ResetearJuego();
     void CambiarIdioma();
     void JuegoVotado(std::int32_t voto);

@@ -3,6 +3,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizedText.h"
 #include "game/settings/Ajustes.h"
 #include "game/storage/PrefKeys.h"
 
@@ -16,8 +18,28 @@ void InicioController::Start() {
         engine::Engine::Current().MakeLongLived(&gameObject());
     }
     Ajustes::AplicarSonido();
-    if (engine::Services::Prefs().GetInt(PrefKeys::gdpr) != 1 && panelGDPR)
-        panelGDPR->SetActive(true);
+    consentimientoPedido_ = false;
+}
+
+bool InicioController::ConsentimientoRespondido() {
+    auto& prefs = engine::Services::Prefs();
+    return prefs.GetInt(PrefKeys::gdpr) == 1 || prefs.GetInt(PrefKeys::gdprRechazo) == 1;
+}
+
+void InicioController::Update() {
+    // The panel speaks the player's language, so it waits for the table.
+    if (consentimientoPedido_ || !panelGDPR) return;
+    LocalizationManager* idioma = LocalizationManager::instance;
+    if (!idioma || !idioma->GetIsReady()) return;
+    consentimientoPedido_ = true;
+    if (!ConsentimientoRespondido()) MostrarPanel(panelGDPR);
+}
+
+void InicioController::MostrarPanel(engine::GameObject* panel) {
+    if (!panel) return;
+    for (LocalizedText* text : panel->GetComponentsInChildren<LocalizedText>(true))
+        text->Aplicar();
+    panel->SetActive(true);
 }
 
 void InicioController::OnDestroy() {
@@ -31,6 +53,7 @@ const Data& InicioController::GetDatos() const {
 
 void InicioController::Fields(engine::FieldList& f) {
     f("panelGDPR", panelGDPR);
+    f("panelPrivacidad", panelPrivacidad);
     f.Object("Instance", [] { return Instance ? &Instance->gameObject() : nullptr; });
 }
 

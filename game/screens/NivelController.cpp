@@ -1,14 +1,17 @@
 #include "game/screens/NivelController.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/content/Quiz.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
@@ -102,10 +105,20 @@ void NivelController::CargarGrid() {
                                std::to_string(nivel.size()));
             continue;
         }
+        const std::string& nombre = quiz.img->name;
+        // A national-team level shows its formation, not tiles under it.
+        if (nombre == "pantalon") {
+            CargarSeleccion(quiz);
+            continue;
+        }
         imagenesGrid[i]->gameObject().SetActive(true);
         imagenesGrid[i]->picture = quiz.img;
-
-        const std::string& nombre = quiz.img->name;
+        // A tile with a preview shows the preview alone, not the kind's own
+        // picture under it (the tile still takes the tap).
+        static constexpr std::string_view kConVista[] = {"Emojis", "4fotos", "fichajes",
+                                                         "Transfers", "Equipo"};
+        for (std::string_view kind : kConVista)
+            if (nombre == kind) imagenesGrid[i]->color = engine::Color::Clear();
         engine::GameObject* panel = nullptr;
         if (nombre == "Emojis" && (panel = Panel(panelEmoji, "emojis", i)) && f)
             f->CargarEmojis(panel, quiz);
@@ -115,12 +128,14 @@ void NivelController::CargarGrid() {
             f->CargarFichajes(panel, quiz);
         if (nombre == "Transfers" && (panel = Panel(panelesTransfers, "pTransfers", i)) && f)
             f->CargarTransferencias(panel, quiz);
-        if ((nombre == "grey_panel" || nombre == "copaAmerica") &&
-            (panel = Panel(panelPregunta, "pPregunta", i)))
+        if (nombre == "grey_panel" && (panel = Panel(panelPregunta, "pPregunta", i))) {
+            // The question's topic on its card.
+            if (auto* tema = panel->GetComponent<engine::Image>())
+                tema->picture = engine::PictureLibrary::Get(TemaPregunta(quiz.pregunta));
             Mostrar(*panel);
+        }
         if (quiz.por && (panel = Panel(panelEquipo, "pEquipo", i)) && f)
             f->CargarEquipos(panel, quiz);
-        if (nombre == "pantalon") CargarSeleccion(quiz);
     }
 }
 

@@ -3,6 +3,7 @@
 // section (the section buttons' labels and bars) and over all sections
 // (`scoreTotal`, which opens levels and sections).
 #include "engine/core/Log.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
@@ -112,7 +113,10 @@ void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
     std::int32_t maximo = 0;
     if (txt && ReadLabelNumber(txt, esSeccion ? "txtPuntos" : "txtpuntosEmoji", maximo) &&
         maximo == cuenta) {
-        if (engine::Image* mark = MarcaCompleta(txt)) mark->color.a = 1;
+        if (engine::Image* mark = MarcaCompleta(txt)) {
+            mark->color.a = 1;
+            mark->picture = engine::PictureLibrary::Get("ui-star");
+        }
         auto& prefs = engine::Services::Prefs();
         if (esSeccion && prefs.GetInt(PrefKeys::jugador2020) != 1 &&
             prefs.GetInt(seccion->preferencia) == 0) {

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,6 +14,7 @@
 #include "game/content/LevelTable.h"
 #include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizedText.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
@@ -19,6 +22,7 @@
 #include "game/screens/NivelController.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
+#include "game/storage/PrefKeys.h"
 #include "game/storage/SaveSystem.h"
 #include "game/widgets/PanelPregunta.h"
 #include "game/widgets/ProgressBar.h"
@@ -38,6 +42,15 @@ engine::Image* LockOverlay(engine::Image* page) {
     return nullptr;
 }
 
+// The name a section label shows, also before its screen has started and
+// filled it in.
+std::string NombreDe(const engine::Label* label) {
+    if (!label) return {};
+    if (auto* localized = label->gameObject().GetComponent<LocalizedText>())
+        return LocalizationManager::Lookup(localized->key);
+    return label->text;
+}
+
 void SetActiveOf(engine::Component* c, bool active) {
     if (c) c->gameObject().SetActive(active);
 }
@@ -48,6 +61,7 @@ Player* SeccionesManager::jugador = nullptr;
 std::int32_t SeccionesManager::seccionActual = 0;
 std::string SeccionesManager::puntosSeccionElegida;
 std::int32_t SeccionesManager::nPaginasSeccion = 0;
+std::int32_t SeccionesManager::totalAnterior = -1;
 namespace {
 
 // Every section's scores at 0, one per level.
@@ -68,6 +82,7 @@ void SeccionesManager::ResetStatics() {
     seccionActual = 0;
     puntosSeccionElegida.clear();
     nPaginasSeccion = 0;
+    totalAnterior = -1;
     // In place: scripts' fields hold on to each section's table.
     const auto ceros = PuntuacionesACero();
     puntuaciones.resize(ceros.size());
@@ -91,6 +106,11 @@ void SeccionesManager::Start() {
     // 3. and 4.
     CargarAciertos();
     ComprobarPanelesLock();
+    AnunciarDesbloqueos();
+    // The news badge stays dismissed once seen, whatever happens after.
+    if (engine::Services::Prefs().GetInt(PrefKeys::novedad) == 1)
+        for (engine::GameObject* badge : novedad)
+            if (badge) badge->SetActive(false);
     // 5.
     if (InicioController::Instance)
         d = &InicioController::Instance->GetDatos();
@@ -134,6 +154,56 @@ void SeccionesManager::ComprobarPanelesLock() {
     }
 }
 
+void SeccionesManager::AnunciarDesbloqueos() {
+    // The total the menu saw last in this run; its first start announces
+    // nothing, and nothing is stored, so a start writes no file.
+    const std::int32_t antes = totalAnterior;
+    totalAnterior = scoreTotal;
+    if (antes < 0 || antes >= scoreTotal) return;
+    auto abre = [&](std::int32_t needed) { return antes < needed && needed <= scoreTotal; };
+
+    std::vector<std::string> nombres;
+    // Sections, in menu order: the lock label of section k + 2 is entry k.
+    std::vector<bool> abierta(6, true);
+    for (std::size_t k = 0; k < PanelesLock.size() && k + 1 < abierta.size(); ++k) {
+        std::int32_t needed = 0;
+        if (!ReadLabelNumber(PanelesLock[k], "PanelesLock", needed)) continue;
+        abierta[k + 1] = needed <= scoreTotal;
+        if (abre(needed) && k + 1 < txtNombresSeccion.size())
+            nombres.push_back(NombreDe(txtNombresSeccion[k + 1]));
+    }
+    // Levels past the first of each open section.
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        const std::int32_t secc = row.seccion;
+        if (!abierta[static_cast<std::size_t>(secc - 1)]) continue;
+        const std::vector<std::int32_t>& umbrales = *row.umbrales;
+        const std::vector<std::string>* subtitulos = &(seccion.*row.subtitulos);
+        const std::size_t k = static_cast<std::size_t>(secc - 1);
+        for (std::size_t i = 1; i < umbrales.size(); ++i) {
+            if (!abre(umbrales[i])) continue;
+            std::string nombre =
+                k < txtNombresSeccion.size() ? NombreDe(txtNombresSeccion[k]) : std::string();
+            if (subtitulos && i < subtitulos->size())
+                nombre += (nombre.empty() ? "" : ": ") +
+                          Seccion::SubtitleText((*subtitulos)[i], LocalizationManager::Lookup);
+            nombres.push_back(nombre);
+        }
+    }
+    if (nombres.empty() || !txtDesbloqueo || !pDesbloqueo) return;
+    std::string lista;
+    for (const std::string& n : nombres)
+        lista += (lista.empty() ? "" : ", ") + n;
+    txtDesbloqueo->text = LocalizationManager::Format("UNLOCKED", lista);
+    engine::Log::Info("SeccionesManager: unlocked " + lista);
+    pDesbloqueo->SetActive(true);
+    StartSequence(OcultarDesbloqueo());
+}
+
+engine::Sequence SeccionesManager::OcultarDesbloqueo() {
+    co_await engine::WaitSeconds(kDesbloqueoSegundos);
+    if (pDesbloqueo) pDesbloqueo->SetActive(false);
+}
+
 void SeccionesManager::CargarSeccion(std::int32_t secc) {
     seccionActual = secc;
     btnVolverMenu = true;
@@ -145,8 +215,8 @@ void SeccionesManager::CargarSeccion(std::int32_t secc) {
     std::int32_t s = GetAciertosNivelEspecifico(0);
     std::int32_t c = cuentas.empty() ? 0 : cuentas[0];
     if (puntSeccion) {
-        if (auto* mark = puntSeccion->gameObject().GetComponentInChildren<engine::Image>(true))
-            mark->color = s == c ? Funciones::HexColor("#FFD200") : engine::Color::White();
+        Funciones::MarcaCompleta(
+            puntSeccion->gameObject().GetComponentInChildren<engine::Image>(true), s == c);
         puntSeccion->text = std::to_string(s) + "/" + std::to_string(c);
     }
     if (barraDeProgreso) barraDeProgreso->GetCurrentFillMax(s, c);
@@ -352,6 +422,8 @@ void SeccionesManager::Fields(engine::FieldList& f) {
     f("btnMenu", btnMenu);
     f("seccionMenu", seccionMenu);
     f("PanelesLock", PanelesLock);
+    f("pDesbloqueo", pDesbloqueo);
+    f("txtDesbloqueo", txtDesbloqueo);
     f("txtNombresSeccion", txtNombresSeccion);
     f("txtPistas", txtPistas);
     f("btnPistas", btnPistas);
@@ -368,6 +440,7 @@ void SeccionesManager::Fields(engine::FieldList& f) {
     f("txtpuntosEmoji", txtpuntosEmoji);
     f("barraEmojis", barraEmojis);
     f("scoreTotal", scoreTotal);
+    f("totalAnterior", totalAnterior);
     // The catalog and the section record read as their lists' sizes and names.
     f.Computed("d", [this] {
         engine::FieldValue v;

@@ -82,6 +82,14 @@ public:
     engine::GameObject* seccionMenu = nullptr;
     // One per section that starts locked; the text is the total that opens it.
     std::vector<engine::Label*> PanelesLock;
+    // The announcement of sections and levels the last answers opened
+    // ("Level 2 unlocked!"), shown for a few seconds when the menu starts.
+    engine::GameObject* pDesbloqueo = nullptr;
+    engine::Label* txtDesbloqueo = nullptr;
+    static constexpr float kDesbloqueoSegundos = 6;
+    // The total over all sections at the menu's last start in this run; -1
+    // before the first.
+    static std::int32_t totalAnterior;
     std::vector<engine::Label*> txtNombresSeccion;
     engine::Label* txtPistas = nullptr;
     engine::Button* btnPistas = nullptr;
@@ -139,6 +147,9 @@ public:
     // The progress field of that name (the level table's field names), or null.
     Progreso* ProgressField(std::string_view name);
 
+    // Correct answers over all sections, counted at the last start.
+    std::int32_t ScoreTotal() const { return scoreTotal; }
+
     std::string ClassName() const override { return "SeccionesManager"; }
     void Fields(engine::FieldList& f) override;
     static void StaticFields(engine::FieldList& f);
@@ -147,6 +158,8 @@ public:
 
 private:
     void ComprobarPanelesLock();
+    void AnunciarDesbloqueos();
+    engine::Sequence OcultarDesbloqueo();
     void ReiniciarImagenesScrollSnap();
     void CargarImagenesSeccion(std::int32_t secc);
     void CargarTituloSeccion(std::int32_t secc);

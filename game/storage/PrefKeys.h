@@ -6,6 +6,9 @@ namespace crossbar::PrefKeys {
 // Integer: 1 once the player has accepted the consent panel; the start object
 // shows the panel unless it is 1.
 inline constexpr const char* gdpr = "gdpr";
+// Integer: 1 once the player has declined the consent panel; adverts then
+// stay non-personalised, and the panel is not asked again.
+inline constexpr const char* gdprRechazo = "gdprRechazo";
 // String: file name of the language table last loaded, such as
 // "localizedText_es.json"; the language pager opens on it.
 inline constexpr const char* idioma = "idioma";
@@ -25,7 +28,8 @@ inline constexpr const char* DateTime = "DateTime";
 // (so a 1 stays): 1 shows the emoji level and ends the day count and the
 // rating prompt; 2 ends the rating prompt.
 inline constexpr const char* voto = "voto";
-// Integer: 1 once the player has dismissed the news badge.
+// Integer: 1 once the player has dismissed the news badge; the menu then
+// never shows it again.
 inline constexpr const char* novedad = "novedad";
 // Integers: 1 once the completion panel of section 1 (crests), 2 (players),
 // 3 (questions), 4 (national teams), 5 (managers and mix) or 6 (teams) has

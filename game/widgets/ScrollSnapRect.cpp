@@ -40,9 +40,8 @@ void ScrollSnapRect::MostrarNivel(std::int32_t pagina) {
 
     if (txtTitulo) txtTitulo->text = TituloConPagina(txtTitulo->text, pagina + 1);
     if (txtPuntos) {
-        if (auto* marca = txtPuntos->gameObject().GetComponentInChildren<engine::Image>())
-            marca->color =
-                resueltos == total ? Funciones::HexColor("#FFD200") : engine::Color::White();
+        Funciones::MarcaCompleta(txtPuntos->gameObject().GetComponentInChildren<engine::Image>(),
+                                 resueltos == total);
         txtPuntos->text = std::to_string(resueltos) + "/" + std::to_string(total);
     }
     if (barraDeProgreso) barraDeProgreso->GetCurrentFillMax(resueltos, total);

@@ -47,8 +47,18 @@ void ScrollSnapRectIdiomas::PreviousScreen() {
     PlayPageSound();
 }
 
+void ScrollSnapRectIdiomas::Start() {
+    ventanaBase_ = gameObject().anchoredPosition;
+    ScrollSnapRectBase::Start();
+}
+
 void ScrollSnapRectIdiomas::Update() {
     ScrollSnapRectBase::Update();
+    if (ventanaMovil && _container && !_pagePositions.empty()) {
+        // The content's move, undone on the window that carries it.
+        const engine::Vec2 offset = _container->anchoredPosition - _pagePositions.front();
+        gameObject().anchoredPosition = ventanaBase_ - offset;
+    }
     Mostrar(prevButton, _currentPage != 0);
     Mostrar(nextButton, _currentPage != kUltimaPagina);
 }

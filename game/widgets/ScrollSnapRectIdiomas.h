@@ -15,6 +15,13 @@ public:
     // The last of the six language pages.
     static constexpr std::int32_t kUltimaPagina = 5;
 
+    // When set, the whole list stays in place and the pager's own window (its
+    // highlight and drag area) moves along it to the chosen language, so that
+    // all six languages show at once whichever is chosen. The pages are still
+    // counted and reached as before.
+    bool ventanaMovil = false;
+
+    void Start() override;
     void Update() override;
     void LerpToPage(std::int32_t aPageIndex) override;
     void NextScreen() override;
@@ -27,6 +34,9 @@ public:
 
 protected:
     std::int32_t StartPage() override;
+
+private:
+    engine::Vec2 ventanaBase_{};
 };
 
 }  // namespace crossbar

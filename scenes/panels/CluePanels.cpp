@@ -34,6 +34,8 @@ constexpr Color kSilver{0.80f, 0.82f, 0.86f, 1};
 constexpr Color kBronze{0.80f, 0.50f, 0.25f, 1};
 constexpr Color kRed{0.83f, 0.12f, 0.16f, 1};
 constexpr Color kLine{1, 1, 1, 0.75f};
+// The smallest text a phone shows legibly, in canvas units.
+constexpr float kMinTextHeight = 32;
 
 // An object centred on a point of its parent's rectangle (fractions from the
 // bottom-left corner), of a size in layout units, so that a panel's parts
@@ -80,17 +82,19 @@ GameObject* NewPanel(GameObject& parent, const std::string& name, const PanelOpt
 // ---- Line-up ---------------------------------------------------------------
 
 // Where each position stands on the pitch (fractions, own goal at the bottom),
-// in the order of PosicionesEquipo().
+// in the order of PosicionesEquipo(). Neighbours that share a line-up stand
+// far enough apart, across or up the pitch, for their name cards to clear
+// each other.
 constexpr std::array<Vec2, 24> kPosicionesCampo{{
-    {0.50f, 0.08f},                                                  // por
-    {0.84f, 0.25f}, {0.90f, 0.40f}, {0.67f, 0.20f}, {0.50f, 0.19f},  // ld cad dfd dfc
-    {0.33f, 0.20f}, {0.16f, 0.25f}, {0.10f, 0.40f},                  // dfi li cai
-    {0.50f, 0.35f}, {0.67f, 0.37f}, {0.33f, 0.37f},                  // mdc mdd mdi
-    {0.50f, 0.52f}, {0.69f, 0.52f}, {0.31f, 0.52f},                  // mc mcd mci
-    {0.88f, 0.58f}, {0.12f, 0.58f},                                  // md mi
-    {0.50f, 0.68f}, {0.69f, 0.70f}, {0.31f, 0.70f},                  // mpc mpd mpi
-    {0.85f, 0.80f}, {0.15f, 0.80f},                                  // ed ei
-    {0.50f, 0.89f}, {0.67f, 0.87f}, {0.33f, 0.87f},                  // dc dd di
+    {0.50f, 0.07f},                                                  // por
+    {0.83f, 0.31f}, {0.83f, 0.40f}, {0.64f, 0.21f}, {0.50f, 0.12f},  // ld cad dfd dfc
+    {0.36f, 0.21f}, {0.17f, 0.31f}, {0.17f, 0.40f},                  // dfi li cai
+    {0.50f, 0.35f}, {0.72f, 0.38f}, {0.28f, 0.38f},                  // mdc mdd mdi
+    {0.50f, 0.52f}, {0.71f, 0.50f}, {0.29f, 0.50f},                  // mc mcd mci
+    {0.83f, 0.62f}, {0.17f, 0.62f},                                  // md mi
+    {0.50f, 0.66f}, {0.72f, 0.75f}, {0.28f, 0.75f},                  // mpc mpd mpi
+    {0.82f, 0.81f}, {0.18f, 0.81f},                                  // ed ei
+    {0.50f, 0.91f}, {0.67f, 0.90f}, {0.33f, 0.90f},                  // dc dd di
 }};
 
 // ---- Four pictures: the decoration badges -----------------------------------
@@ -150,7 +154,7 @@ std::vector<Decoration> Decorations() {
              {"Suela", "", {0.54f, 0.33f}, {0.50f, 0.05f}, kInk},
              {"Cordones", "", {0.50f, 0.50f}, {0.16f, 0.03f}, kWhite},
          }},
-        {"Brazalete", kInk, {{"Banda", "ui-panel", {0.5f, 0.5f}, {0.82f, 0.34f}, kGold, 20, "C"}}},
+        {"Brazalete", kInk, {{"Banda", "ui-panel", {0.5f, 0.5f}, {0.82f, 0.4f}, kGold, 20, "C"}}},
         {"Estrella", kInk, {{"Estrella", "ui-star", {0.5f, 0.52f}, {0.7f, 0.7f}, kWhite}}},
         {"Medalla", kRed, {{"Disco", "ui-circle", {0.5f, 0.5f}, {0.64f, 0.64f}, kGold, 0, "1"}}},
         {"Balon", kTurf, {{"Balon", "ui-ball", {0.5f, 0.5f}, {0.7f, 0.7f}, kWhite}}},
@@ -187,7 +191,10 @@ void BuildDecoration(GameObject& parent, const Decoration& decoration, float sid
             PlaceAt(root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
         o->rotation = piece.rotation;
         Inert(o, piece.picture, piece.color);
-        if (piece.text) Caption(o, piece.text, side * piece.size.y * 0.6f, piece.ink);
+        // A badge's word or number is written only where a phone shows it
+        // legibly; elsewhere the badge's shape and colours tell it alone.
+        const float height = side * piece.size.y * 0.8f;
+        if (piece.text && height >= kMinTextHeight) Caption(o, piece.text, height, piece.ink);
     }
 }
 
@@ -201,15 +208,17 @@ GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
     GameObject* panel = NewPanel(parent, "panelEquipo", options);
     Inert(panel, "ui-panel", kTurf);
     Vec2 size = panel->sizeDelta;
-    // The pitch keeps its 2:3 portrait shape, as large as the panel allows.
-    float height = std::min(size.y * 0.94f, size.x * 0.94f * 1.5f);
-    GameObject* campo = PlaceAt(panel, "Campo", {0.5f, 0.5f}, {height / 1.5f, height});
-    Inert(campo, "ui-pitch");
-    float slot = campo->sizeDelta.x * 0.15f;
+    // The pitch takes the whole panel, so that the name cards can be as large
+    // as a phone needs to read them.
+    GameObject* campo = PlaceAt(panel, "Campo", {0.5f, 0.5f}, {size.x * 0.96f, size.y * 0.96f});
+    Inert(campo, "ui-pitch-wide");
+    // A card keeps its shape: a short name gets a short card, a long one is as
+    // wide as a third of the pitch.
+    Vec2 card{campo->sizeDelta.x * 0.34f, campo->sizeDelta.y * 0.085f};
     auto posiciones = PosicionesEquipo();
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
         GameObject* o =
-            PlaceAt(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], {slot, slot});
+            PlaceAt(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], card);
         Holder(o);
         o->localScale = kHidden;
     }

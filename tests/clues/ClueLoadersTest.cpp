@@ -86,7 +86,7 @@ TEST(CargarEquipos, ShowsTheGoalkeeperAndEveryPositionThatIsSet) {
             }
             // The pitch artwork is left alone.
             EXPECT_EQ(images[1]->gameObject().localScale, (engine::Vec3{1, 1, 1}));
-            EXPECT_EQ(images[1]->picture, engine::PictureLibrary::Get("ui-pitch"));
+            EXPECT_EQ(images[1]->picture, engine::PictureLibrary::Get("ui-pitch-wide"));
         }
     }
 }

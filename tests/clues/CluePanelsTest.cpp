@@ -24,15 +24,17 @@ struct PanelCase {
     Builder build;
     std::size_t images;  // the image list's length
     std::size_t labels;
+    // Small previews leave out the badges' words, too small to read there.
+    std::size_t smallLabels;
 };
 
 const PanelCase kPanels[] = {
-    {"panelEquipo", scenes::BuildLineUpPanel, 26, 0},
-    {"panelTransfers", scenes::BuildCareerPanel, 19, 0},
-    {"panelFichajes", scenes::BuildTransferPanel, 6, 2},
-    {"panel4Fotos", scenes::BuildFourPicturesPanel, 49, 7},
-    {"panelJugSele", scenes::BuildNationalKitPanel, 3, 1},
-    {"panelEmojis", scenes::BuildEmojiPanel, 6, 0},
+    {"panelEquipo", scenes::BuildLineUpPanel, 26, 0, 0},
+    {"panelTransfers", scenes::BuildCareerPanel, 19, 0, 0},
+    {"panelFichajes", scenes::BuildTransferPanel, 6, 2, 2},
+    {"panel4Fotos", scenes::BuildFourPicturesPanel, 49, 5, 1},
+    {"panelJugSele", scenes::BuildNationalKitPanel, 3, 1, 1},
+    {"panelEmojis", scenes::BuildEmojiPanel, 6, 0, 0},
 };
 
 // A canvas-sized parent, as the screens give.
@@ -64,7 +66,8 @@ TEST(CluePanels, StartHiddenTaggedAndSizedWithTheElementsTheirLoaderReads) {
             EXPECT_EQ(panel->localScale.y, 0);
             EXPECT_EQ(panel->sizeDelta, scenes::DefaultPanelSize(variant));
             EXPECT_EQ(Images(panel).size(), c.images);
-            EXPECT_EQ(Labels(panel).size(), c.labels);
+            EXPECT_EQ(Labels(panel).size(),
+                      variant == PanelVariant::Large ? c.labels : c.smallLabels);
 
             // Opened up fully, every element lies within the panel.
             panel->Visit([](GameObject& o) { o.localScale = {1, 1, 1}; });

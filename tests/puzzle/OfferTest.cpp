@@ -35,7 +35,7 @@ TEST_F(OfferTest, TheOfferIsRaisedAfterTheFirstWaitWithAnAdvertLoaded) {
     EXPECT_FALSE(Get("GameManager.pAnuncio")["shown"]);
     EXPECT_FALSE(Get("GameManager.botonMas")["interactable"]);
     Run("wait 100");
-    EXPECT_EQ(Get("GameManager.txtContador")["text"], "20");
+    EXPECT_EQ(Get("GameManager.txtContador")["text"], "0:20");
     EXPECT_FALSE(LocalizationManager::botonMas);
     Run("wait 20.2");
     EXPECT_TRUE(LocalizationManager::botonMas);
@@ -52,11 +52,11 @@ TEST_F(OfferTest, TheOfferIsRaisedAfterTheFirstWaitWithAnAdvertLoaded) {
     EXPECT_TRUE(Get("Bonificado.txtAdLoading")["shown"]);
 }
 
-TEST_F(OfferTest, WithoutAnAdvertTheCountdownRunsBelowZero) {
+TEST_F(OfferTest, WithoutAnAdvertTheCountdownRunsBelowZeroAndShowsNone) {
     Open({".PARIS"}, 0, 7);
     Run("wait 123");
     EXPECT_FALSE(LocalizationManager::botonMas);
-    EXPECT_EQ(Get("GameManager.txtContador")["text"], "-3");
+    EXPECT_EQ(Get("GameManager.txtContador")["text"], "0:00");
     ads.FireLoaded();
     Run("frames 2");
     EXPECT_TRUE(LocalizationManager::botonMas);
@@ -83,7 +83,8 @@ TEST_P(RewardTest, ARewardGrantsThreeCoinsUpToFifteen) {
     EXPECT_EQ(Get("GameManager.txtPistasTop")["text"], std::to_string(c.after) + "/15");
     EXPECT_FALSE(LocalizationManager::botonMas);
     EXPECT_FALSE(Bonificado::rewardAdReady);
-    EXPECT_TRUE(Get("Bonificado.btnAd")["interactable"]);
+    // The watch button waits for the next countdown.
+    EXPECT_FALSE(Get("Bonificado.btnAd")["interactable"]);
     EXPECT_FALSE(Get("Bonificado.txtAdLoading")["shown"]);
     EXPECT_EQ(LocalizationManager::iniciarTiempo, c.newWait);
     Run("frames 1");
@@ -140,9 +141,14 @@ TEST_F(OfferTest, FailuresAreLoggedAndAnotherAdvertIsRequested) {
     Run("frames 1");
     EXPECT_TRUE(Logged("HandleRewardedAdFailedToShow event received with message: busy"));
     EXPECT_EQ(ads.Status().created, 3);
-    EXPECT_TRUE(Bono().btnAd->interactable);
+    // The watch button waits for the countdown, still running here.
+    EXPECT_FALSE(LocalizationManager::botonMas);
+    EXPECT_FALSE(Bono().btnAd->interactable);
     EXPECT_FALSE(Bono().txtAdLoading->ActiveSelf());
     EXPECT_EQ(player->coins, 7);
+    LocalizationManager::botonMas = true;
+    Run("frames 1");
+    EXPECT_TRUE(Bono().btnAd->interactable);
 }
 
 TEST_F(OfferTest, SpendingFromFifteenBringsTheOfferBack) {

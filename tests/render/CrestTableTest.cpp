@@ -4,11 +4,12 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/pictures/CrestTable.h"
 #include "engine/pictures/PictureRecipes.h"
 #include "engine/services/MemoryFiles.h"
+#include "game/art/CrestTable.h"
 
 using namespace engine;
+using namespace crossbar::art;
 
 namespace {
 

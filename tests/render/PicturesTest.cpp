@@ -7,8 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "game/art/ArtRecipes.h"
 
 using namespace engine;
+using crossbar::art::CardName;
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST_F(Pictures, NamesResolveToTheirKind) {
         {"flag-nowhere", PictureSource::Recipe, 300, 200},
         {"shirt-red-white", PictureSource::Recipe, 256, 256},
         {"shorts-navy", PictureSource::Recipe, 256, 200},
-        {"card-Lionel_Messi", PictureSource::Recipe, 400, 120},
+        {"card-Lionel_Messi", PictureSource::Recipe, 890, 100},
         {"4fotos", PictureSource::Recipe, 256, 256},
         {"grey_panel", PictureSource::Recipe, 400, 300},
         {"ui-button", PictureSource::Recipe, 320, 120},
@@ -214,16 +216,36 @@ TEST(Recipes, SameNameSamePixels) {
     }
 }
 
-TEST(Recipes, NameCardsWriteTheirNameInWords) {
+TEST(Recipes, NameCardsWriteTheSurnameAlone) {
     RecipeImage image;
-    ASSERT_TRUE(PictureRecipes::Draw("card-Lionel_Messi", 1, image));
+    ASSERT_TRUE(PictureRecipes::Draw("card-lionel-messi", 1, image));
     ASSERT_EQ(image.texts.size(), 1u);
-    EXPECT_EQ(image.texts[0].text, "LIONEL MESSI");
+    EXPECT_EQ(image.texts[0].text, "MESSI");
     const std::pair<const char*, const char*> cases[] = {
-        {"kolo-toure", "KOLO TOURE"}, {"henry", "HENRY"}, {"van-der-sar", "VAN DER SAR"},
-        {"müller", "MÜLLER"},         {"a--b", "A  B"},   {"", ""}};
+        {"kolo-toure", "TOURE"},
+        {"henry", "HENRY"},
+        {"van-der-sar", "VAN DER SAR"},
+        {"edwin-van-der-sar", "VAN DER SAR"},
+        {"de-gea", "DE GEA"},
+        {"david-de-gea", "DE GEA"},
+        {"trent-alexander_arnold", "ALEXANDER ARNOLD"},
+        {"Lionel_Messi", "LIONEL MESSI"},
+        {"müller", "MÜLLER"},
+        {"a-", ""},
+        {"", ""}};
     for (const auto& [name, text] : cases)
         EXPECT_EQ(CardName(name), text) << name;
+}
+
+TEST(Recipes, NameCardsAreAsWideAsTheirSurname) {
+    PictureLibrary::Reset();
+    PictureRef shortName = PictureLibrary::Get("card-thierry-henry");
+    PictureRef longName = PictureLibrary::Get("card-bastian-schweinsteiger");
+    PictureRef sameLength = PictureLibrary::Get("card-henry");
+    ASSERT_TRUE(shortName && longName && sameLength);
+    EXPECT_EQ(shortName->height, longName->height);
+    EXPECT_EQ(shortName->width, sameLength->width);
+    EXPECT_GT(longName->width, 2 * shortName->width);
 }
 
 TEST(Recipes, KitColoursComeFromTheName) {

@@ -1,17 +1,24 @@
-// Every text the player sees fits its box, in each of the six languages: the
-// real screens are walked, on the real services of a headless run, with one
-// quiz of every kind, and each shown label is laid out with the real fonts
-// by the same rules its drawing follows. A label may shrink to fit, but not
-// below 60% of its authored size, where it stops being comfortable to read.
+// Every text the player sees fits its box and can be read on a phone, in each
+// of the six languages: the real screens are walked, on the real services of
+// a headless run, with one quiz of every kind, and each shown label is laid
+// out with the real fonts by the same rules its drawing follows. A label may
+// shrink to fit, but not below 60% of its authored size, and never below 32
+// canvas units as drawn (about 12 pixels where a phone shows the canvas 400
+// pixels wide). The words drawn on pictures (line-up cards, crests) are held
+// to the same height, measured as a phone draws the picture; a word the
+// picture can do without (a crest's initials) may instead be left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "app/ScriptDriver.h"
+#include "engine/pictures/PictureRecipes.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SdlBitmaps.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
@@ -22,6 +29,10 @@ using namespace crossbar;
 namespace {
 
 constexpr float kReadable = 0.6f;
+// The smallest text a player can read, in canvas units as drawn.
+constexpr float kMinHeight = 32;
+// Phone pixels per canvas unit: the canvas shown 400 pixels wide.
+constexpr float kPhone = 400.0f / 1080.0f;
 
 // One quiz of every kind in the first level, the players' section open.
 constexpr const char* kCatalog = R"({
@@ -46,6 +57,7 @@ struct Problem {
     std::string where;
     std::string text;
     float scale;
+    float height;  // canvas units as drawn
 };
 
 std::string PathOf(const engine::GameObject& o) {
@@ -99,10 +111,48 @@ protected:
                 request.boxHeight = static_cast<int>(std::lround(r.height));
                 engine::TextLines laid = engine::LayOutLabelText(fonts, request);
                 ++checked;
-                if (!laid.fits || laid.scale < kReadable)
+                const float drawn = label->fontSize * laid.scale * std::fabs(world.d);
+                if (!laid.fits || laid.scale < kReadable || drawn < kMinHeight)
                     problems.push_back({language + " " + screen + " " + PathOf(o), label->text,
-                                        laid.fits ? laid.scale : 0});
+                                        laid.fits ? laid.scale : 0, drawn});
             }
+            for (engine::Image* image : root->GetComponentsInChildren<engine::Image>())
+                CheckPictureWords(language, screen, *image);
+        }
+    }
+
+    // The words a drawn picture writes on itself, at the height a phone shows
+    // them.
+    void CheckPictureWords(const std::string& language, const std::string& screen,
+                           const engine::Image& image) {
+        const engine::PictureRef& picture = image.picture;
+        const engine::GameObject& o = image.gameObject();
+        if (!picture || picture->source != engine::PictureSource::Recipe || image.color.a <= 0.01f)
+            return;
+        engine::Affine world = o.WorldTransform();
+        float height = o.LocalRect().height * std::fabs(world.d);
+        float width = o.LocalRect().width * std::fabs(world.a);
+        if (height < 1 || width < 1 || picture->height <= 0 || picture->width <= 0) return;
+        if (image.preserveAspect)
+            height = std::min(height, width * picture->height / static_cast<float>(picture->width));
+        // As drawn on a phone: bitmap pixels of the picture's height.
+        const float scale = height * kPhone / static_cast<float>(picture->height);
+        engine::RecipeImage drawn;
+        if (!engine::PictureRecipes::Draw(picture->data, scale, drawn)) return;
+        for (const engine::TextMark& mark : drawn.texts) {
+            if (mark.text.empty()) continue;
+            const int size = engine::MarkTextSize(mark, engine::Fonts::Shared());
+            ++checked;
+            // A word left out as too small is fine, but for the line-up's
+            // names on the puzzle screen: they are the clue.
+            const bool clue =
+                screen.rfind("puzzle", 0) == 0 && picture->name.rfind("card-", 0) == 0;
+            if (size == 0 && mark.optional && !clue) continue;
+            const float units = static_cast<float>(size) / kPhone;
+            if (units < kMinHeight)
+                problems.push_back(
+                    {language + " " + screen + " " + PathOf(o) + " picture " + picture->name,
+                     mark.text, 1, units});
         }
     }
 
@@ -126,6 +176,9 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
         Run("wait-screen 1");
         Run("frames 30");
         Check(language, "menu+consent");
+        Run("press Funciones.MostrarPrivacidad");
+        Check(language, "privacy");
+        Run("press Funciones.Disabled Privacidad");
         Run("press Funciones.SetGDPR");
         Run("frames 30");
         Check(language, "menu");
@@ -145,7 +198,15 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
             Run("wait-screen 3");
             Run("wait 0.5");
             Check(language, std::string("puzzle-") + kinds[i]);
-            if (i == 0) Run("press Funciones.Disabled Tutorial");
+            if (i == 0) {
+                Run("press Funciones.Disabled Tutorial");
+                // A wrong answer, said in words.
+                Run("type LANESRA");
+                Run("frames 3");
+                Check(language, "puzzle-wrong");
+                Run("wait 2");
+                Run("press GameManager.Borrar");
+            }
             Run("key back");
             Run("wait-screen 2");
         }
@@ -154,7 +215,8 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
     for (const Problem& p : problems)
         ADD_FAILURE() << p.where << ": \"" << p.text << "\" "
                       << (p.scale > 0 ? "shrinks to " + std::to_string(p.scale)
-                                      : std::string("does not fit at all"));
+                                      : std::string("does not fit at all"))
+                      << ", drawn " << p.height << " units tall";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST(ResetStatics, EveryStaticOfTheGameIsAsInAFreshProcess) {
     SeccionesManager::seccionActual = 4;
     SeccionesManager::puntosSeccionElegida = "3/28";
     SeccionesManager::nPaginasSeccion = 6;
+    SeccionesManager::totalAnterior = 40;
     SeccionesManager::puntuaciones[0][8] = 5;
     SeccionesManager::puntuaciones[5].push_back(1);
     NivelController::elemento = &data.logos1;
@@ -49,6 +50,7 @@ TEST(ResetStatics, EveryStaticOfTheGameIsAsInAFreshProcess) {
     EXPECT_EQ(SeccionesManager::seccionActual, 0);
     EXPECT_EQ(SeccionesManager::puntosSeccionElegida, "");
     EXPECT_EQ(SeccionesManager::nPaginasSeccion, 0);
+    EXPECT_EQ(SeccionesManager::totalAnterior, -1);
     // One zero per level of each section, in the same tables scripts read.
     ASSERT_EQ(SeccionesManager::puntuaciones.size(), 6u);
     const std::size_t levels[] = {9, 8, 2, 6, 2, 1};

@@ -120,9 +120,11 @@ TEST_F(FilePreferencesTest, StringsThatAreNotUtf8DoNotBreakTheStore) {
     FilePreferences store(folder.Path());
     store.SetString("bad", "a\xff");
     store.SetInt("gdpr", 1);
+    // The run keeps what it was given; the file holds the bad byte replaced.
+    EXPECT_EQ(store.GetString("bad"), "a\xff");
     FilePreferences reopened(folder.Path());
     EXPECT_EQ(reopened.GetInt("gdpr"), 1);
-    EXPECT_TRUE(reopened.HasKey("bad"));
+    EXPECT_EQ(reopened.GetString("bad"), "a\xEF\xBF\xBD");
 }
 
 TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueHoldsForTheRun) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -94,22 +96,28 @@ protected:
     std::unique_ptr<ScriptDriver> driver;
 };
 
-TEST_F(StartupTest, FirstLaunchOpensOnEnglishWithNoWayBack) {
-    Launch();
-    EXPECT_EQ(Run("frames 1"), "ok");
-    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 0);
-    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.prevButton"));
-    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.nextButton"));
-    EXPECT_EQ(Run("screen"), "ok 0");
-}
-
-TEST_F(StartupTest, StoredLanguageOpensItsPage) {
-    prefs.SetString("idioma", "localizedText_de.json");
-    Launch();
-    Run("frames 1");
-    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 5);
-    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.prevButton"));
-    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.nextButton"));
+TEST_F(StartupTest, TheStartScreenOpensOnTheStoredLanguagesPage) {
+    // No stored language is a first launch: English, with no way back.
+    struct Case {
+        const char* idioma;
+        int page;
+        bool prev, next;
+    };
+    const Case cases[] = {{nullptr, 0, false, true},
+                          {"localizedText_it.json", 1, true, true},
+                          {"localizedText_es.json", 3, true, true},
+                          {"localizedText_de.json", 5, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idioma ? c.idioma : "first launch");
+        prefs.Clear();
+        if (c.idioma) prefs.SetString("idioma", c.idioma);
+        Launch();
+        EXPECT_EQ(Run("frames 1"), "ok");
+        EXPECT_EQ(Run("screen"), "ok 0");
+        EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), c.page);
+        EXPECT_EQ(Shown("ScrollSnapRectIdiomas.prevButton"), c.prev);
+        EXPECT_EQ(Shown("ScrollSnapRectIdiomas.nextButton"), c.next);
+    }
 }
 
 TEST_F(StartupTest, NextButtonGoesAwayOnTheLastLanguage) {
@@ -164,6 +172,7 @@ TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
     Launch();
     Run("press LocalizationManager.LoadLocalizedText localizedText_es.json");
     ASSERT_EQ(Run("wait-screen 1"), "ok");
+    EXPECT_EQ(Run("press Funciones.SetGDPR"), "ok");
     EXPECT_EQ(Run("press Funciones.CambiarIdioma"), "ok");
     EXPECT_EQ(Run("screen"), "ok 0");
     ASSERT_NE(LocalizationManager::instance, nullptr);
@@ -175,23 +184,43 @@ TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
     EXPECT_EQ(LanguageCaption(), "Sprache");
 }
 
-TEST_F(StartupTest, ConsentIsAskedUntilAcceptedAndNeverAgain) {
+TEST_F(StartupTest, ConsentIsAskedInThePlayersLanguageUntilAcceptedAndNeverAgain) {
+    files.Contents()["/assets/localizedText_de.json"] = json{
+        {"items", json::array({{{"key", "CONSENT_TITLE"}, {"value", "Deine Privatsphäre"}},
+                               {{"key", "DECLINE"},
+                                {"value", "Ablehnen"}}})}}.dump();
     Launch();
     Run("frames 1");
-    EXPECT_TRUE(Shown("InicioController.panelGDPR"));
-    EXPECT_EQ(Run("press Funciones.Privacidad"), "ok");
-    EXPECT_EQ(browser.Opened(), std::vector<std::string>{"https://crossbar.example/privacy"});
-
-    // The panel stays over the next screen, and its accept still works there.
-    Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+    // The language list stays free: the panel waits for the language.
+    EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+    Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
     ASSERT_EQ(Run("wait-screen 1"), "ok");
-    EXPECT_TRUE(Shown("InicioController.panelGDPR"));
+    ASSERT_TRUE(Shown("InicioController.panelGDPR"));
+    nlohmann::json texts =
+        nlohmann::json::parse(Run("labels InicioController.panelGDPR").substr(3));
+    std::vector<std::string> shown;
+    for (const auto& t : texts)
+        shown.push_back(t["text"]);
+    EXPECT_EQ(shown[0], "Deine Privatsphäre");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Ablehnen"), shown.end());
+    // Modal: the menu's controls below it cannot be reached.
+    EXPECT_EQ(Run("press Funciones.CambiarIdioma"), "ok");
+    EXPECT_EQ(Run("screen"), "ok 1");
+
+    // The privacy text ships with the game and shows over the panel.
+    EXPECT_EQ(Run("press Funciones.MostrarPrivacidad"), "ok");
+    EXPECT_TRUE(Shown("InicioController.panelPrivacidad"));
+    EXPECT_TRUE(browser.Opened().empty());
+    EXPECT_EQ(Run("press Funciones.Disabled Privacidad"), "ok");
+    EXPECT_FALSE(Shown("InicioController.panelPrivacidad"));
+
     EXPECT_EQ(Run("press Funciones.SetGDPR"), "ok");
     EXPECT_FALSE(Shown("InicioController.panelGDPR"));
     EXPECT_EQ(prefs.GetInt("gdpr"), 1);
 
     Launch();
-    Run("frames 2");
+    Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
     EXPECT_FALSE(Shown("InicioController.panelGDPR"));
 }
 

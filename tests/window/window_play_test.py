@@ -13,8 +13,9 @@ to the window and centred) turns them into window pixels. The pool's letters
 come from the same run: with the same seed, the window's pool is the same.
 
 When to click comes from the same run: its `pixel` command gives the colour
-around each button as the frame shows it once the button is there, and the
-window is read (xwd) until it shows the same there, however fast or slow the
+around each button as the frame shows it once the button has come to rest
+(the same point and colour a tenth of a second apart), and the window is read
+(xwd) until it shows the same there twice in a row, however fast or slow the
 game runs (a sanitizer build runs slowly).
 
     window_play_test.py GAME
@@ -41,10 +42,10 @@ WINDOW_W, WINDOW_H = 720, 1000
 # and what the headless run waits for after pressing it.
 # Every button but the first is one that only its own screen shows, so seeing
 # it means the screen before is gone (a press that spans a screen change is
-# lost); the consent panel shows from the first screen on, so it goes first.
+# lost); the consent panel shows over the menu, once the language is chosen.
 ROAD = [
-    ("Funciones.SetGDPR", "wait 0.5"),
     ("LocalizationManager.LoadLocalizedText localizedText_en.json", "wait-screen 1"),
+    ("Funciones.SetGDPR", "wait 0.5"),
     ("SeccionesManager.CargarSeccion 1", "wait 2"),
     ("SeccionesManager.CargarNivel 1", "wait-screen 2"),
     ("NivelController.ElementoElegido 0", "wait-screen 3"),
@@ -56,6 +57,8 @@ PATCH = 24
 TOLERANCE = 28
 # Real seconds a step may take at most, however slow the build.
 STEP_TIMEOUT = 60
+# Tenths of a second of game time a button may take to come to rest.
+SETTLE_TRIES = 50
 
 
 def fail(message):
@@ -94,11 +97,23 @@ def plan(game, work):
     def colour(point):
         return driver.run("pixel %g %g %d" % (point[0], point[1], PATCH))
 
+    def settled(press):
+        """The button's point and colour once it has stopped moving."""
+        last = None
+        for _ in range(SETTLE_TRIES):
+            where = driver.run("where-button " + press)["canvas"]
+            now = (where, colour(where))
+            if now == last:
+                return now
+            last = now
+            driver.run("wait 0.1")
+        fail("%s never came to rest in the headless run" % press)
+
     road = []
     driver.run("wait 1")
     for press, wait in ROAD:
-        where = driver.run("where-button " + press)["canvas"]
-        road.append((press, where, colour(where)))
+        where, seen = settled(press)
+        road.append((press, where, seen))
         driver.run("press " + press)
         driver.run(wait)
     answer = driver.run("get GameManager.elementoComprobar")
@@ -221,15 +236,20 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
             return [v / n for v in sums] if n else None
 
         def wait_for(point, expected, what):
-            """Waits until the window shows what the headless frame showed there."""
+            """Waits until the window shows what the headless frame showed there,
+            on two reads in a row: the button is there and has stopped."""
             want = parse_hex(expected)
             deadline = time.time() + STEP_TIMEOUT
-            seen = None
+            seen, matched = None, 0
             while time.time() < deadline:
                 seen = window_colour(point)
                 if seen and max(abs(a - b) for a, b in zip(seen, want)) <= TOLERANCE:
-                    return
-                time.sleep(0.3)
+                    matched += 1
+                    if matched == 2:
+                        return
+                else:
+                    matched = 0
+                time.sleep(0.1)
             fail("%s: %s never showed (window %s, expected %s)" % (name, what, seen, expected))
 
         def click(point):
@@ -240,8 +260,6 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
 
         for press, point, expected in road:
             wait_for(point, expected, press)
-            # A few frames more, so the button has settled where it is drawn.
-            time.sleep(0.5)
             click(point)
         # The board is ready once the pool's letters show.
         for letter, point, expected in letters:

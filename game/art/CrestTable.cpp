@@ -1,4 +1,4 @@
-#include "engine/pictures/CrestTable.h"
+#include "game/art/CrestTable.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,10 @@
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 
-namespace engine {
+namespace crossbar::art {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, CrestShape>, 8> kShapes{{
@@ -278,4 +281,4 @@ CrestTable& CrestTable::Shared() {
     return table;
 }
 
-}  // namespace engine
+}  // namespace crossbar::art

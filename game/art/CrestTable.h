@@ -16,8 +16,10 @@
 #include "engine/core/Color.h"
 
 namespace engine {
-
 class Files;
+}
+
+namespace crossbar::art {
 
 enum class CrestShape { Shield, Heater, Round, Oval, Diamond, Hexagon, Square, Pennant };
 enum class CrestPattern {
@@ -63,9 +65,9 @@ struct CrestDesign {
     std::string name;
     // Primary (the field), secondary (the pattern), and an optional accent
     // for the rim and trim.
-    Color primary;
-    Color secondary;
-    std::optional<Color> accent;
+    engine::Color primary;
+    engine::Color secondary;
+    std::optional<engine::Color> accent;
     CrestShape shape = CrestShape::Shield;
     CrestPattern pattern = CrestPattern::Plain;
     std::string initials;  // 0 to 4 capitals
@@ -88,7 +90,7 @@ public:
     bool Load(std::string_view json, std::string_view where = "crests.json");
     // Reads the file through the Files service; a missing or unreadable
     // file is logged as an error and leaves the table empty.
-    bool LoadFile(const Files& files, const std::string& path);
+    bool LoadFile(const engine::Files& files, const std::string& path);
 
     const CrestDesign* Find(std::string_view key) const;
     // Every key, sorted.
@@ -121,4 +123,4 @@ private:
     bool loaded_ = false;
 };
 
-}  // namespace engine
+}  // namespace crossbar::art

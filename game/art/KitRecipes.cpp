@@ -10,9 +10,13 @@
 
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
-#include "engine/pictures/RecipeShapes.h"
+#include "game/art/ArtRecipes.h"
+#include "game/art/RecipeShapes.h"
 
-namespace engine {
+namespace crossbar::art {
+
+using namespace engine;
+
 namespace {
 
 std::string Normalised(std::string_view text) {
@@ -188,4 +192,4 @@ void AddKitRecipes() {
     PictureRecipes::Add({"shorts", false, 256, 200, 0, WhiteShorts});
 }
 
-}  // namespace engine
+}  // namespace crossbar::art

@@ -15,9 +15,13 @@
 #include "engine/core/Log.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
-#include "engine/pictures/RecipeShapes.h"
+#include "game/art/ArtRecipes.h"
+#include "game/art/RecipeShapes.h"
 
-namespace engine {
+namespace crossbar::art {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -705,6 +709,8 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
                                {straight.x + s * 0.04f, straight.y + straight.height * 0.14f,
                                 straight.width - s * 0.08f, straight.height * 0.72f},
                                Hex("#3B2A05"),
+                               true,
+                               Color::Clear(),
                                true});
         } else {
             float fy = band.y + band.height * 0.2f, fh = band.height;
@@ -734,6 +740,8 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
                                {face.x + s * 0.03f, face.y + face.height * 0.1f,
                                 face.width - s * 0.06f, face.height * 0.8f},
                                ContrastingInk(ribbon),
+                               true,
+                               Color::Clear(),
                                true});
         }
     }
@@ -746,7 +754,8 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
                             fieldBox.width * yw, fieldBox.height * 0.1f},
                            ink,
                            true,
-                           Luminance(ink) > 0.5f ? Color{0, 0, 0, 0.45f} : Color::Clear()});
+                           Luminance(ink) > 0.5f ? Color{0, 0, 0, 0.45f} : Color::Clear(),
+                           true});
     }
     if (stars > 0) {
         float r = s * 0.055f, gap = s * 0.13f;
@@ -777,4 +786,4 @@ void AddCrestRecipes() {
     PictureRecipes::Add({"crest-", true, 256, 256, 0, Crest});
 }
 
-}  // namespace engine
+}  // namespace crossbar::art

@@ -14,8 +14,12 @@
 
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "game/art/ArtRecipes.h"
 
-namespace engine {
+namespace crossbar::art {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -605,4 +609,4 @@ void AddFlagRecipes() {
     PictureRecipes::Add({"flag-", true, 300, 200, 0, DrawFlag});
 }
 
-}  // namespace engine
+}  // namespace crossbar::art

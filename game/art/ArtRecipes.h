@@ -1,0 +1,28 @@
+#pragma once
+// The game's football art, drawn in code: club crests from the crest table,
+// flags, kits, the quiz kinds' pictures and name cards. The engine draws the
+// interface pieces on its own; the game adds these families once, before its
+// screens are made (AddArtRecipes, from RegisterStatics and every tool that
+// draws pictures).
+#include <string>
+#include <string_view>
+
+namespace crossbar::art {
+
+// Every family below, once.
+void AddArtRecipes();
+
+void AddFlagRecipes();
+void AddKitRecipes();
+void AddCrestRecipes();
+void AddKindRecipes();
+
+// The name a line-up card ("card-<name>") writes: the surname alone, in
+// capitals, as a team sheet prints it. The name's words are split at "-";
+// the surname is the last word with the particles before it ("van-der-sar"
+// writes "VAN DER SAR", "kolo-toure" "TOURE", "müller" "MÜLLER"), and words
+// joined by "_" are one double surname ("trent-alexander_arnold" writes
+// "ALEXANDER ARNOLD").
+std::string CardName(std::string_view argument);
+
+}  // namespace crossbar::art

@@ -1,0 +1,41 @@
+#include "game/screens/CartelBloqueo.h"
+
+#include <algorithm>
+
+#include "engine/ui/Label.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/LabelNumber.h"
+#include "game/screens/SeccionesManager.h"
+
+namespace crossbar {
+
+std::string CartelBloqueo::Desbloqueo(std::int32_t needed) {
+    return LocalizationManager::Format("LOCK_UNLOCKS_AT", std::to_string(needed));
+}
+
+std::string CartelBloqueo::Faltan(std::int32_t needed, std::int32_t total) {
+    return LocalizationManager::Format("LOCK_STILL_NEEDED",
+                                       std::to_string(std::max(needed - total, 1)));
+}
+
+void CartelBloqueo::Update() {
+    // The number is read as text and compared, so a sign costs nothing while
+    // neither it nor the total changes.
+    if (!numero || !sm) return;
+    const std::int32_t total = sm->ScoreTotal();
+    const std::string key = numero->text + "/" + std::to_string(total);
+    if (key == shown_) return;
+    shown_ = key;
+    std::int32_t needed = 0;
+    if (!ReadLabelNumber(numero, "CartelBloqueo", needed)) return;
+    if (txtDesbloqueo) txtDesbloqueo->text = Desbloqueo(needed);
+    if (txtFaltan) txtFaltan->text = Faltan(needed, total);
+}
+
+void CartelBloqueo::Fields(engine::FieldList& f) {
+    f("numero", numero);
+    f("txtDesbloqueo", txtDesbloqueo);
+    f("txtFaltan", txtFaltan);
+}
+
+}  // namespace crossbar
