@@ -21,7 +21,7 @@
 #include "engine/services/web/WebBrowser.h"
 #include "engine/services/web/WebShare.h"
 #else
-#include "engine/services/ClipboardShare.h"
+#include "engine/platform/ClipboardShare.h"
 #include "engine/services/CurlWebGet.h"
 #include "engine/services/DesktopBrowser.h"
 #endif

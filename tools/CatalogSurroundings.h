@@ -4,8 +4,6 @@
 // started) to read what they author: the level screen's formation markers,
 // the puzzle screen's letter pool and the section menu's numbers and
 // subtitles. Shared by the checker tool and its tests.
-#include <SDL2/SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,7 +42,7 @@ inline bool EmojiDrawn(std::string_view utf8) {
     TTF_Font* font = engine::Fonts::Shared().Emoji();
     if (!font) return false;
     for (char32_t c : engine::DecodeUtf8(utf8))
-        if (!IsSequenceMark(c) && !TTF_GlyphIsProvided32(font, c)) return false;
+        if (!IsSequenceMark(c) && !engine::Fonts::Provides(font, c)) return false;
     return true;
 }
 
@@ -64,9 +62,8 @@ inline std::u32string MissingGlyphs(std::string_view text) {
             // Line breaks and tabs lay text out; they are never drawn.
             if (c < 0x20 || IsSequenceMark(c)) continue;
             if (run.emoji) {
-                if (!emoji || !TTF_GlyphIsProvided32(emoji, c)) lack(c);
-            } else if (!regular || !bold || !TTF_GlyphIsProvided32(regular, c) ||
-                       !TTF_GlyphIsProvided32(bold, c)) {
+                if (!engine::Fonts::Provides(emoji, c)) lack(c);
+            } else if (!engine::Fonts::Provides(regular, c) || !engine::Fonts::Provides(bold, c)) {
                 lack(c);
             }
         }
@@ -123,15 +120,13 @@ inline MenuAuthoring Menu(const Data& catalog) {
     if (sm->txtpuntosEmoji) menu.emojiPoints = sm->txtpuntosEmoji->text;
     if (sm->barraEmojis) menu.emojiBar = sm->barraEmojis->max;
     const Seccion& s = sm->seccion;
-    for (const auto& [field, list] : {std::pair{"subtitulosLogos", &s.subtitulosLogos},
-                                      std::pair{"subtitulosJugadores", &s.subtitulosJugadores},
-                                      std::pair{"subtitulosPreguntas", &s.subtitulosPreguntas},
-                                      std::pair{"subtitulosSelecciones", &s.subtitulosSelecciones},
-                                      std::pair{"subtitulosMix", &s.subtitulosMix},
-                                      std::pair{"subtitulosEquipos", &s.subtitulosEquipos}})
-        for (std::size_t i = 0; i < list->size(); ++i)
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        const std::vector<std::string>& list = s.*row.subtitulos;
+        for (std::size_t i = 0; i < list.size(); ++i)
             menu.subtitles.emplace_back(
-                "seccion." + std::string(field) + "[" + std::to_string(i) + "]", (*list)[i]);
+                "seccion.subtitulos" + std::string(row.nombre) + "[" + std::to_string(i) + "]",
+                list[i]);
+    }
     return menu;
 }
 

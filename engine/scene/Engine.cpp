@@ -10,10 +10,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
-#include "engine/ui/GridLayout.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {
@@ -133,7 +129,7 @@ void Engine::Frame(float dt) {
     tweens_.Tick(dt);
     for (GameObject* root : Roots())
         ForEachComponent(*root, false, [&](GameObject&, Component* c) {
-            if (RoleOf(*c) == ComponentRole::ScrollView) static_cast<ScrollView*>(c)->Tick(dt);
+            if (RoleOf(*c) == ComponentRole::ScrollView) c->Tick(dt);
         });
     ProcessDestroys();
     ProcessScreenChange();
@@ -244,13 +240,9 @@ void Engine::Layout() {
         ForEachComponent(*root, false, [](GameObject&, Component* c) {
             switch (RoleOf(*c)) {
                 case ComponentRole::GridLayout:
-                    static_cast<GridLayout*>(c)->Layout();
-                    break;
                 case ComponentRole::Slider:
-                    static_cast<Slider*>(c)->Layout();
-                    break;
                 case ComponentRole::Scrollbar:
-                    static_cast<Scrollbar*>(c)->Layout();
+                    c->Layout();
                     break;
                 default:
                     break;
@@ -270,7 +262,7 @@ Tweens::Handle TweenMoveLocalX(GameObject* target, float x, float duration) {
 Tweens::Handle TweenMoveLocalY(GameObject* target, float y, float duration) {
     return Engine::Current().GetTweens().MoveLocalY(target, y, duration);
 }
-Tweens::Handle TweenOpacity(Image* image, float to, float duration) {
+Tweens::Handle TweenOpacity(Translucent* image, float to, float duration) {
     return Engine::Current().GetTweens().Opacity(image, to, duration);
 }
 

@@ -278,7 +278,7 @@ TEST_F(MenuTest, ChoosingALevelHandsItsListsOn) {
     ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 4"), "ok");
     sm->CargarNivel(3);
     EXPECT_EQ(crossbar::NivelController::elemento, &data->logos7);
-    EXPECT_EQ(crossbar::NivelController::nomCargarDatos, sm->selecciones3);
+    EXPECT_EQ(crossbar::NivelController::nomCargarDatos, *sm->ProgressField("selecciones3"));
     EXPECT_EQ(crossbar::GameManager::extension, "Logos7.kvd");
     EXPECT_EQ(SeccionesManager::puntosSeccionElegida, "0/15");
     ASSERT_EQ(Run("wait-screen 2"), "ok");

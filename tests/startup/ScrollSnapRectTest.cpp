@@ -396,7 +396,7 @@ TEST_F(SectionPagerTest, EachPageShowsItsOwnLevelsCountAndBar) {
     pager->barraDeProgreso->mask = mask;
     SeccionesManager::nPaginasSeccion = 9;
     // Neighbouring levels differ, so a count taken from another level shows.
-    SeccionesManager::logosScore = {28, 7, 0, 14, 21, 30, 1, 26, 27};
+    SeccionesManager::puntuaciones[0] = {28, 7, 0, 14, 21, 30, 1, 26, 27};  // section 1
     struct Case {
         int page;
         const char* points;
@@ -417,7 +417,7 @@ TEST_F(SectionPagerTest, EachPageShowsItsOwnLevelsCountAndBar) {
         EXPECT_EQ(mark->color,
                   c.complete ? crossbar::Funciones::HexColor("#FFD200") : Color::White());
     }
-    SeccionesManager::logosScore.assign(9, 0);
+    SeccionesManager::puntuaciones[0].assign(9, 0);
 }
 
 }  // namespace
