@@ -451,7 +451,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
         if (!hooks_.screenshot) return Error("not available");
         int width = c.words.size() == 4 ? static_cast<int>(c.dx) : 1080;
         int height = c.words.size() == 4 ? static_cast<int>(c.dy) : 1920;
-        return hooks_.screenshot(c.text, width, height) ? "ok" : Error("could not write " + Quote(c.text));
+        return hooks_.screenshot(c.text, width, height) ? "ok"
+                                                        : Error("could not write " + Quote(c.text));
     }
     // quit: the parser lets no other name through.
     quit_ = true;
