@@ -20,14 +20,13 @@ Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_play_test as wp  # noqa: E402
+import window_run  # noqa: E402
 
 # The renderer's letterbox colour (engine/render/Renderer.h), as 8-bit values.
 LETTERBOX = [5, 8, 13]
@@ -241,33 +240,15 @@ def wide_window(game, work, display, road, below):
     print("window faults test: wide window: ok", flush=True)
 
 
+def test(game, work):
+    road, below, board, tiles = plan(game, work)
+    with wp.Display() as display:
+        tall_window(game, work, display, road, below, board, tiles)
+        wide_window(game, work, display, road, below)
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    game = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdotool", "xwd"):
-        if not shutil.which(tool):
-            print("window faults test: skipped, %s is not installed" % tool)
-            return wp.SKIP
-    work = tempfile.mkdtemp(prefix="crossbar-window-faults-")
-    keep = False
-    try:
-        road, below, board, tiles = plan(game, work)
-        display = wp.Display()
-        try:
-            tall_window(game, work, display, road, below, board, tiles)
-            wide_window(game, work, display, road, below)
-        finally:
-            display.close()
-    except SystemExit:
-        keep = True
-        print("window faults test: files kept in " + work, file=sys.stderr)
-        raise
-    finally:
-        if not keep:
-            shutil.rmtree(work, ignore_errors=True)
-    return 0
+    return window_run.run("window faults test", __doc__, "crossbar-window-faults-", test)
 
 
 if __name__ == "__main__":
