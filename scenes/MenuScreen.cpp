@@ -233,8 +233,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
 
 // The statistics: each row of the counts a name and its value, in two columns.
 void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
-    const Tarjeta tarjeta =
-        BuildTarjeta(root, "Estadisticas", "STATISTICS", {0, 40}, {1000, 1420});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Estadisticas", "STATISTICS", {0, 40}, {1000, 1420});
     GameObject* caja = tarjeta.caja;
     tarjeta.cierre->AddListener([estadisticas] { estadisticas->Cerrar(); },
                                 {"Estadisticas", "Cerrar", ""});
