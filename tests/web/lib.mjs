@@ -220,3 +220,20 @@ export async function letters(page, answer) {
     return pool.splice(at, 1)[0].i;
   });
 }
+
+// Types the open quiz's answer with taps on the pool's letters, waits for the
+// game to take it and for the next quiz to come in, and goes Back from that
+// one to the level screen.
+export async function answerByTouch(page, answer) {
+  for (const i of await letters(page, answer)) {
+    await tapObject(page, `GameManager.btnAleatorias[${i}]`);
+    await frames(page, 3);
+  }
+  const said = [];
+  await waitUntil("the answer to be taken", async () => {
+    said.push(...(await run(page, "log")));
+    return said.includes("info: Correcto");
+  });
+  await waitUntil("the next quiz", async () => (await run(page, "get GameManager.elementoComprobar")) !== answer);
+  await tapButton(page, "GameManager.IrEscena 2");
+}
