@@ -14,8 +14,8 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {
-  ROAD, answerByTouch, fail, frames, game, launch, onScreen, phone, run, savesWritten, screen, serve,
-  tapButton, waitStarted, waitUntil, walk, watchConsole,
+  ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
+  startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: app.mjs SITE [LANDSCAPE.png]"));
@@ -74,12 +74,7 @@ let server = await serve(site);
 const port = server.address().port;
 const newer = newerBuild();
 try {
-  const context = await phone(browser);
-  const page = await context.newPage();
-  page.crossbarBase = server.url;
-  watchConsole(page, errors);
-  await game(page);
-  await waitStarted(page);
+  const page = await startOnPhone(browser, server, errors);
   await controlled(page);
   await checkManifest(page);
 
@@ -112,7 +107,7 @@ try {
   await waitUntil("Back to the menu", () => onScreen(1)(page));
   await frames(page, 30);
   if ((await screen(page)) !== 1) fail("one Back went further than one screen");
-  await context.close();
+  await page.context().close();
 
   // A narrow phone: nothing scrolls sideways, the canvas is all in view.
   const narrow = await browser.newContext({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3,

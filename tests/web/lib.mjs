@@ -237,3 +237,14 @@ export async function answerByTouch(page, answer) {
   await waitUntil("the next quiz", async () => (await run(page, "get GameManager.elementoComprobar")) !== answer);
   await tapButton(page, "GameManager.IrEscena 2");
 }
+
+// A phone's page on the game at the server, its console errors gathered in
+// `errors`, once the game has started.
+export async function startOnPhone(browser, server, errors) {
+  const page = await (await phone(browser)).newPage();
+  page.crossbarBase = server.url;
+  watchConsole(page, errors);
+  await game(page);
+  await waitStarted(page);
+  return page;
+}

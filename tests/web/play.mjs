@@ -8,8 +8,8 @@
 //     node play.mjs SITE [SCREENSHOT]
 import path from "node:path";
 import {
-  ROAD, answerByTouch, fail, frames, game, launch, line, onScreen, phone, run, savesWritten, screen,
-  serve, waitStarted, waitUntil, walk, watchConsole,
+  ROAD, answerByTouch, fail, frames, launch, line, onScreen, run, savesWritten, screen, serve,
+  startOnPhone, waitStarted, waitUntil, walk,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: play.mjs SITE [SCREENSHOT]"));
@@ -19,12 +19,7 @@ const server = await serve(site);
 const browser = await launch();
 const errors = [];
 try {
-  const context = await phone(browser);
-  const page = await context.newPage();
-  page.crossbarBase = server.url;
-  watchConsole(page, errors);
-  await game(page);
-  await waitStarted(page);
+  const page = await startOnPhone(browser, server, errors);
   if ((await screen(page)) !== 0) fail("the game did not start at the language screen");
   await walk(page, ROAD);
 
