@@ -120,22 +120,8 @@ class Session:
 
     def pixel(self, point, patch=PATCH):
         """The window's mean colour over the patch around a canvas point."""
-        shot = subprocess.run(["xwd", "-id", self.window, "-silent"], capture_output=True,
-                              env=dict(os.environ, DISPLAY=self.display.name), timeout=30)
-        if shot.returncode != 0:
-            return None
-        w, h, pixel = wp.read_xwd(shot.stdout)
-        x0, y0 = wp.to_window((point[0] - patch, point[1] + patch), self.width, self.height,
-                              self.below)
-        x1, y1 = wp.to_window((point[0] + patch, point[1] - patch), self.width, self.height,
-                              self.below)
-        sums, n = [0, 0, 0], 0
-        for y in range(max(0, y0), min(h, y1 + 1)):
-            for x in range(max(0, x0), min(w, x1 + 1)):
-                for c, v in enumerate(pixel(x, y)):
-                    sums[c] += v
-                n += 1
-        return [v / n for v in sums] if n else None
+        return wp.patch_colour(self.display, self.window, point, patch, self.width, self.height,
+                               self.below)
 
     def wait_for(self, point, expected, what):
         want = wp.parse_hex(expected)

@@ -197,6 +197,25 @@ class Display:
         self.close()
 
 
+def patch_colour(display, window, point, patch, width, height, below):
+    """The window's mean colour over the patch around a canvas point, or None
+    when no shot can be taken."""
+    shot = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True,
+                          env=dict(os.environ, DISPLAY=display.name), timeout=30)
+    if shot.returncode != 0:
+        return None
+    w, h, pixel = read_xwd(shot.stdout)
+    x0, y0 = to_window((point[0] - patch, point[1] + patch), width, height, below)
+    x1, y1 = to_window((point[0] + patch, point[1] - patch), width, height, below)
+    sums, n = [0, 0, 0], 0
+    for y in range(max(0, y0), min(h, y1 + 1)):
+        for x in range(max(0, x0), min(w, x1 + 1)):
+            for c, v in enumerate(pixel(x, y)):
+                sums[c] += v
+            n += 1
+    return [v / n for v in sums] if n else None
+
+
 def xdotool(display, *args):
     out = subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display.name),
                          capture_output=True, text=True, timeout=30)
@@ -252,21 +271,7 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
         width, height = int(size["WIDTH"]), int(size["HEIGHT"])
 
         def window_colour(point):
-            """The window's mean colour over the patch around a canvas point."""
-            shot = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True,
-                                  env=dict(os.environ, DISPLAY=display.name), timeout=30)
-            if shot.returncode != 0:
-                return None
-            w, h, pixel = read_xwd(shot.stdout)
-            x0, y0 = to_window((point[0] - PATCH, point[1] + PATCH), width, height, below)
-            x1, y1 = to_window((point[0] + PATCH, point[1] - PATCH), width, height, below)
-            sums, n = [0, 0, 0], 0
-            for y in range(max(0, y0), min(h, y1 + 1)):
-                for x in range(max(0, x0), min(w, x1 + 1)):
-                    for c, v in enumerate(pixel(x, y)):
-                        sums[c] += v
-                    n += 1
-            return [v / n for v in sums] if n else None
+            return patch_colour(display, window, point, PATCH, width, height, below)
 
         def wait_for(point, expected, what):
             """Waits until the window shows what the headless frame showed there,
