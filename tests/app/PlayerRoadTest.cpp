@@ -49,15 +49,6 @@ protected:
     // The coins in the player file, as the next start reads them.
     int StoredCoins() { return SaveSystem::LoadPlayer().value_or(PlayerData{}).coins; }
 
-    void OpenFirstQuiz() {
-        Run("press SeccionesManager.CargarSeccion 1");
-        Run("wait 2");
-        Run("press SeccionesManager.CargarNivel 1");
-        Run("wait-screen 2");
-        Run("press NivelController.ElementoElegido 0");
-        Run("wait-screen 3");
-        Run("press Funciones.Disabled Tutorial");
-    }
     // Solves the first quiz and goes back to the menu: one solved quiz, the
     // progress a reset would lose. The file that holds it.
     std::filesystem::path SolveOneAndGoBackToTheMenu() {

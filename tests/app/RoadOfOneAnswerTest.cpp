@@ -55,13 +55,7 @@ TEST_F(RoadTest, OneAnswerFromTheLanguageChoiceBackToTheMenu) {
     Run("wait-screen 1");
     Run("press Funciones.SetGDPR");
     EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
-    Run("press SeccionesManager.CargarSeccion 1");
-    Run("wait 2");
-    Run("press SeccionesManager.CargarNivel 1");
-    Run("wait-screen 2");
-    Run("press NivelController.ElementoElegido 0");
-    Run("wait-screen 3");
-    Run("press Funciones.Disabled Tutorial");
+    OpenFirstQuiz();
 
     Type("ABBA");
     EXPECT_NE(Run("log").find("Correcto"), std::string::npos);

@@ -37,6 +37,17 @@ protected:
         return nlohmann::json::parse(Run(line).substr(3));
     }
 
+    // From the menu to the first quiz of section 1, its tutorial put away.
+    void OpenFirstQuiz() {
+        Run("press SeccionesManager.CargarSeccion 1");
+        Run("wait 2");
+        Run("press SeccionesManager.CargarNivel 1");
+        Run("wait-screen 2");
+        Run("press NivelController.ElementoElegido 0");
+        Run("wait-screen 3");
+        Run("press Funciones.Disabled Tutorial");
+    }
+
     std::unique_ptr<InProcessGame> game;
     app::ScriptDriver* driver = nullptr;
 };
