@@ -72,8 +72,8 @@ int OpenSoundOnFirstGesture(void*, SDL_Event* event) {
 ScriptDriver::Hooks DriverHooks(Game& g) {
     ScriptDriver::Hooks hooks;
     g.platform->AddDriverHooks(hooks);
-    hooks.screenshot = [&g](const std::string& path) {
-        return engine::SaveScreenshot(*g.engine, path);
+    hooks.screenshot = [&g](const std::string& path, int width, int height) {
+        return engine::SaveScreenshot(*g.engine, path, width, height);
     };
     hooks.frame = [&g] {
         if (!g.offscreen) g.offscreen = std::make_unique<engine::Offscreen>();
