@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolderLock.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Services.h"
 #include "game/RegisterStatics.h"
@@ -28,7 +32,7 @@
 namespace crossbar::app {
 namespace {
 
-int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& log,
+int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture* log,
               const Options& o) {
     ScriptDriver::Hooks hooks;
     platform.AddDriverHooks(hooks);
@@ -42,7 +46,7 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
         if (!*offscreen) *offscreen = std::make_unique<engine::Offscreen>();
         return (*offscreen)->Draw(engine.Roots()) ? (*offscreen)->Pixels() : engine::Bitmap();
     };
-    ScriptDriver driver(engine, hooks, &log);
+    ScriptDriver driver(engine, hooks, log);
     if (*o.script == "-") return driver.Run(std::cin, std::cout, false);
     std::ifstream file(*o.script);
     if (!file) {
@@ -52,18 +56,29 @@ int RunScript(engine::Engine& engine, Platform& platform, engine::LogCapture& lo
     return driver.Run(file, std::cout, true);
 }
 
-// Whether the file can be opened for reading.
-bool Readable(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path).is_open();
+// Another game holds the data folder: say so and touch nothing in it. A
+// script has every command answered `error`, a window offers to quit.
+int RefuseSecondGame(const Options& o, const std::string& message) {
+    std::cerr << "crossbar: " << message << "\n";
+    if (o.script) {
+        if (*o.script == "-") return RefuseScript(std::cin, std::cout, false, message);
+        std::ifstream file(*o.script);
+        return RefuseScript(file, std::cout, true, message);
+    }
+    if (!o.headless) {
+        std::string sentence = message + ".";
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        engine::ShowMessageWithQuit("Crossbar is already open", sentence);
+    }
+    return 1;
 }
 
 // The quiz catalog of the run: --catalog, else the bundled one. Faults inside
 // it are logged by the reader, and the rest of the catalog still plays.
-std::shared_ptr<const Data> LoadCatalog(const Options& o) {
-    std::string path =
-        o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
-    return std::make_shared<const Data>(Catalog::Load(path).data);
+std::shared_ptr<const Data> LoadCatalog(const std::string& path,
+                                        const std::optional<std::string>& text) {
+    return std::make_shared<const Data>(text ? Catalog::Parse(*text, path).data
+                                             : Catalog::Load(path).data);
 }
 
 int RunInWindow(engine::Engine& engine, Platform& platform) {
@@ -110,6 +125,11 @@ private:
 
 }  // namespace
 
+std::unique_ptr<engine::LogCapture> RunLogCapture(const Options& o) {
+    if (!o.script) return nullptr;
+    return std::make_unique<engine::LogCapture>(ScriptDriver::kLogLines);
+}
+
 int Run(const Options& given) {
     Options o = given;
     std::unique_ptr<ScratchDataFolder> scratch;
@@ -135,19 +155,38 @@ int Run(const Options& given) {
         std::cerr << "crossbar: cannot read script " << *o.script << "\n";
         return 2;
     }
-    if (o.catalog && !Readable(*o.catalog)) {
-        std::cerr << "crossbar: cannot read catalog " << *o.catalog << "\n";
-        return 2;
+    // Read whole before anything else, so that a catalog that cannot be read
+    // (a FIFO, a device, /proc/self/mem) is an error of the option.
+    std::optional<std::string> catalogText;
+    if (o.catalog) {
+        engine::FileRead read = engine::ReadFileSafely(*o.catalog, engine::file_limits::kCatalog);
+        if (!read.bytes) {
+            std::cerr << "crossbar: cannot read catalog " << *o.catalog << ": " << read.error
+                      << "\n";
+            return 2;
+        }
+        catalogText = std::move(read.bytes);
     }
-    // Everything logged from here on is seen by the script's `log`.
-    engine::LogCapture log;
+    // Held to the end of the run, before anything in the folder is read or
+    // changed.
+    engine::DataFolderLock lock(DataFolder(o));
+    if (lock.state() == engine::DataFolderLock::State::Busy)
+        return RefuseSecondGame(o, lock.error());
+    if (lock.state() == engine::DataFolderLock::State::Unavailable)
+        std::cerr << "crossbar: " << lock.error()
+                  << "; a second game on this folder is not kept out\n";
+    // Everything logged from here on is seen by the script's `log`. Only a
+    // script reads the log back; a window keeps none of it.
+    std::unique_ptr<engine::LogCapture> log = RunLogCapture(o);
     Platform platform(o);
     RegisterStatics();
     engine::Engine engine;
-    scenes::RegisterScreens(engine, LoadCatalog(o));
+    const std::string catalogPath =
+        o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
+    scenes::RegisterScreens(engine, LoadCatalog(catalogPath, catalogText));
     engine.Start(0);
 
-    if (o.script) return RunScript(engine, platform, log, o);
+    if (o.script) return RunScript(engine, platform, log.get(), o);
     if (o.headless) {
         // Headless without a script: nothing advances time, so nothing to do.
         return 0;

@@ -5,9 +5,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/pictures/PictureLibrary.h"
-#include "engine/services/ClipboardShare.h"
-#include "engine/services/CurlWebGet.h"
-#include "engine/services/DesktopBrowser.h"
 #include "engine/services/DialogReview.h"
 #include "engine/services/DiskFiles.h"
 #include "engine/services/FilePreferences.h"
@@ -19,9 +16,30 @@
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
 #include "game/art/CrestTable.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/services/web/FetchWebGet.h"
+#include "engine/services/web/WebBrowser.h"
+#include "engine/services/web/WebShare.h"
+#else
+#include "engine/platform/ClipboardShare.h"
+#include "engine/services/CurlWebGet.h"
+#include "engine/services/DesktopBrowser.h"
+#endif
 
 namespace crossbar::app {
 namespace {
+
+// The page's fetch and window in a browser; curl and the desktop's opener
+// elsewhere.
+#ifdef __EMSCRIPTEN__
+using PlatformWebGet = engine::FetchWebGet;
+using PlatformBrowser = engine::WebBrowser;
+using PlatformShare = engine::WebShare;
+#else
+using PlatformWebGet = engine::CurlWebGet;
+using PlatformBrowser = engine::DesktopBrowser;
+using PlatformShare = engine::ClipboardShare;
+#endif
 
 std::string ExecutableFolder() {
     std::error_code ec;
@@ -45,12 +63,19 @@ std::string DefaultAssetsPath() {
     return CROSSBAR_ASSETS_DIR;
 }
 
-Platform::Platform(const Options& o) {
+std::string DataFolder(const Options& o) {
     std::string data = o.dataDir ? *o.dataDir : engine::DiskFiles::DefaultDataPath();
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return data;
+}
+
+Platform::Platform(const Options& o) {
+    std::string data = DataFolder(o);
     std::string assets = o.assetsDir ? *o.assetsDir : DefaultAssetsPath();
     files_ = std::make_unique<engine::DiskFiles>(data, assets);
     prefs_ = std::make_unique<engine::FilePreferences>(files_->DataPath());
-    web_ = std::make_unique<engine::CurlWebGet>();
+    web_ = std::make_unique<PlatformWebGet>();
     settings_ = std::make_unique<engine::Settings>(
         engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
     engine::PictureLibrary::SetPngFolder(files_->AssetsPath() + "/pictures");
@@ -69,14 +94,14 @@ Platform::Platform(const Options& o) {
         recordingShare_ = share.get();
         share_ = std::move(share);
     } else {
-        browser_ = std::make_unique<engine::DesktopBrowser>();
+        browser_ = std::make_unique<PlatformBrowser>();
         auto ads = std::make_unique<engine::HouseAds>();
         houseAds_ = ads.get();
         ads_ = std::move(ads);
         auto review = std::make_unique<engine::DialogReview>(browser_.get(), settings_->ratingUrl);
         dialogReview_ = review.get();
         review_ = std::move(review);
-        share_ = std::make_unique<engine::ClipboardShare>();
+        share_ = std::make_unique<PlatformShare>();
     }
     engine::Services::Install(files_.get());
     engine::Services::Install(prefs_.get());
@@ -89,6 +114,8 @@ Platform::Platform(const Options& o) {
 }
 
 Platform::~Platform() {
+    // The last chance for a preference save that failed during the run.
+    if (prefs_) prefs_->Flush();
     engine::Services::Clear();
 }
 

@@ -57,6 +57,9 @@ private:
     engine::DialogReview* dialogReview_ = nullptr;
 };
 
+// The data folder of the run: --data-dir, else the desktop's default.
+std::string DataFolder(const Options& options);
+
 // The bundled assets folder, when --assets is not given.
 std::string DefaultAssetsPath();
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "app/Options.h"
 #include "engine/core/Utf8.h"
@@ -76,7 +77,20 @@ bool TakesOneRef(const std::string& name) {
            name == "labels";
 }
 
+// Whether a number read is within the bounds its command takes.
+bool Within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+std::string Bound(const std::string& what, const std::string& range) {
+    return what + " takes " + range;
+}
+
 }  // namespace
+
+std::string Quote(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::optional<ScriptRef> ParseScriptRef(const std::string& ref, std::string& error) {
     // Read by hand rather than with std::regex, whose matcher recurses once
@@ -106,8 +120,8 @@ std::optional<ScriptRef> ParseScriptRef(const std::string& ref, std::string& err
         ++at;
     }
     if (!ok || at != ref.size()) {
-        error = "bad reference \"" + ref +
-                "\" (expected Class.member, Class.member[i], with ^ for parents)";
+        error = "bad reference " + Quote(ref) +
+                " (expected Class.member, Class.member[i], with ^ for parents)";
         return std::nullopt;
     }
     return r;
@@ -123,12 +137,19 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
     const auto& w = c.words;
     const std::string& n = c.name;
 
+    const std::string frameRange = "N from 0 to " + std::to_string(kMaxFrames);
+    const std::string secondRange = "S from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
+    const std::string coordinateRange = "from -" +
+                                        std::to_string(static_cast<int>(kMaxCoordinate)) + " to " +
+                                        std::to_string(static_cast<int>(kMaxCoordinate));
     if (n == "frames") {
         if (w.size() != 2 || !ParseInt(w[1], c.count) || c.count < 0)
             return Fail(error, "usage: frames N");
+        if (c.count > kMaxFrames) return Fail(error, Bound("frames", frameRange));
     } else if (n == "wait") {
         if (w.size() != 2 || !ParseFloat(w[1], c.seconds) || c.seconds < 0)
             return Fail(error, "usage: wait S");
+        if (c.seconds > kMaxSeconds) return Fail(error, Bound("wait", secondRange));
     } else if (n == "screen" || n == "log" || n == "quit" || n == "audio") {
         if (w.size() != 1) return Fail(error, "usage: " + n);
     } else if (n == "wait-screen") {
@@ -136,6 +157,8 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], c.count) ||
             (w.size() == 3 && !ParseFloat(w[2], c.seconds)))
             return Fail(error, "usage: wait-screen N [S]");
+        if (!Within(c.seconds, 0, kMaxSeconds))
+            return Fail(error, Bound("wait-screen", secondRange));
     } else if (n == "press" || n == "where-button") {
         auto dot = w.size() >= 2 ? w[1].find('.') : std::string::npos;
         if (w.size() < 2 || w.size() > 3 || dot == std::string::npos)
@@ -151,6 +174,11 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         if (w.size() != 5 || !ParseFloat(w[2], c.dx) || !ParseFloat(w[3], c.dy) ||
             !ParseInt(w[4], c.count) || c.count < 1)
             return Fail(error, "usage: drag REF DX DY N (N at least 1)");
+        if (c.count > kMaxFrames)
+            return Fail(error, Bound("drag", "N from 1 to " + std::to_string(kMaxFrames)));
+        if (!Within(c.dx, -kMaxCoordinate, kMaxCoordinate) ||
+            !Within(c.dy, -kMaxCoordinate, kMaxCoordinate))
+            return Fail(error, Bound("drag", "DX and DY " + coordinateRange));
         c.ref = ParseScriptRef(w[1], error);
         if (!c.ref) return std::nullopt;
     } else if (n == "pref") {
@@ -184,6 +212,9 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
             w.size() >= 3 && w.size() <= 4 && ParseFloat(w[1], c.dx) && ParseFloat(w[2], c.dy) &&
             (w.size() == 3 || (ParseFloat(w[3], c.radius) && c.radius >= 0 && c.radius <= 100));
         if (!ok) return Fail(error, "usage: pixel X Y [R]");
+        if (!Within(c.dx, -kMaxCoordinate, kMaxCoordinate) ||
+            !Within(c.dy, -kMaxCoordinate, kMaxCoordinate))
+            return Fail(error, Bound("pixel", "X and Y " + coordinateRange));
     } else if (n == "date") {
         auto d = w.size() == 2 ? ParseDate(w[1]) : std::nullopt;
         if (!d) return Fail(error, "usage: date YYYY-MM-DD");
@@ -195,9 +226,12 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
                               c.dx >= 16 && c.dy >= 16 && c.dx <= 4096 && c.dy <= 4096);
         if (!ok) return Fail(error, "usage: screenshot FILE [WIDTH HEIGHT]");
         c.text = w[1];
+        // The file's name would end at the NUL for the system.
+        if (c.text.find('\0') != std::string::npos)
+            return Fail(error, "a file name cannot hold a NUL byte: " + Quote(c.text));
     } else if (n != "ads" && n != "review" && n != "browser" && n != "share") {
         // Those four are read by the services that serve them.
-        return Fail(error, "unknown command \"" + n + "\"");
+        return Fail(error, "unknown command " + Quote(n));
     }
     return c;
 }

@@ -12,6 +12,21 @@
 
 namespace crossbar::app {
 
+// The largest numbers the commands take, so that every command answers soon
+// and no number overflows what the game does with it; beyond them a command
+// is an error.
+// frames N, drag's N: an hour of game time at 60 frames a second.
+inline constexpr int kMaxFrames = 216000;
+// wait S, wait-screen's S: an hour of game time.
+inline constexpr float kMaxSeconds = 3600;
+// pixel X Y, drag DX DY, in canvas units (the canvas is 1080 x 1920).
+inline constexpr float kMaxCoordinate = 100000;
+
+// Text echoed in a message, quoted as a JSON string: control characters
+// escaped, bytes that are not UTF-8 replaced, so an answer line stays one
+// line of text whatever the script held.
+std::string Quote(const std::string& text);
+
 // `Class.member`, `Class.member[i]`, each trailing `^` one parent up.
 struct ScriptRef {
     std::string cls;

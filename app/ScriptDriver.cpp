@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <streambuf>
 
 #include "app/ServiceOverlays.h"
 #include "engine/audio/Audio.h"
@@ -38,16 +39,43 @@ void TidyNumbers(json& j) {
             return;
         }
         char buf[32];
+#ifdef __EMSCRIPTEN__
+        // Its libc++ has no floating-point to_chars: the fewest digits that
+        // read back as the same float are the same text.
+        for (int digits = 1; digits <= 9; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+            if (std::strtof(buf, nullptr) == f) break;
+        }
+        j = std::strtod(buf, nullptr);
+#else
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
         if (ec == std::errc()) j = std::strtod(std::string(buf, end).c_str(), nullptr);
+#endif
     } else if (j.is_array() || j.is_object()) {
         for (auto& e : j)
             TidyNumbers(e);
     }
 }
 
+// Control characters escaped and bytes that are not UTF-8 replaced, as the
+// JSON of an `ok` answer has them, so that an answer is one line of text
+// whatever a script or a hook put in its message.
+std::string Printable(const std::string& message) {
+    std::string out;
+    for (char32_t c : engine::DecodeUtf8(message)) {
+        if (c < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            engine::AppendUtf8(out, c);
+        }
+    }
+    return out;
+}
+
 std::string Error(const std::string& message) {
-    return "error " + message;
+    return "error " + Printable(message);
 }
 
 bool InsideCanvas(engine::Vec2 p) {
@@ -209,6 +237,8 @@ const engine::Button* ScriptDriver::FindBound(const ScriptCommand& c, std::strin
             return b;
         }
     }
+    // Control characters and bytes that are not UTF-8 in the names are
+    // escaped by Error, as in every answer.
     error = scrolledOut ? "the button bound to " + named + " is not visible: scrolled out of view"
                         : "no shown button bound to " + named;
     return nullptr;
@@ -362,6 +392,7 @@ std::string ScriptDriver::WaitScreen(const ScriptCommand& c) {
 
 std::string ScriptDriver::Execute(const std::string& line) {
     std::string err;
+    if (line.size() > kMaxLineBytes) return Error(LineTooLong());
     std::optional<ScriptCommand> parsed = ParseScriptCommand(line, err);
     if (!parsed) return Error(err);
     const ScriptCommand& c = *parsed;
@@ -403,7 +434,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
                            : n == "share"  ? hooks_.share
                                            : hooks_.browser;
         if (!h) return Error("not available");
-        return h(std::vector<std::string>(c.words.begin() + 1, c.words.end()));
+        std::string result = h(std::vector<std::string>(c.words.begin() + 1, c.words.end()));
+        return result.rfind("error ", 0) == 0 ? Error(result.substr(6)) : result;
     }
     if (n == "log") {
         json out = json::array();
@@ -419,23 +451,70 @@ std::string ScriptDriver::Execute(const std::string& line) {
         if (!hooks_.screenshot) return Error("not available");
         int width = c.words.size() == 4 ? static_cast<int>(c.dx) : 1080;
         int height = c.words.size() == 4 ? static_cast<int>(c.dy) : 1920;
-        return hooks_.screenshot(c.text, width, height) ? "ok" : Error("could not write " + c.text);
+        return hooks_.screenshot(c.text, width, height) ? "ok"
+                                                        : Error("could not write " + Quote(c.text));
     }
     // quit: the parser lets no other name through.
     quit_ = true;
     return "ok";
 }
 
+std::string LineTooLong() {
+    return "line longer than " + std::to_string(ScriptDriver::kMaxLineBytes) +
+           " bytes; the rest of it skipped";
+}
+
+bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer || !in.good()) return false;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        // Past the limit the line is only counted off, never kept.
+        if (line.size() < ScriptDriver::kMaxLineBytes)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+}
+
 int ScriptDriver::Run(std::istream& in, std::ostream& out, bool stopOnError) {
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        std::string result = Execute(line);
+    std::string line;
+    bool tooLong = false;
+    while (ReadScriptLine(in, line, tooLong)) {
+        std::string result;
+        if (tooLong) {
+            result = Error(LineTooLong());
+        } else {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+            result = Execute(line);
+        }
         out << result << std::endl;
         if (quit_) return 0;
         if (stopOnError && result.rfind("error", 0) == 0) return 1;
     }
     return 0;
+}
+
+int RefuseScript(std::istream& in, std::ostream& out, bool stopOnError,
+                 const std::string& message) {
+    std::string line;
+    bool tooLong = false;
+    while (ReadScriptLine(in, line, tooLong)) {
+        if (!tooLong && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << Error(message) << std::endl;
+        if (stopOnError) break;
+    }
+    return 1;
 }
 
 }  // namespace crossbar::app

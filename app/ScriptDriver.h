@@ -3,6 +3,7 @@
 // game: every command prints exactly one line, "ok", "ok VALUE" or
 // "error MESSAGE", VALUE being one JSON value. Tests use the same class in
 // process.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -41,6 +42,12 @@ public:
     };
 
     static constexpr float kStep = 1.0f / 60.0f;
+    // The longest command line: a longer one answers `error` and the rest of
+    // it is skipped, never held.
+    static constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+    // The log lines a script's `log` keeps between two reads; older ones are
+    // dropped, with a line saying how many.
+    static constexpr std::size_t kLogLines = 10000;
 
     // `log` reads `capture` when given (so lines from before the driver existed
     // are seen), else a capture of the driver's own.
@@ -92,5 +99,17 @@ private:
 
 // The output line of a successful command with a value.
 std::string OkValue(const nlohmann::json& value);
+
+// Reads one line of a script (without its newline) of at most
+// ScriptDriver::kMaxLineBytes; the bytes of a longer line past that are read
+// and dropped, and `tooLong` is set. False at the end of input.
+bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong);
+// The message of a line too long.
+std::string LineTooLong();
+
+// For a game that may not run (another holds its data folder): answers every
+// command line `error MESSAGE` (only the first when stopOnError), and returns
+// the exit status 1.
+int RefuseScript(std::istream& in, std::ostream& out, bool stopOnError, const std::string& message);
 
 }  // namespace crossbar::app

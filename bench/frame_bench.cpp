@@ -11,6 +11,7 @@
 #include "engine/services/ScriptedReview.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
+#include "game/RegisterStatics.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/InicioController.h"
@@ -38,8 +39,7 @@ struct Services {
 // Frames of a screen once it has started (index 0 start-up, 1 menu).
 void BM_Frame(benchmark::State& state) {
     Services services;
-    crossbar::LocalizationManager::ResetStatics();
-    crossbar::InicioController::Instance = nullptr;
+    crossbar::ResetStatics();
     auto catalog = std::make_shared<const crossbar::Data>(
         crossbar::Catalog::Load(CROSSBAR_ASSETS_DIR "/catalog.json").data);
     auto engine = std::make_unique<engine::Engine>();
@@ -56,8 +56,7 @@ void BM_Frame(benchmark::State& state) {
         engine->Frame(1.0f / 60);
     state.SetLabel(state.range(0) == 1 ? "section menu" : "start-up");
     engine.reset();
-    crossbar::LocalizationManager::ResetStatics();
-    crossbar::InicioController::Instance = nullptr;
+    crossbar::ResetStatics();
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,6 @@
 // started) to read what they author: the level screen's formation markers,
 // the puzzle screen's letter pool and the section menu's numbers and
 // subtitles. Shared by the checker tool and its tests.
-#include <SDL2/SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +17,8 @@
 #include "engine/render/EmojiRuns.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FileLimits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/content/CatalogCheck.h"
@@ -42,7 +42,7 @@ inline bool EmojiDrawn(std::string_view utf8) {
     TTF_Font* font = engine::Fonts::Shared().Emoji();
     if (!font) return false;
     for (char32_t c : engine::DecodeUtf8(utf8))
-        if (!IsSequenceMark(c) && !TTF_GlyphIsProvided32(font, c)) return false;
+        if (!IsSequenceMark(c) && !engine::Fonts::Provides(font, c)) return false;
     return true;
 }
 
@@ -62,9 +62,8 @@ inline std::u32string MissingGlyphs(std::string_view text) {
             // Line breaks and tabs lay text out; they are never drawn.
             if (c < 0x20 || IsSequenceMark(c)) continue;
             if (run.emoji) {
-                if (!emoji || !TTF_GlyphIsProvided32(emoji, c)) lack(c);
-            } else if (!regular || !bold || !TTF_GlyphIsProvided32(regular, c) ||
-                       !TTF_GlyphIsProvided32(bold, c)) {
+                if (!engine::Fonts::Provides(emoji, c)) lack(c);
+            } else if (!engine::Fonts::Provides(regular, c) || !engine::Fonts::Provides(bold, c)) {
                 lack(c);
             }
         }
@@ -121,15 +120,13 @@ inline MenuAuthoring Menu(const Data& catalog) {
     if (sm->txtpuntosEmoji) menu.emojiPoints = sm->txtpuntosEmoji->text;
     if (sm->barraEmojis) menu.emojiBar = sm->barraEmojis->max;
     const Seccion& s = sm->seccion;
-    for (const auto& [field, list] : {std::pair{"subtitulosLogos", &s.subtitulosLogos},
-                                      std::pair{"subtitulosJugadores", &s.subtitulosJugadores},
-                                      std::pair{"subtitulosPreguntas", &s.subtitulosPreguntas},
-                                      std::pair{"subtitulosSelecciones", &s.subtitulosSelecciones},
-                                      std::pair{"subtitulosMix", &s.subtitulosMix},
-                                      std::pair{"subtitulosEquipos", &s.subtitulosEquipos}})
-        for (std::size_t i = 0; i < list->size(); ++i)
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        const std::vector<std::string>& list = s.*row.subtitulos;
+        for (std::size_t i = 0; i < list.size(); ++i)
             menu.subtitles.emplace_back(
-                "seccion." + std::string(field) + "[" + std::to_string(i) + "]", (*list)[i]);
+                "seccion.subtitulos" + std::string(row.nombre) + "[" + std::to_string(i) + "]",
+                list[i]);
+    }
     return menu;
 }
 
@@ -147,13 +144,9 @@ inline CheckSurroundings RealSurroundings(const std::string& assets, const Data&
     around.checkCrests = true;
     around.checkCounts = true;
     around.crestsFile = "crests.json";
-    std::error_code ec;
-    const std::string crests = assets + "/crests.json";
-    if (std::filesystem::is_regular_file(crests, ec)) {
-        std::ifstream in(crests, std::ios::binary);
-        around.crestsText =
-            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    // A crests.json that cannot be read is left out, and the check says so.
+    around.crestsText =
+        engine::ReadWholeFile(assets + "/crests.json", engine::file_limits::kCrests);
     return around;
 }
 

@@ -1,8 +1,11 @@
 // Draws the game's icon with its own picture recipes: the ball on a round
 // pitch-green badge, as a square PNG with a clear background. The build runs
-// it for each size the desktop's icon theme wants.
+// it for each size the desktop's icon theme wants, and for the web page's
+// manifest. A maskable icon (for phones that cut icons to their own shape)
+// fills the whole square with the badge's green and keeps the ball inside
+// the middle 80%, the part every shape keeps.
 //
-//   crossbar_icon SIZE OUT.png
+//   crossbar_icon [--maskable] SIZE OUT.png
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -28,14 +31,20 @@ void BuildIcon(engine::GameObject& canvas) {
     Paint(Place(badge, "Ball", {0, 0}, {780, 780}), "ui-ball");
 }
 
+void BuildMaskableIcon(engine::GameObject& canvas) {
+    Paint(Place(&canvas, "Bleed", {0, 0}, {1080, 1080}), "ui-white", {0.06f, 0.40f, 0.22f, 1});
+    Paint(Place(&canvas, "Rim", {0, 0}, {820, 820}), "ui-circle", {0.04f, 0.27f, 0.16f, 1});
+    Paint(Place(&canvas, "Ball", {0, 0}, {660, 660}), "ui-ball");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     crossbar::art::AddArtRecipes();
-    const std::string usage = "usage: crossbar_icon SIZE OUT.png (SIZE 16 to 1024)";
+    const std::string usage = "usage: crossbar_icon [--maskable] SIZE OUT.png (SIZE 16 to 1024)";
     int status = 0;
     std::optional<crossbar::tools::ToolArgs> args =
-        crossbar::tools::ParseToolArgs(argc, argv, {usage, {}, {}, 2, 2}, status);
+        crossbar::tools::ParseToolArgs(argc, argv, {usage, {"--maskable"}, {}, 2, 2}, status);
     if (!args) return status;
     const std::string& sizeText = args->words[0];
     int size = 0;
@@ -45,7 +54,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Engine engine;
-    engine.RegisterScreen(0, BuildIcon);
+    engine.RegisterScreen(0, args->Flag("--maskable") ? BuildMaskableIcon : BuildIcon);
     engine.Start(0);
     engine.Frame(1 / 60.0f);
 

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -86,8 +88,19 @@ void Log::SetEchoLevel(LogLevel least) {
     s.echoLevel = least;
 }
 
-LogCapture::LogCapture() {
-    id_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });
+LogCapture::LogCapture(std::size_t maxLines) : maxLines_(maxLines == 0 ? 1 : maxLines) {
+    id_ = Log::AddSink([this](const LogLine& line) { Keep(line); });
+}
+
+void LogCapture::Keep(const LogLine& line) {
+    if (lines_.size() >= maxLines_) {
+        // A tenth at a time, so a full capture does not shift every line
+        // along for each new one.
+        const std::size_t drop = std::max<std::size_t>(1, maxLines_ / 10);
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+        dropped_ += drop;
+    }
+    lines_.push_back(line);
 }
 
 LogCapture::~LogCapture() {
@@ -96,7 +109,16 @@ LogCapture::~LogCapture() {
 
 std::vector<LogLine> LogCapture::Take() {
     std::vector<LogLine> out;
-    out.swap(lines_);
+    if (dropped_ > 0) {
+        out.reserve(lines_.size() + 1);
+        out.push_back(
+            {LogLevel::Warning, std::to_string(dropped_) +
+                                    " older log lines were dropped (the log keeps the last " +
+                                    std::to_string(maxLines_) + ")"});
+        dropped_ = 0;
+    }
+    std::move(lines_.begin(), lines_.end(), std::back_inserter(out));
+    lines_.clear();
     return out;
 }
 

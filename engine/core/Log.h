@@ -2,6 +2,7 @@
 // The game's log: information, warning and error lines. Lines go to every
 // installed sink; the default sink writes to standard error. Tests and the
 // script driver install a capturing sink to read what was logged.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,15 +38,20 @@ public:
     static void SetEchoLevel(LogLevel least);
 };
 
-// Collects log lines while alive; for tests and the script driver.
+// Collects log lines while alive; for tests and the script driver. A capture
+// given a most number of lines keeps only the newest that many: the oldest
+// are dropped, and the next Take begins with a line saying how many.
 class LogCapture {
 public:
-    LogCapture();
+    static constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
+    explicit LogCapture(std::size_t maxLines = kUnbounded);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // The lines since the last Take, cleared.
+    // The lines since the last Take, cleared; first, when lines were dropped,
+    // "warning: N older log lines were dropped (the log keeps the last M)".
     std::vector<LogLine> Take();
     const std::vector<LogLine>& Lines() const { return lines_; }
     bool Contains(LogLevel level, std::string_view text) const;
@@ -54,7 +60,11 @@ public:
     void Clear() { lines_.clear(); }
 
 private:
+    void Keep(const LogLine& line);
+
     int id_;
+    std::size_t maxLines_;
+    std::size_t dropped_ = 0;
     std::vector<LogLine> lines_;
 };
 

@@ -12,6 +12,10 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
 
@@ -270,6 +274,36 @@ int RunWindow(Engine& engine, const WindowOptions& options,
     Log::Info("Window: " + std::to_string(window.Presented()) + " frames presented in " +
               std::to_string(static_cast<int>(seconds())) + " s");
     return 0;
+}
+
+bool ShowMessageWithQuit(const std::string& title, const std::string& message) {
+    // A small screen of its own in a window of its own, drawn as the game
+    // draws: the system's message boxes need fonts or helpers that a desktop
+    // may lack.
+    Engine engine;
+    bool quit = false;
+    engine.RegisterScreen(0, [&quit, &message](GameObject& canvas) {
+        GameObject* ground = canvas.AddChild("ground");
+        ground->sizeDelta = {Engine::kCanvasWidth, Engine::kCanvasHeight};
+        ground->AddComponent<Image>()->color = Color{0.09f, 0.16f, 0.12f, 1};
+        GameObject* text = canvas.AddChild("message");
+        text->anchoredPosition = {0, 250};
+        text->sizeDelta = {900, 700};
+        text->AddComponent<Label>(message, 64);
+        GameObject* button = canvas.AddChild("quit");
+        button->anchoredPosition = {0, -400};
+        button->sizeDelta = {520, 170};
+        button->AddComponent<Image>()->color = Color{0.85f, 0.2f, 0.16f, 1};
+        button->AddComponent<Button>()->AddListener([&quit] { quit = true; },
+                                                    {"Message", "Quit", ""});
+        button->AddChild("label")->AddComponent<Label>("Quit", 72)->bold = true;
+    });
+    engine.Start(0);
+    WindowOptions options;
+    options.title = title;
+    // Quit, the Back key (Escape) or closing the window.
+    return RunWindow(engine, options,
+                     [&](float) { return !quit && !engine.GetInput().BackHeld(); }) == 0;
 }
 
 }  // namespace engine

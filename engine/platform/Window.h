@@ -121,4 +121,10 @@ float ClampFrameTime(double seconds);
 int RunWindow(Engine& engine, const WindowOptions& options = {},
               const std::function<bool(float dt)>& beforeFrame = {});
 
+// A message the player must see before the game can go on, in a small
+// window with one button, Quit (the Back key and closing the window quit
+// too). False when no window can be shown (no display): the caller has said
+// it on standard error as well.
+bool ShowMessageWithQuit(const std::string& title, const std::string& message);
+
 }  // namespace engine

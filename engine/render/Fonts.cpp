@@ -95,6 +95,10 @@ TTF_Font* Fonts::Fallback(bool bold, int pixelSize) {
     return Cached(fallback_, path, bold, pixelSize);
 }
 
+bool Fonts::Provides(TTF_Font* font, char32_t c) {
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c));
+}
+
 TTF_Font* Fonts::Emoji() {
     if (!emojiTried_) {
         emojiTried_ = true;

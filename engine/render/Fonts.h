@@ -38,6 +38,8 @@ public:
     TTF_Font* Emoji();
     // The fallback face at the same size; null when it cannot be opened.
     TTF_Font* Fallback(bool bold, int pixelSize);
+    // Whether the font draws that character itself; false for a null font.
+    static bool Provides(TTF_Font* font, char32_t c);
     // Height of an emoji in a line of text, as a multiple of the text's pixel size.
     static constexpr float kEmojiHeight = 1.15f;
 

@@ -3,12 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBitmaps.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/AtomicFile.h"
 
 namespace engine {
 
@@ -48,20 +47,52 @@ Bitmap Offscreen::Pixels() const {
     return out;
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string, so that the PNG is
+// made in memory and written to its file like the saves are.
+SDL_RWops* StringStream(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // The PNG writer only asks where it is, at the end.
+        auto* bytes = static_cast<std::string*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(bytes->size())
+                                                              : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* bytes = static_cast<std::string*>(self->hidden.unknown.data1);
+        bytes->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
 bool Offscreen::SavePng(const std::string& path) const {
     if (!surface_) return false;
-    std::string temporary = path + ".tmp";
-    if (IMG_SavePNG(surface_, temporary.c_str()) != 0) {
+    std::string png;
+    SDL_RWops* stream = StringStream(png);
+    if (!stream || IMG_SavePNG_RW(surface_, stream, 1) != 0) {
         Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        Log::Error("Screenshot: cannot write " + path + ": " + ec.message());
-        std::filesystem::remove(temporary, ec);
+    // A fresh temporary file beside the target, renamed over it: never
+    // through a link, never over anything but a regular file.
+    std::string error;
+    if (!WriteFileAtomically(path, png, error, ExistingTarget::OnlyARegularFile)) {
+        Log::Error("Screenshot: cannot write " + path + ": " + error);
         return false;
     }
     return true;

@@ -28,8 +28,9 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // Draws the roots; false if the target could not be made.
     bool Draw(const std::vector<GameObject*>& roots);
-    // The last drawing, as a bitmap or as a PNG file written whole (a
-    // temporary file renamed over the target).
+    // The last drawing, as a bitmap or as a PNG file written as the saves are
+    // (see WriteFileAtomically): a target that exists and is not a regular
+    // file (a link, a device, a folder) is refused.
     Bitmap Pixels() const;
     bool SavePng(const std::string& path) const;
     Renderer* SceneRenderer() const { return scene_.get(); }

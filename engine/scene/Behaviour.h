@@ -31,6 +31,9 @@ public:
     std::size_t RunningSequences() const;
 
     bool Awoken() const { return awoken_; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::Behaviour; }
     bool Started() const { return started_; }
 
 private:

@@ -8,10 +8,8 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/GridLayout.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
@@ -131,11 +129,14 @@ void Engine::Frame(float dt) {
     tweens_.Tick(dt);
     for (GameObject* root : Roots())
         ForEachComponent(*root, false, [&](GameObject&, Component* c) {
-            if (RoleOf(*c) == ComponentRole::ScrollView) static_cast<ScrollView*>(c)->Tick(dt);
+            if (RoleOf(*c) == ComponentRole::ScrollView) c->Tick(dt);
         });
     ProcessDestroys();
     ProcessScreenChange();
     Layout();
+    // A preference save that failed (a full disk) is written by the first
+    // frame that finds room for it, not only when another value changes.
+    if (Services::HasPrefs()) Services::Prefs().Flush();
 }
 
 void Engine::RunBehaviours() {
@@ -239,13 +240,9 @@ void Engine::Layout() {
         ForEachComponent(*root, false, [](GameObject&, Component* c) {
             switch (RoleOf(*c)) {
                 case ComponentRole::GridLayout:
-                    static_cast<GridLayout*>(c)->Layout();
-                    break;
                 case ComponentRole::Slider:
-                    static_cast<Slider*>(c)->Layout();
-                    break;
                 case ComponentRole::Scrollbar:
-                    static_cast<Scrollbar*>(c)->Layout();
+                    c->Layout();
                     break;
                 default:
                     break;
@@ -265,7 +262,7 @@ Tweens::Handle TweenMoveLocalX(GameObject* target, float x, float duration) {
 Tweens::Handle TweenMoveLocalY(GameObject* target, float y, float duration) {
     return Engine::Current().GetTweens().MoveLocalY(target, y, duration);
 }
-Tweens::Handle TweenOpacity(Image* image, float to, float duration) {
+Tweens::Handle TweenOpacity(Translucent* image, float to, float duration) {
     return Engine::Current().GetTweens().Opacity(image, to, duration);
 }
 

@@ -122,6 +122,6 @@ Tweens::Handle TweenScale(GameObject* target, Vec3 to, float duration);
 Tweens::Handle TweenRotate(GameObject* target, float degrees, float duration);
 Tweens::Handle TweenMoveLocalX(GameObject* target, float x, float duration);
 Tweens::Handle TweenMoveLocalY(GameObject* target, float y, float duration);
-Tweens::Handle TweenOpacity(Image* image, float to, float duration);
+Tweens::Handle TweenOpacity(Translucent* image, float to, float duration);
 
 }  // namespace engine

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ui/Image.h"
-
 namespace engine {
 
 Tweens::Handle Tweens::Add(Property property, GameObject* target, Vec3 to3, float to,
-                           float duration, Image* image) {
+                           float duration, Translucent* image) {
     if (!target) return Handle(nullptr);
     Tween t{property, target};
     t.image = image;
@@ -34,7 +32,7 @@ Tweens::Handle Tweens::MoveLocalY(GameObject* target, float y, float duration) {
     return Add(Property::LocalY, target, {}, y, duration);
 }
 
-Tweens::Handle Tweens::Opacity(Image* image, float to, float duration) {
+Tweens::Handle Tweens::Opacity(Translucent* image, float to, float duration) {
     if (!image) return Handle(nullptr);
     return Add(Property::Opacity, &image->gameObject(), {}, to, duration, image);
 }

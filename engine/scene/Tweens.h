@@ -1,18 +1,17 @@
 #pragma once
 // Tweens of scale, rotation about the axis out of the screen, local position
-// on one axis and image opacity. Each has a duration and a delay (counted from
-// when it was started, in game time) and moves linearly; it takes its start
+// on one axis and the opacity of a translucent component (an image). Each has a duration and a
+// delay (counted from when it was started, in game time) and moves linearly; it takes its start
 // value when it begins, after its delay. Tweens of destroyed objects are
 // dropped. Several tweens may drive the same property; the one started last
 // is applied last.
 #include <list>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class Image;
 
 class Tweens {
 public:
@@ -21,7 +20,7 @@ public:
     struct Tween {
         Property property;
         Weak<GameObject> target;
-        Image* image = nullptr;  // Opacity: the image on target
+        Translucent* image = nullptr;  // Opacity: the component on target
         Vec3 to3{};
         float to = 0;
         float duration = 0;
@@ -49,7 +48,7 @@ public:
     Handle Rotate(GameObject* target, float degrees, float duration);
     Handle MoveLocalX(GameObject* target, float x, float duration);
     Handle MoveLocalY(GameObject* target, float y, float duration);
-    Handle Opacity(Image* image, float to, float duration);
+    Handle Opacity(Translucent* image, float to, float duration);
 
     void Tick(float dt);
     std::size_t Count() const { return tweens_.size(); }
@@ -59,7 +58,7 @@ public:
 
 private:
     Handle Add(Property property, GameObject* target, Vec3 to3, float to, float duration,
-               Image* image = nullptr);
+               Translucent* image = nullptr);
     std::list<Tween> tweens_;
 };
 

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -24,6 +27,8 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+void (*fileChangeListener)() = nullptr;
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -38,36 +43,81 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+FileRead ReadFileSafely(const std::string& path, std::size_t limit) {
+    FileRead out;
+    auto fail = [&](ReadFault fault, std::string error) {
+        out.fault = fault;
+        out.error = std::move(error);
+        return out;
+    };
+    if (path.find('\0') != std::string::npos)
+        return fail(ReadFault::Missing, "a file name cannot hold a NUL byte");
+    // Looked at before it is opened: opening a FIFO for reading waits for a
+    // writer, and opening a device may do anything at all.
     struct stat info;
+    if (::stat(path.c_str(), &info) != 0) {
+        int err = errno;
+        return fail(err == ENOENT || err == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable,
+                    std::strerror(err));
+    }
+    if (!S_ISREG(info.st_mode)) return fail(ReadFault::NotRegular, "not a regular file");
+    // Non-blocking as well, for whatever stands there by the time it is opened.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail(ReadFault::Unreadable, std::strerror(errno));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return fail(ReadFault::NotRegular, "not a regular file");
+    }
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        return fail(ReadFault::TooLarge, "larger than " + std::to_string(limit) + " bytes");
     }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // One byte past the limit is enough to know the file grew past it.
+        std::size_t want = std::min(sizeof buffer, limit + 1 - bytes.size());
+        ssize_t n = ::read(fd, buffer, want);
         if (n < 0) {
             if (errno == EINTR) continue;
+            int err = errno;
             ::close(fd);
-            return std::nullopt;
+            return fail(ReadFault::Unreadable, std::strerror(err));
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit) {
+            ::close(fd);
+            return fail(ReadFault::TooLarge, "larger than " + std::to_string(limit) + " bytes");
+        }
     }
     ::close(fd);
-    return bytes;
+    out.bytes = std::move(bytes);
+    return out;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
+    return ReadFileSafely(path, limit).bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
+                         ExistingTarget existing) {
+    if (path.find('\0') != std::string::npos) {
+        error = "a file name cannot hold a NUL byte";
+        return false;
+    }
+    if (existing == ExistingTarget::OnlyARegularFile) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            error = path + " exists and is not a regular file";
+            return false;
+        }
+    }
     static std::atomic<unsigned> counter{0};
     const std::string temp =
         path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Describe("cannot create", temp, errno);
         return false;
@@ -97,7 +147,55 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::fsync(dir);
         ::close(dir);
     }
+    NotifyFileChanged();
     return true;
+}
+
+namespace {
+
+// Renames `from` to `to` unless `to` exists; false with errno EEXIST when it
+// does. Exclusive where the system offers it (Linux's renameat2); elsewhere
+// (the browser's file system has one process only) a look, then a rename.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the exclusive rename falls back as below.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    struct stat info;
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> SetFileAside(const std::string& path, std::string& error) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        // Never over an earlier one: each damaged file is kept.
+        if (RenameWithoutReplacing(path, aside)) {
+            NotifyFileChanged();
+            return aside;
+        }
+        if (errno != EEXIST) {
+            error = Describe("cannot move aside", path, errno);
+            return std::nullopt;
+        }
+    }
+    error = "cannot move aside " + path + ": 999 earlier copies are kept beside it";
+    return std::nullopt;
+}
+
+void SetFileChangeListener(void (*listener)()) {
+    fileChangeListener = listener;
+}
+
+void NotifyFileChanged() {
+    if (fileChangeListener) fileChangeListener();
 }
 
 std::optional<long> TemporaryFileOwner(std::string_view fileName) {

@@ -77,8 +77,11 @@ bool DiskFiles::Exists(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> DiskFiles::Read(const std::string& path) const {
-    return ReadWholeFile(path);
+std::optional<std::string> DiskFiles::Read(const std::string& path, std::size_t limit,
+                                           ReadFault* fault) const {
+    FileRead read = ReadFileSafely(path, limit);
+    if (fault) *fault = read.fault;
+    return std::move(read.bytes);
 }
 
 bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
@@ -88,8 +91,17 @@ bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
     return false;
 }
 
+std::optional<std::string> DiskFiles::SetAside(const std::string& path) {
+    std::string error;
+    std::optional<std::string> aside = SetFileAside(path, error);
+    if (!aside) Log::Warning(error);
+    return aside;
+}
+
 void DiskFiles::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    if (::unlink(path.c_str()) == 0)
+        NotifyFileChanged();
+    else if (errno != ENOENT)
         Log::Warning("Cannot delete " + path + ": " + std::strerror(errno));
 }
 

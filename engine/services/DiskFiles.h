@@ -21,9 +21,11 @@ public:
     std::string DataPath() const override { return dataPath_; }
     std::string AssetsPath() const override { return assetsPath_; }
     bool Exists(const std::string& path) const override;
-    std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::string> Read(const std::string& path, std::size_t limit = kDefaultReadLimit,
+                                    ReadFault* fault = nullptr) const override;
     bool Write(const std::string& path, const std::string& bytes) override;
     void Delete(const std::string& path) override;
+    std::optional<std::string> SetAside(const std::string& path) override;
 
 private:
     std::string dataPath_;

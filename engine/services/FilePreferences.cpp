@@ -1,9 +1,12 @@
 #include "engine/services/FilePreferences.h"
 
+#include <sys/statvfs.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Json.h"
 
 namespace engine {
@@ -14,18 +17,26 @@ FilePreferences::FilePreferences(std::string dataPath)
 }
 
 void FilePreferences::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::optional<std::string> text = ReadWholeFile(path_);
-    if (!text) {
-        // Present but unreadable (permissions, a folder of that name): moving
-        // it would likely fail too, and writing later will report the fault.
-        Log::Warning("Cannot read the preferences " + path_ + "; starting with none");
-        return;
+    FileRead read = ReadFileSafely(path_, file_limits::kPreferences);
+    switch (read.fault) {
+        case ReadFault::None:
+            break;
+        case ReadFault::Missing:
+            return;
+        case ReadFault::NotRegular:
+            // A folder or a FIFO of that name: nothing to keep, and saving
+            // later will report the fault.
+            Log::Warning("Cannot read the preferences " + path_ +
+                         " (not a regular file); starting with none");
+            return;
+        case ReadFault::TooLarge:
+        case ReadFault::Unreadable:
+            return MoveAside(read.error);
     }
+    const std::string& text = *read.bytes;
     Json root;
     std::string error;
-    if (!ParseJson(*text, root, error)) return MoveAside(error);
+    if (!ParseJson(text, root, error)) return MoveAside(error);
     if (!root.is_object())
         return MoveAside("expected an object, found " + std::string(JsonKindName(root)));
 
@@ -43,14 +54,10 @@ void FilePreferences::Load() {
 }
 
 void FilePreferences::MoveAside(const std::string& reason) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = path_ + ".corrupt-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(path_, aside, ec);
-        if (ec) break;
+    std::string error;
+    if (std::optional<std::string> aside = SetFileAside(path_, error)) {
         Log::Warning("The preferences " + path_ + " cannot be read (" + reason + "); kept as " +
-                     aside + ", starting with none");
+                     *aside + ", starting with none");
         return;
     }
     Log::Warning("The preferences " + path_ + " cannot be read (" + reason +
@@ -75,8 +82,25 @@ void FilePreferences::Save() {
     // replacement characters instead.
     std::string text = root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
     std::string error;
+    const bool failedBefore = unsaved_;
     unsaved_ = !WriteFileAtomically(path_, text, error);
-    if (unsaved_) Log::Warning("Cannot save the preferences: " + error);
+    // A retry that fails again says nothing new.
+    if (unsaved_ && !failedBefore) Log::Warning("Cannot save the preferences: " + error);
+    if (!unsaved_ && failedBefore) Log::Info("Saved the preferences " + path_ + " after all");
+}
+
+void FilePreferences::Flush() {
+    if (!unsaved_) return;
+    // Cheaper than a write that fails, every frame of a full disk: try only
+    // when the folder has room for the file and can be written at all.
+    struct statvfs disk;
+    const std::string folder = path_.substr(0, path_.find_last_of('/'));
+    if (::statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return;
+        const auto room = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+        if (room < kRoomForASave) return;
+    }
+    Save();
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 // A store file that cannot be read as such an object is moved aside to
 // "preferences.json.corrupt-<n>" (kept for a person to look at), a warning is
 // logged, and the store starts empty. Members of another type are skipped
-// with a warning. A failed save is logged; the value still holds for this run.
+// with a warning. A failed save is logged; the value still holds for this
+// run, and Flush, called every frame and at the end of the run, writes it
+// as soon as the disk has room again.
 #include <string>
 
 #include "engine/services/PreferenceValues.h"
@@ -25,9 +27,14 @@ public:
     void SetInt(const std::string& key, std::int32_t value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override { return values_.Has(key); }
+    void Flush() override;
+    bool Unsaved() const { return unsaved_; }
 
     const std::string& StorePath() const { return path_; }
     const PreferenceValues& Values() const { return values_; }
+
+    // Free room a retry waits for: the file and its temporary copy, with margin.
+    static constexpr unsigned long long kRoomForASave = 64 * 1024;
 
 private:
     void Load();

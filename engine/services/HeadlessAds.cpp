@@ -1,7 +1,7 @@
 #include "engine/services/HeadlessAds.h"
 
+#include <deque>
 #include <mutex>
-#include <optional>
 
 namespace engine {
 
@@ -15,11 +15,22 @@ struct HeadlessAds::State {
         int loads = 0;
     };
 
+    struct Banner {
+        HeadlessBannerRecord record;
+        bool counted = true;  // among the live banners
+    };
+
     mutable std::mutex mutex;
-    std::vector<Advert> adverts;
-    // The advert shown last, once one has been.
-    std::optional<std::size_t> lastShown;
-    std::vector<HeadlessBannerRecord> banners;
+    // Only the adverts the script's events can be for are kept: the one
+    // created last and the one shown last. Each older one lives as long as
+    // its own handle does.
+    std::shared_ptr<Advert> current;
+    std::shared_ptr<Advert> lastShown;
+    int created = 0;
+    int onScreen = 0;  // adverts showing
+    // The newest banners, for inspection; the live ones are counted.
+    std::deque<std::shared_ptr<Banner>> banners;
+    int liveBanners = 0;
     int initializations = 0;
 };
 
@@ -27,15 +38,19 @@ namespace {
 
 using State = HeadlessAds::State;
 
+// Banner records kept for inspection: a game that makes one per screen start
+// would otherwise grow the list for as long as it runs.
+constexpr std::size_t kBannerRecords = 16;
+
 class HeadlessRewarded : public RewardedAdNetwork {
 public:
-    HeadlessRewarded(std::weak_ptr<State> state, std::size_t index)
-        : state_(std::move(state)), index_(index) {}
+    HeadlessRewarded(std::weak_ptr<State> state, std::shared_ptr<State::Advert> advert)
+        : state_(std::move(state)), advert_(std::move(advert)) {}
 
     void Load() override {
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
-            ++state->adverts[index_].loads;
+            ++advert_->loads;
         }
     }
 
@@ -43,43 +58,45 @@ public:
         RewardedAdEvents events;
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
-            State::Advert& advert = state->adverts[index_];
-            advert.showing = true;
-            advert.rewarded = false;
-            advert.loaded = false;
-            state->lastShown = index_;
-            events = advert.events;
+            if (!advert_->showing) ++state->onScreen;
+            advert_->showing = true;
+            advert_->rewarded = false;
+            advert_->loaded = false;
+            state->lastShown = advert_;
+            events = advert_->events;
         }
         events.Opening();
     }
 
 private:
     std::weak_ptr<State> state_;
-    std::size_t index_;
+    std::shared_ptr<State::Advert> advert_;
 };
 
 class HeadlessBanner : public BannerView {
 public:
-    HeadlessBanner(std::weak_ptr<State> state, std::size_t index)
-        : state_(std::move(state)), index_(index) {}
+    HeadlessBanner(std::weak_ptr<State> state, std::shared_ptr<State::Banner> banner)
+        : state_(std::move(state)), banner_(std::move(banner)) {}
 
     void LoadAd(const AdRequest&) override {
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
-            ++state->banners[index_].loads;
+            ++banner_->record.loads;
         }
     }
 
     void Destroy() override {
         if (auto state = state_.lock()) {
             std::lock_guard lock(state->mutex);
-            state->banners[index_].destroyed = true;
+            banner_->record.destroyed = true;
+            if (banner_->counted) --state->liveBanners;
+            banner_->counted = false;
         }
     }
 
 private:
     std::weak_ptr<State> state_;
-    std::size_t index_;
+    std::shared_ptr<State::Banner> banner_;
 };
 
 // Applies `change` to the advert an event is for and returns its events, or
@@ -93,15 +110,17 @@ enum class Target { Created, Showing, Unpaid };
 template <class Change>
 bool WithTarget(State& state, Target target, Change change, RewardedAdEvents& events) {
     std::lock_guard lock(state.mutex);
-    if (state.adverts.empty()) return false;
-    State::Advert* advert = &state.adverts.back();
+    if (!state.current) return false;
+    State::Advert* advert = state.current.get();
     if (state.lastShown) {
-        State::Advert& shown = state.adverts[*state.lastShown];
+        State::Advert& shown = *state.lastShown;
         if ((target == Target::Showing && shown.showing) ||
             (target == Target::Unpaid && !shown.rewarded))
             advert = &shown;
     }
+    const bool wasShowing = advert->showing;
     change(*advert);
+    if (advert->showing != wasShowing) state.onScreen += advert->showing ? 1 : -1;
     events = advert->events;
     return true;
 }
@@ -128,20 +147,26 @@ void HeadlessAds::Initialize(std::function<void()> onComplete) {
 
 std::shared_ptr<BannerView> HeadlessAds::CreateBanner(const std::string& adUnitId, AdSize size,
                                                       AdPosition position) {
+    auto banner = std::make_shared<State::Banner>();
+    banner->record = {adUnitId, size, position, 0, false};
     std::lock_guard lock(state_->mutex);
-    state_->banners.push_back({adUnitId, size, position, 0, false});
-    return std::make_shared<HeadlessBanner>(state_, state_->banners.size() - 1);
+    state_->banners.push_back(banner);
+    if (state_->banners.size() > kBannerRecords) state_->banners.pop_front();
+    ++state_->liveBanners;
+    return std::make_shared<HeadlessBanner>(state_, std::move(banner));
 }
 
 std::shared_ptr<RewardedAd> HeadlessAds::CreateRewardedAd(const std::string& adUnitId) {
     auto ad = std::make_shared<RewardedAd>(adUnitId, queue_);
-    std::size_t index;
+    auto advert = std::make_shared<State::Advert>();
+    advert->adUnitId = adUnitId;
+    advert->events = ad->Events();
     {
         std::lock_guard lock(state_->mutex);
-        state_->adverts.push_back({adUnitId, ad->Events()});
-        index = state_->adverts.size() - 1;
+        state_->current = advert;
+        ++state_->created;
     }
-    ad->AttachNetwork(std::make_unique<HeadlessRewarded>(state_, index));
+    ad->AttachNetwork(std::make_unique<HeadlessRewarded>(state_, std::move(advert)));
     return ad;
 }
 
@@ -192,18 +217,25 @@ bool HeadlessAds::FireFailedToShow(const std::string& message) {
 HeadlessAdsStatus HeadlessAds::Status() const {
     std::lock_guard lock(state_->mutex);
     HeadlessAdsStatus status;
-    status.created = static_cast<int>(state_->adverts.size());
-    if (!state_->adverts.empty()) status.loaded = state_->adverts.back().loaded;
-    for (const auto& advert : state_->adverts)
-        status.showing = status.showing || advert.showing;
-    for (const auto& banner : state_->banners)
-        if (!banner.destroyed) ++status.banners;
+    status.created = state_->created;
+    if (state_->current) status.loaded = state_->current->loaded;
+    status.showing = state_->onScreen > 0;
+    status.banners = state_->liveBanners;
     return status;
 }
 
 std::vector<HeadlessBannerRecord> HeadlessAds::Banners() const {
     std::lock_guard lock(state_->mutex);
-    return state_->banners;
+    std::vector<HeadlessBannerRecord> out;
+    for (const auto& banner : state_->banners)
+        out.push_back(banner->record);
+    return out;
+}
+
+std::size_t HeadlessAds::KeptRecords() const {
+    std::lock_guard lock(state_->mutex);
+    const bool both = state_->lastShown && state_->lastShown != state_->current;
+    return (state_->current ? 1 : 0) + (both ? 1 : 0) + state_->banners.size();
 }
 
 int HeadlessAds::Initializations() const {
@@ -213,12 +245,12 @@ int HeadlessAds::Initializations() const {
 
 std::string HeadlessAds::CurrentAdUnitId() const {
     std::lock_guard lock(state_->mutex);
-    return state_->adverts.empty() ? std::string() : state_->adverts.back().adUnitId;
+    return state_->current ? state_->current->adUnitId : std::string();
 }
 
 int HeadlessAds::CurrentLoadRequests() const {
     std::lock_guard lock(state_->mutex);
-    return state_->adverts.empty() ? 0 : state_->adverts.back().loads;
+    return state_->current ? state_->current->loads : 0;
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 // showing until the script reports it closed or failed to show. Banners load
 // and show at once; they are counted until destroyed.
 //
+// Only what the script's events and `ads status` need is kept for the whole
+// run: the adverts created and shown last, the number created, the live
+// banners' count and the newest banners' records.
+//
 // Every operation is safe from any thread.
 #include <memory>
 #include <string>
@@ -52,8 +56,13 @@ public:
     bool FireFailedToShow(const std::string& message);
 
     HeadlessAdsStatus Status() const;
+    // The newest banners (at most 16), oldest first, destroyed ones included.
     std::vector<HeadlessBannerRecord> Banners() const;
     int Initializations() const;
+    // The records the network holds itself: the adverts created and shown
+    // last and the newest banners (an older advert's record lives with its
+    // handle).
+    std::size_t KeptRecords() const;
     // The ad unit of the current rewarded advert and how often it was asked
     // to load.
     std::string CurrentAdUnitId() const;

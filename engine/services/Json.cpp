@@ -38,13 +38,45 @@ std::string_view JsonKindName(const Json& value) {
     return "null";
 }
 
-bool ParseJson(std::string_view text, Json& out, std::string& error) {
+namespace {
+
+// Whether the text opens more than kMaxJsonDepth arrays and objects inside
+// one another, looked at before parsing: one pass over the bytes, brackets
+// inside strings not counted. (The library's parse callback could stop it
+// too, but it makes parsing long arrays quadratic.)
+bool TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character, whatever it is
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+template <class J>
+bool ParseLimited(std::string_view text, J& out, std::string& error) {
+    if (TooDeep(text)) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects";
+        return false;
+    }
     // nlohmann reports syntax errors by exception, and a number too large
     // for a double ("1e400") by another kind; neither leaves this function.
     try {
-        out = Json::parse(text.begin(), text.end());
+        out = J::parse(text.begin(), text.end());
         return true;
-    } catch (const Json::exception& e) {
+    } catch (const typename J::exception& e) {
         // what() starts with a "[json.exception.parse_error.101] " tag that
         // says nothing to a reader; the rest holds the line and column.
         std::string message = e.what();
@@ -54,6 +86,16 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
         error = message;
         return false;
     }
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, Json& out, std::string& error) {
+    return ParseLimited(text, out, error);
+}
+
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
+    return ParseLimited(text, out, error);
 }
 
 bool ReadMember(const Json& object, std::string_view name, std::string& out, std::string& error) {

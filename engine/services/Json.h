@@ -13,9 +13,20 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-// Parses `text`. On failure `error` reads like
-// "parse error at line 3, column 7: syntax error while parsing object ...".
+// No file the game reads nests arrays and objects this deep (the catalog, the
+// deepest, nests three). Deeper text is a fault of the file: the library's
+// copies, comparisons and printing recurse once per level, so a value nested
+// 50,000 deep would overflow the stack. The text is measured before it is
+// parsed, in one pass.
+inline constexpr int kMaxJsonDepth = 32;
+
+// Parses `text`, refusing nesting deeper than kMaxJsonDepth. On failure
+// `error` reads like
+// "parse error at line 3, column 7: syntax error while parsing object ..." or
+// "nested deeper than 32 arrays and objects".
 bool ParseJson(std::string_view text, Json& out, std::string& error);
+// The same for an ordered_json (a reader that reports faults in file order).
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 
 // Fills `out` from member `name` of `object`. A missing member (or a null
 // one) leaves `out` unchanged and succeeds; a member of the wrong type, or an

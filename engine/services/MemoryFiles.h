@@ -15,10 +15,13 @@ public:
     std::string DataPath() const override { return dataPath_; }
     std::string AssetsPath() const override { return assetsPath_; }
     bool Exists(const std::string& path) const override;
-    std::optional<std::string> Read(const std::string& path) const override;
+    // Files larger than the limit read as too large, as on disk.
+    std::optional<std::string> Read(const std::string& path, std::size_t limit = kDefaultReadLimit,
+                                    ReadFault* fault = nullptr) const override;
     // Fails (logging a warning, keeping the old contents) while writes are off.
     bool Write(const std::string& path, const std::string& bytes) override;
     void Delete(const std::string& path) override;
+    std::optional<std::string> SetAside(const std::string& path) override;
 
     void SetWritesFail(bool fail) { writesFail_ = fail; }
     // Every file, for inspection and for seeding.

@@ -1,6 +1,7 @@
 #include "engine/services/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 
@@ -25,7 +26,7 @@ bool Settings::Parse(std::string_view text, Settings& out, std::string& error) {
 
 Settings Settings::Load(const Files& files, const std::string& path) {
     Settings settings;
-    std::optional<std::string> text = files.Read(path);
+    std::optional<std::string> text = files.Read(path, file_limits::kSettings);
     if (!text) {
         Log::Error("Cannot read the settings " + path);
         return settings;

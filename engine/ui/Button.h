@@ -41,6 +41,9 @@ public:
 
     std::string ClassName() const override { return "Button"; }
 
+protected:
+    ComponentRole Role() const override { return ComponentRole::Button; }
+
 private:
     std::vector<Listener> listeners_;
 };

@@ -16,8 +16,11 @@ public:
     int columns = 0;
     bool fitHeight = false;
 
-    void Layout();
+    void Layout() override;
     std::string ClassName() const override { return "GridLayout"; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::GridLayout; }
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 enum class FillMethod { Horizontal, Vertical };
 
-class Image : public Component {
+class Image : public Translucent {
 public:
     PictureRef picture;
     Color color = Color::White();
@@ -23,12 +23,16 @@ public:
     float FillAmount() const { return fillAmount_; }
     // Clamped to 0..1; a value that is not a number empties the bar.
     void SetFillAmount(float amount);
-    float Opacity() const { return color.a; }
-    void SetOpacity(float a) { color.a = a; }
+    // Final: the renderer reads it for every image it draws, without a virtual call.
+    float Opacity() const final { return color.a; }
+    void SetOpacity(float a) final { color.a = a; }
     // Resizes the rectangle to the picture's natural size.
     void SetNativeSize();
 
     std::string ClassName() const override { return "Image"; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::Image; }
 
 private:
     float fillAmount_ = 1;

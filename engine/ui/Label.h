@@ -34,6 +34,9 @@ public:
     bool raycastTarget = false;
 
     std::string ClassName() const override { return "Label"; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::Label; }
 };
 
 }  // namespace engine

@@ -38,9 +38,12 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
     // Inertia, clamping and the scrollbar, once per frame after the tweens.
-    void Tick(float dt);
+    void Tick(float dt) override;
 
     std::string ClassName() const override { return "ScrollView"; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::ScrollView; }
 
 private:
     GameObject& View() const;

@@ -23,9 +23,12 @@ public:
     void OnValueChanged(std::function<void(float)> listener) {
         listeners_.push_back(std::move(listener));
     }
-    void Layout();
+    void Layout() override;
 
     std::string ClassName() const override { return "Scrollbar"; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::Scrollbar; }
 
 private:
     float value_ = 0;

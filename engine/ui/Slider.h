@@ -17,9 +17,12 @@ public:
     void SetValue(float v);
     float Normalized() const;
     // Brings the fill rectangle in line with the value (layout step).
-    void Layout();
+    void Layout() override;
 
     std::string ClassName() const override { return "Slider"; }
+
+protected:
+    ComponentRole Role() const override { return ComponentRole::Slider; }
 
 private:
     float value_ = 0;

@@ -172,7 +172,7 @@ void Bonificado::Premiar(Player* player) {
         player = &guardado;
     }
     const std::int32_t antes = player->coins;
-    player->coins += kPremio;
+    player->coins = SaturatingAdd(player->coins, kPremio);
     if (player->coins > 14) {
         LocalizationManager::botonMas = false;
         player->coins = SaveSystem::kMaxCoins;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/pictures/Palette.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 
@@ -241,7 +242,7 @@ bool CrestTable::Load(std::string_view json, std::string_view where) {
 }
 
 bool CrestTable::LoadFile(const Files& files, const std::string& path) {
-    std::optional<std::string> text = files.Read(path);
+    std::optional<std::string> text = files.Read(path, file_limits::kCrests);
     if (!text) {
         entries_.clear();
         problems_ = {"cannot read " + path};

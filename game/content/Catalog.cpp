@@ -1,13 +1,13 @@
 #include "game/content/Catalog.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FileLimits.h"
+#include "engine/services/Json.h"
 
 namespace crossbar {
 namespace {
@@ -46,6 +46,14 @@ private:
               std::vector<std::size_t>& positions) {
         if (!value.is_array()) {
             Fault(name, "expected an array of quizzes");
+            return;
+        }
+        // A level's progress file holds one entry per quiz, and no more than
+        // this many: a longer list could never keep its answers.
+        if (value.size() > kMaxQuizzesPerLevel) {
+            Fault(name, "holds " + std::to_string(value.size()) +
+                            " quizzes; a level holds at most " +
+                            std::to_string(kMaxQuizzesPerLevel));
             return;
         }
         for (std::size_t i = 0; i < value.size(); ++i) {
@@ -106,29 +114,23 @@ private:
 }  // namespace
 
 CatalogLoad Catalog::Load(const std::string& path) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    engine::FileRead read = engine::ReadFileSafely(path, engine::file_limits::kCatalog);
+    if (!read.bytes) {
         Reader reader(path);
-        reader.Fault("", "cannot read the catalog file");
+        reader.Fault("", "cannot read the catalog file (" + read.error + ")");
         return reader.Take();
     }
-    return Parse(text, path);
+    return Parse(*read.bytes, path);
 }
 
 CatalogLoad Catalog::Parse(std::string_view text, std::string_view file) {
     Reader reader(file);
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        // A syntax error, or a number too large for a double. The library's
-        // message carries the place of the fault.
-        std::string what = e.what();
-        if (auto cut = what.find("] "); cut != std::string::npos) what.erase(0, cut + 2);
-        reader.Fault("", "not valid JSON: " + what);
+    std::string error;
+    if (!engine::ParseJson(text, root, error)) {
+        // A syntax error, a number too large for a double, or nesting deeper
+        // than any catalog needs. The message carries the place of the fault.
+        reader.Fault("", "not valid JSON: " + error);
         return reader.Take();
     }
     reader.Root(root);

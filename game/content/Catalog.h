@@ -6,14 +6,20 @@
 // logged as an error with the file and its place, e.g.
 //   catalog.json: logos1[3].numero: expected a number
 // and only the faulty part is skipped: the rest of the file still loads.
+// A list longer than a progress file can keep is refused whole, and so is
+// text nested deeper than a catalog needs (engine::kMaxJsonDepth).
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/content/Data.h"
+#include "game/storage/Nrbf.h"
 
 namespace crossbar {
+
+// The most quizzes a level may hold: its progress file's entries.
+inline constexpr std::size_t kMaxQuizzesPerLevel = nrbf::kMaxEntries;
 
 struct CatalogLoad {
     Data data;

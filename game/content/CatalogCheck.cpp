@@ -10,6 +10,9 @@
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Utf8.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FileLimits.h"
+#include "engine/services/Json.h"
 #include "game/art/ArtRecipes.h"
 #include "game/content/Catalog.h"
 #include "game/content/CrestTableCheck.h"
@@ -56,17 +59,15 @@ LanguageFile CatalogCheck::ReadLanguageFile(const std::string& path,
     language.name = std::filesystem::path(path).filename().string();
     auto fault = [&](const std::string& what) { faults.push_back(language.name + ": " + what); };
 
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        fault("cannot read the language file " + path);
+    engine::FileRead read = engine::ReadFileSafely(path, engine::file_limits::kLanguage);
+    if (!read.bytes) {
+        fault("cannot read the language file " + path + " (" + read.error + ")");
         return language;
     }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        fault("not valid JSON");
+    nlohmann::json root;
+    std::string error;
+    if (!engine::ParseJson(*read.bytes, root, error)) {
+        fault("not valid JSON: " + error);
         return language;
     }
     if (!root.is_object() || !root.contains("items") || !root["items"].is_array()) {

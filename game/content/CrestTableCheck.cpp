@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/pictures/Palette.h"
+#include "engine/services/Json.h"
 #include "game/art/CrestTable.h"
 
 namespace crossbar {
@@ -71,9 +72,10 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
     const auto patterns = art::CrestTable::PatternNames();
     const auto emblems = art::CrestTable::EmblemNames();
     const std::string prefix = std::string(file) + ": ";
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        faults.push_back(prefix + "not valid JSON");
+    nlohmann::json root;
+    std::string error;
+    if (!engine::ParseJson(text, root, error)) {
+        faults.push_back(prefix + "not valid JSON: " + error);
         return designs;
     }
     if (!root.is_object() || !root.contains("crests") || !root["crests"].is_object()) {

@@ -1,12 +1,16 @@
 #pragma once
 // The level table: for each level of a section, and for the emoji level, its
-// catalog list, the section menu's progress field and its progress file. The
-// three names do not always agree (section 4 level 3 plays `logos7`, section 5
-// level 1 stores its progress in the field `mix1`), so always go through here.
+// catalog list, the section menu's progress field, its progress file, its
+// quiz count and its unlock threshold. The three names do not always agree
+// (section 4 level 3 plays `logos7`, section 5 level 1 stores its progress in
+// the field `mix1`), so always go through here. Everything else that lists
+// the levels is made from these rows: the section counts and thresholds
+// (Seccion), the menu's progress fields and their loading, the reset's files.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace crossbar {
 
@@ -21,6 +25,12 @@ struct LevelRow {
     std::string_view campoProgreso;
     // Progress file name, beside the data folder.
     std::string_view archivo;
+    // Quizzes to solve: the level is complete when its solved count reaches
+    // this. 0 for the emoji level, whose count is its catalog list's size.
+    std::int32_t aciertos = 0;
+    // The total of solved quizzes over all sections from which the level
+    // opens; 0 for the emoji level, which opens otherwise.
+    std::int32_t umbral = 0;
 };
 
 class LevelTable {
@@ -36,6 +46,15 @@ public:
     static std::optional<LevelRow> Find(std::int32_t seccion, std::int32_t nivel);
 
     static const LevelRow& EmojiRow();
+
+    // The quiz counts and the thresholds of a section's levels in level
+    // order; empty for any number but a section's.
+    static std::vector<std::int32_t> Aciertos(std::int32_t seccion);
+    static std::vector<std::int32_t> Umbrales(std::int32_t seccion);
+
+    // The section levels' progress files in the order the levels open (by
+    // threshold); the emoji level's is not among them.
+    static std::vector<std::string_view> ArchivosEnOrdenDeApertura();
 };
 
 }  // namespace crossbar

@@ -1,7 +1,8 @@
 #pragma once
 // The per-level data of the six sections behind the section menu's pages:
 // class-wide tables of quiz counts and unlock thresholds (entry k is level
-// k+1), and the authored picture and subtitle of each level. Sections are
+// k+1), and the authored picture and subtitle of each level; and the section
+// table, which says where each section keeps them. Sections are
 // numbered 1 Logos, 2 Jugadores, 3 Preguntas, 4 Selecciones, 5 Mix, 6 Equipos.
 #include <cstdint>
 #include <string>
@@ -9,32 +10,52 @@
 #include <vector>
 
 #include "engine/pictures/Picture.h"
+#include "game/content/LevelTable.h"
 #include "game/content/Lookup.h"
 
 namespace crossbar {
 
+class Seccion;
+
+// A row of the section table: what the game keeps per section besides its
+// levels, which are the level table's rows of that section.
+struct SeccionRow {
+    std::int32_t seccion = 0;
+    // Its quiz counts and unlock thresholds (Seccion's tables).
+    const std::vector<std::int32_t>* aciertos = nullptr;
+    const std::vector<std::int32_t>* umbrales = nullptr;
+    // Its authored level pictures and subtitles, members of Seccion.
+    std::vector<engine::PictureRef> Seccion::*imagenes = nullptr;
+    std::vector<std::string> Seccion::*subtitulos = nullptr;
+    // The section menu's entry of `txtPuntos` and `BarrasProgreso` for it.
+    std::size_t etiqueta = 0;
+    // The preference set once its completion panel has been shown.
+    const char* preferencia = nullptr;
+    // The name scripts read its per-level scores by (SeccionesManager).
+    std::string_view puntuacion;
+    // The suffix of its lists' names ("subtitulosLogos").
+    std::string_view nombre;
+};
+
 class Seccion {
 public:
     // Quizzes per level: a level is complete when its solved count reaches this.
-    static inline const std::vector<std::int32_t> aciertosEnLogos{28, 28, 28, 28, 28,
-                                                                  30, 28, 26, 28};
-    static inline const std::vector<std::int32_t> aciertosEnJugadores{27, 30, 30, 30,
-                                                                      30, 30, 26, 30};
-    static inline const std::vector<std::int32_t> aciertosEnPreguntas{10, 10};
-    static inline const std::vector<std::int32_t> aciertosEnSelecciones{15, 11, 30, 11, 30, 11};
-    static inline const std::vector<std::int32_t> aciertosEnMix{27, 27};
-    static inline const std::vector<std::int32_t> aciertosEnEquipos{28};
+    // Both tables are made from the level table's rows.
+    static inline const std::vector<std::int32_t> aciertosEnLogos = LevelTable::Aciertos(1);
+    static inline const std::vector<std::int32_t> aciertosEnJugadores = LevelTable::Aciertos(2);
+    static inline const std::vector<std::int32_t> aciertosEnPreguntas = LevelTable::Aciertos(3);
+    static inline const std::vector<std::int32_t> aciertosEnSelecciones = LevelTable::Aciertos(4);
+    static inline const std::vector<std::int32_t> aciertosEnMix = LevelTable::Aciertos(5);
+    static inline const std::vector<std::int32_t> aciertosEnEquipos = LevelTable::Aciertos(6);
 
     // Total solved quizzes over all sections from which a level opens.
-    static inline const std::vector<std::int32_t> LockaciertosEnLogos{0,   37,  72,  117, 186,
-                                                                      235, 346, 405, 500};
-    static inline const std::vector<std::int32_t> LockaciertosEnJugadores{15,  52,  99,  149,
-                                                                          211, 261, 372, 432};
-    static inline const std::vector<std::int32_t> LockaciertosEnPreguntas{29, 137};
-    static inline const std::vector<std::int32_t> LockaciertosEnSelecciones{89,  301, 311,
-                                                                            330, 477, 525};
-    static inline const std::vector<std::int32_t> LockaciertosEnMix{166, 286};
-    static inline const std::vector<std::int32_t> LockaciertosEnEquipos{462};
+    static inline const std::vector<std::int32_t> LockaciertosEnLogos = LevelTable::Umbrales(1);
+    static inline const std::vector<std::int32_t> LockaciertosEnJugadores = LevelTable::Umbrales(2);
+    static inline const std::vector<std::int32_t> LockaciertosEnPreguntas = LevelTable::Umbrales(3);
+    static inline const std::vector<std::int32_t> LockaciertosEnSelecciones =
+        LevelTable::Umbrales(4);
+    static inline const std::vector<std::int32_t> LockaciertosEnMix = LevelTable::Umbrales(5);
+    static inline const std::vector<std::int32_t> LockaciertosEnEquipos = LevelTable::Umbrales(6);
 
     // Authored with the section menu, one entry per level in level order.
     std::vector<engine::PictureRef> imagenesLogos, imagenesJugadores, imagenesPreguntas,
@@ -42,12 +63,19 @@ public:
     std::vector<std::string> subtitulosLogos, subtitulosJugadores, subtitulosPreguntas,
         subtitulosSelecciones, subtitulosMix, subtitulosEquipos;
 
+    // The section table: one row per section, in section order.
+    static const std::vector<SeccionRow>& Tabla();
+    // The row of that section; null for any number but 1 to 6.
+    static const SeccionRow* Fila(std::int32_t seccion);
+
     // The section's table itself; an empty list for any number but 1 to 6.
     static const std::vector<std::int32_t>& GetAciertos(std::int32_t seccion);
     static const std::vector<std::int32_t>& GetAciertosLock(std::int32_t seccion);
 
-    // The section's level pictures; an empty list for any number but 1 to 6.
+    // The section's level pictures and subtitles; an empty list for any
+    // number but 1 to 6.
     const std::vector<engine::PictureRef>& GetImagenes(std::int32_t seccion) const;
+    const std::vector<std::string>& GetSubtitulos(std::int32_t seccion) const;
 
     // What a subtitle shows. One with a "." anywhere is literal text authored
     // behind a leading character, which is dropped; any other is a language

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 #include "engine/services/Preferences.h"
@@ -58,6 +59,20 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
         StartSequence(LoadLocalizedTextOnAndroid(fileName));
 }
 
+namespace {
+
+// A language file that is there but is not read says why, before the
+// game's own line about a file it did not find.
+void ReportUnreadable(const std::string& fileName, engine::ReadFault fault) {
+    const char* why = fault == engine::ReadFault::NotRegular ? "not a regular file"
+                      : fault == engine::ReadFault::TooLarge ? "larger than a language file can be"
+                      : fault == engine::ReadFault::Unreadable ? "it cannot be read"
+                                                               : nullptr;
+    if (why) engine::Log::Warning("Language file " + fileName + " cannot be read (" + why + ")");
+}
+
+}  // namespace
+
 void LocalizationManager::ReadTable(const std::string& text, const std::string& fileName,
                                     std::map<std::string, std::string>& table) {
     // A malformed file still ends ready: the entries read so far, and an
@@ -100,7 +115,9 @@ void LocalizationManager::LoadLocalizedTextPC(const std::string& fileName) {
     auto& files = engine::Services::FileSystem();
     std::string path = files.AssetsPath() + "/" + fileName;
     engine::Log::Info("ABC" + path);
-    auto text = files.Exists(path) ? files.Read(path) : std::nullopt;
+    engine::ReadFault fault = engine::ReadFault::None;
+    auto text = files.Read(path, engine::file_limits::kLanguage, &fault);
+    ReportUnreadable(fileName, fault);
     if (text) {
         ReadTable(*text, fileName, localizedText);
         engine::Log::Info("Data loaded, dictionary contains: " +
@@ -122,7 +139,9 @@ engine::Sequence LocalizationManager::LoadLocalizedTextOnAndroid(std::string fil
         co_await fetched;
         text = request->Text();
     } else {
-        text = files.Read(path).value_or("");
+        engine::ReadFault fault = engine::ReadFault::None;
+        text = files.Read(path, engine::file_limits::kLanguage, &fault).value_or("");
+        ReportUnreadable(fileName, fault);
     }
     ReadTable(text, fileName, localizedText);
     BecomeReady();

@@ -510,8 +510,8 @@ engine::Sequence GameManager::EsperarAcierto() {
     }
     if (jugador) {
         const std::int32_t antes = jugador->coins;
-        ++jugador->aciertos;
-        ++jugador->coins;
+        jugador->aciertos = SaturatingAdd(jugador->aciertos, 1);
+        jugador->coins = SaturatingAdd(jugador->coins, 1);
         SaveSystem::SavePlayer(*jugador);
         Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
     }
@@ -616,7 +616,7 @@ void GameManager::PistaDos() {
 }
 
 void GameManager::PagarPista(int coste) {
-    jugador->coins -= coste;
+    jugador->coins = SaturatingAdd(jugador->coins, -coste);
     if (txtPistasTop) txtPistasTop->text = std::to_string(jugador->coins) + "/15";
 }
 

@@ -33,16 +33,6 @@ void PlaySourceOf(const engine::GameObject* o) {
     if (auto* src = o->GetComponent<engine::AudioSource>()) src->Play();
 }
 
-// The 28 level files the reset deletes, in its order; the emoji level's file
-// and the player file are kept.
-constexpr const char* kResetFiles[] = {
-    "Logos1.kvd",      "Jugadores1.kvd",   "Preguntas1.kvd", "Logos2.kvd",      "Jugadores2.kvd",
-    "Logos3.kvd",      "Selecciones1.kvd", "Jugadores3.kvd", "Logos4.kvd",      "Preguntas2.kvd",
-    "Jugadores4.kvd",  "Managers.kvd",     "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",
-    "Jugadores6.kvd",  "Mix1.kvd",         "Jugadores7.kvd", "Logos7.kvd",      "Jugadores8.kvd",
-    "Logos8.kvd",      "Jugadores9.kvd",   "Logos9.kvd",     "Jugadores10.kvd", "Equipos1.kvd",
-    "CopaAmerica.kvd", "Logos10.kvd",      "Jugadores11.kvd"};
-
 }  // namespace
 
 void Funciones::PlayClick() const {
@@ -131,8 +121,10 @@ void Funciones::MostrarPrivacidad() {
 
 void Funciones::ResetearJuego() {
     PlayClick();
-    for (const char* file : kResetFiles)
-        SaveSystem::DeleteAciertos(file);
+    // The section levels' files, in the order the levels open; the emoji
+    // level's file and the player file are kept.
+    for (std::string_view file : LevelTable::ArchivosEnOrdenDeApertura())
+        SaveSystem::DeleteAciertos(std::string(file));
     engine::Engine::Current().LoadScreen(0);
 }
 

@@ -3,6 +3,12 @@
 // changes, the loading sequence, the clue loaders, the motion effects, the
 // advert offer display and the small helpers all screens share. Operations
 // without a caller in the controllers are bound to the screens' controls.
+//
+// Its code is in five files, each beside what it serves: game/screens/
+// Funciones.cpp (screens, loading, helpers), FuncionesMotion.cpp (the motion
+// effects) and FuncionesClues.cpp (the clue loaders), game/puzzle/
+// FuncionesWobble.cpp (the answer rows' wobble) and game/ads/FuncionesAds.cpp
+// (the advert offer display).
 #include <cstdint>
 #include <memory>
 #include <string>

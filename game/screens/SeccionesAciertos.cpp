@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/content/LevelTable.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/LabelNumber.h"
 #include "game/screens/SeccionesManager.h"
@@ -51,13 +52,9 @@ engine::Image* MarcaCompleta(engine::Label* label) {
 }  // namespace
 
 void SeccionesManager::CargarAciertos() {
-    CargarAciertosLogos();
-    CargarAciertosJugadores();
-    CargarAciertosPreguntas();
-    CargarAciertosSelecciones();
-    CargarAciertosMix();
-    CargarAciertosEquipos();
-    CargarAciertosEmojis();
+    for (const SeccionRow& seccion : Seccion::Tabla())
+        CargarAciertosSeccion(&seccion);
+    CargarAciertosSeccion(nullptr);
 
     std::int32_t maximo = 0;
     if (ReadLabelNumber(txtPuntosTotales, "txtPuntosTotales", maximo) && maximo == scoreTotal) {
@@ -71,18 +68,26 @@ void SeccionesManager::CargarAciertos() {
     Funciones::CargarPanelSuperior(txtPuntosTotales, std::to_string(scoreTotal), txtPistas, false);
 }
 
-void SeccionesManager::CargarAciertosSeccion(std::vector<std::int32_t>& score, std::size_t label,
-                                             const std::vector<Nivel>& niveles,
-                                             const char* preferencia) {
+void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
+    // The section's levels, or the emoji level, as indexes of the level table.
+    const auto& rows = LevelTable::Rows();
+    std::vector<std::size_t> niveles;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].seccion == (seccion ? seccion->seccion : 0)) niveles.push_back(r);
+
     // Step 1: counts never carry over from an earlier start.
+    std::vector<std::int32_t> ninguna;
+    std::vector<std::int32_t>& score =
+        seccion ? puntuaciones[static_cast<std::size_t>(seccion->seccion - 1)] : ninguna;
     score.assign(niveles.size(), 0);
-    const bool esSeccion = preferencia != nullptr;
-    for (const Nivel& nivel : niveles)
-        *nivel.campo = SaveSystem::LoadAciertos(nivel.archivo);
+    const bool esSeccion = seccion != nullptr;
+    for (std::size_t r : niveles)
+        progreso[r] = SaveSystem::LoadAciertos(std::string(rows[r].archivo));
 
     std::int32_t cuenta = 0;
     for (std::size_t k = 0; k < niveles.size(); ++k) {
-        const Progreso& lista = *niveles[k].campo;
+        const LevelRow& nivel = rows[niveles[k]];
+        const Progreso& lista = progreso[niveles[k]];
         if (!lista) continue;
         // Empty entries (nulls in the file) are told once per file.
         std::size_t vacias = 0, primera = 0;
@@ -94,16 +99,17 @@ void SeccionesManager::CargarAciertosSeccion(std::vector<std::int32_t>& score, s
             ++score[k];
         }
         if (vacias == 1)
-            engine::Log::Warning(std::string(niveles[k].archivo) + ": entry " +
-                                 std::to_string(primera) + " is empty; counted as unsolved");
+            engine::Log::Warning(std::string(nivel.archivo) + ": entry " + std::to_string(primera) +
+                                 " is empty; counted as unsolved");
         else if (vacias > 1)
-            engine::Log::Warning(std::string(niveles[k].archivo) + ": " + std::to_string(vacias) +
+            engine::Log::Warning(std::string(nivel.archivo) + ": " + std::to_string(vacias) +
                                  " entries are empty, the first at " + std::to_string(primera) +
                                  "; counted as unsolved");
     }
 
-    engine::Label* txt = esSeccion ? At(txtPuntos, label, "txtPuntos") : txtpuntosEmoji;
-    ProgressBar* barra = esSeccion ? At(BarrasProgreso, label, "BarrasProgreso") : barraEmojis;
+    engine::Label* txt = esSeccion ? At(txtPuntos, seccion->etiqueta, "txtPuntos") : txtpuntosEmoji;
+    ProgressBar* barra =
+        esSeccion ? At(BarrasProgreso, seccion->etiqueta, "BarrasProgreso") : barraEmojis;
     std::int32_t maximo = 0;
     if (txt && ReadLabelNumber(txt, esSeccion ? "txtPuntos" : "txtpuntosEmoji", maximo) &&
         maximo == cuenta) {
@@ -113,9 +119,9 @@ void SeccionesManager::CargarAciertosSeccion(std::vector<std::int32_t>& score, s
         }
         auto& prefs = engine::Services::Prefs();
         if (esSeccion && prefs.GetInt(PrefKeys::jugador2020) != 1 &&
-            prefs.GetInt(preferencia) == 0) {
+            prefs.GetInt(seccion->preferencia) == 0) {
             if (pSeccionCompleta) pSeccionCompleta->SetActive(true);
-            prefs.SetInt(preferencia, 1);
+            prefs.SetInt(seccion->preferencia, 1);
         }
     }
     if (txt) txt->text = Funciones::ConstruirString(txt->text, "/", std::to_string(cuenta));
@@ -123,94 +129,16 @@ void SeccionesManager::CargarAciertosSeccion(std::vector<std::int32_t>& score, s
     if (esSeccion) scoreTotal += cuenta;
 }
 
-void SeccionesManager::CargarAciertosLogos() {
-    CargarAciertosSeccion(logosScore, 0,
-                          {{"Logos1.kvd", &logos1},
-                           {"Logos2.kvd", &logos2},
-                           {"Logos3.kvd", &logos3},
-                           {"Logos4.kvd", &logos4},
-                           {"Logos5.kvd", &logos5},
-                           {"Logos6.kvd", &logos6},
-                           {"Logos8.kvd", &logos8},
-                           {"Logos9.kvd", &logos9},
-                           {"Logos10.kvd", &logos10}},
-                          PrefKeys::secLogos);
-}
-
-void SeccionesManager::CargarAciertosJugadores() {
-    CargarAciertosSeccion(jugadoresScore, 1,
-                          {{"Jugadores1.kvd", &jugadores1},
-                           {"Jugadores2.kvd", &jugadores2},
-                           {"Jugadores3.kvd", &jugadores3},
-                           {"Jugadores4.kvd", &jugadores4},
-                           {"Jugadores5.kvd", &jugadores5},
-                           {"Jugadores6.kvd", &jugadores6},
-                           {"Jugadores9.kvd", &jugadores9},
-                           {"Jugadores10.kvd", &jugadores10}},
-                          PrefKeys::secJug);
-}
-
-void SeccionesManager::CargarAciertosPreguntas() {
-    CargarAciertosSeccion(preguntasScore, 2,
-                          {{"Preguntas1.kvd", &preguntas1}, {"Preguntas2.kvd", &preguntas2}},
-                          PrefKeys::secPreg);
-}
-
-void SeccionesManager::CargarAciertosSelecciones() {
-    CargarAciertosSeccion(seleccionesScore, 3,
-                          {{"Selecciones1.kvd", &selecciones1},
-                           {"Jugadores7.kvd", &selecciones2},
-                           {"Logos7.kvd", &selecciones3},
-                           {"Jugadores8.kvd", &selecciones4},
-                           {"CopaAmerica.kvd", &selecciones5},
-                           {"Jugadores11.kvd", &selecciones6}},
-                          PrefKeys::secSele);
-}
-
-void SeccionesManager::CargarAciertosMix() {
-    CargarAciertosSeccion(mixScore, 4, {{"Managers.kvd", &mix1}, {"Mix1.kvd", &mix2}},
-                          PrefKeys::secMix);
-}
-
-void SeccionesManager::CargarAciertosEquipos() {
-    CargarAciertosSeccion(equiposScore, 5, {{"Equipos1.kvd", &equipos1}}, PrefKeys::secEquipos);
-}
-
-void SeccionesManager::CargarAciertosEmojis() {
-    std::vector<std::int32_t> ninguna;
-    CargarAciertosSeccion(ninguna, 0, {{"Emojis.kvd", &emojis}}, nullptr);
-}
-
 std::int32_t SeccionesManager::GetAciertosNivelEspecifico(std::int32_t npagina) {
-    const std::vector<std::int32_t>* score = nullptr;
-    switch (seccionActual) {
-        case 1:
-            score = &logosScore;
-            break;
-        case 2:
-            score = &jugadoresScore;
-            break;
-        case 3:
-            score = &preguntasScore;
-            break;
-        case 4:
-            score = &seleccionesScore;
-            break;
-        case 5:
-            score = &mixScore;
-            break;
-        case 6:
-            score = &equiposScore;
-            break;
-        default:
-            return 0;
-    }
-    if (npagina < 0 || static_cast<std::size_t>(npagina) >= score->size()) {
+    if (!Seccion::Fila(seccionActual)) return 0;
+    const std::vector<std::int32_t>& score =
+        puntuaciones[static_cast<std::size_t>(seccionActual - 1)];
+    if (npagina < 0 || static_cast<std::size_t>(npagina) >= score.size()) {
         engine::Log::Error("SeccionesManager: section " + std::to_string(seccionActual) +
                            " has no level page " + std::to_string(npagina));
         return 0;
     }
-    return (*score)[static_cast<std::size_t>(npagina)];
+    return score[static_cast<std::size_t>(npagina)];
 }
 
 }  // namespace crossbar

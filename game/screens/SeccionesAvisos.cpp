@@ -42,9 +42,12 @@ void SeccionesManager::ComprobarJugadorNuevo() {
         prefs.SetInt(PrefKeys::jugador2020, 1);
         Show(panelUpdate);
     } else {
-        // Saved with the player's next save.
-        prefs.SetInt(PrefKeys::jugador2020, 2);
+        // The coins are saved at once, like the choice: a game closed before
+        // the next save would otherwise lose them for good, since the choice
+        // is never made again.
         jugador->coins = 8;
+        jugador->SavePlayer();
+        prefs.SetInt(PrefKeys::jugador2020, 2);
     }
 }
 

@@ -35,26 +35,6 @@ namespace {
 // record stays usable on the level and puzzle screens after the menu is gone.
 engine::Weak<engine::GameObject> g_jugadorObjeto;
 
-// The subtitles of a section, by section number; none for any other number.
-const std::vector<std::string>* Subtitulos(const Seccion& s, std::int32_t secc) {
-    switch (secc) {
-        case 1:
-            return &s.subtitulosLogos;
-        case 2:
-            return &s.subtitulosJugadores;
-        case 3:
-            return &s.subtitulosPreguntas;
-        case 4:
-            return &s.subtitulosSelecciones;
-        case 5:
-            return &s.subtitulosMix;
-        case 6:
-            return &s.subtitulosEquipos;
-        default:
-            return nullptr;
-    }
-}
-
 // A level page's lock overlay: the first image among the page's descendants.
 engine::Image* LockOverlay(engine::Image* page) {
     for (engine::Image* img : page->gameObject().GetComponentsInChildren<engine::Image>(true))
@@ -81,13 +61,20 @@ Player* SeccionesManager::jugador = nullptr;
 std::int32_t SeccionesManager::seccionActual = 0;
 std::string SeccionesManager::puntosSeccionElegida;
 std::int32_t SeccionesManager::nPaginasSeccion = 0;
-std::vector<std::int32_t> SeccionesManager::logosScore(9, 0);
-std::vector<std::int32_t> SeccionesManager::jugadoresScore(8, 0);
-std::vector<std::int32_t> SeccionesManager::preguntasScore(2, 0);
 std::int32_t SeccionesManager::totalAnterior = -1;
-std::vector<std::int32_t> SeccionesManager::seleccionesScore(6, 0);
-std::vector<std::int32_t> SeccionesManager::mixScore(2, 0);
-std::vector<std::int32_t> SeccionesManager::equiposScore(1, 0);
+namespace {
+
+// Every section's scores at 0, one per level.
+std::vector<std::vector<std::int32_t>> PuntuacionesACero() {
+    std::vector<std::vector<std::int32_t>> out;
+    for (const SeccionRow& row : Seccion::Tabla())
+        out.emplace_back(row.aciertos->size(), 0);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::int32_t>> SeccionesManager::puntuaciones = PuntuacionesACero();
 
 void SeccionesManager::ResetStatics() {
     jugador = nullptr;
@@ -96,12 +83,11 @@ void SeccionesManager::ResetStatics() {
     puntosSeccionElegida.clear();
     nPaginasSeccion = 0;
     totalAnterior = -1;
-    logosScore.assign(9, 0);
-    jugadoresScore.assign(8, 0);
-    preguntasScore.assign(2, 0);
-    seleccionesScore.assign(6, 0);
-    mixScore.assign(2, 0);
-    equiposScore.assign(1, 0);
+    // In place: scripts' fields hold on to each section's table.
+    const auto ceros = PuntuacionesACero();
+    puntuaciones.resize(ceros.size());
+    for (std::size_t k = 0; k < ceros.size(); ++k)
+        puntuaciones[k] = ceros[k];
 }
 
 void SeccionesManager::Start() {
@@ -187,10 +173,11 @@ void SeccionesManager::AnunciarDesbloqueos() {
             nombres.push_back(NombreDe(txtNombresSeccion[k + 1]));
     }
     // Levels past the first of each open section.
-    for (std::int32_t secc = 1; secc <= 6; ++secc) {
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        const std::int32_t secc = row.seccion;
         if (!abierta[static_cast<std::size_t>(secc - 1)]) continue;
-        const std::vector<std::int32_t>& umbrales = Seccion::GetAciertosLock(secc);
-        const std::vector<std::string>* subtitulos = Subtitulos(seccion, secc);
+        const std::vector<std::int32_t>& umbrales = *row.umbrales;
+        const std::vector<std::string>* subtitulos = &(seccion.*row.subtitulos);
         const std::size_t k = static_cast<std::size_t>(secc - 1);
         for (std::size_t i = 1; i < umbrales.size(); ++i) {
             if (!abre(umbrales[i])) continue;
@@ -290,11 +277,11 @@ void SeccionesManager::CargarImagenesSeccion(std::int32_t secc) {
 
 void SeccionesManager::CargarTituloSeccion(std::int32_t secc) {
     if (!titSeccion) return;
-    if (secc >= 1 && secc <= 6) {
-        std::size_t k = static_cast<std::size_t>(secc - 1);
+    if (const SeccionRow* row = Seccion::Fila(secc)) {
+        std::size_t k = static_cast<std::size_t>(row->seccion - 1);
         if (k < txtNombresSeccion.size() && txtNombresSeccion[k])
             titSeccion->text = txtNombresSeccion[k]->text;
-        const std::vector<std::string>& subtitulos = *Subtitulos(seccion, secc);
+        const std::vector<std::string>& subtitulos = seccion.GetSubtitulos(secc);
         for (std::size_t i = 0; i < subtitulos.size() && i < txtSubtitulosSeccion.size(); ++i)
             if (txtSubtitulosSeccion[i])
                 txtSubtitulosSeccion[i]->text =
@@ -321,7 +308,8 @@ void SeccionesManager::CargarEmojis() {
     if (txtpuntosEmoji) puntosSeccionElegida = txtpuntosEmoji->text;
     const LevelRow& row = LevelTable::EmojiRow();
     NivelController::elemento = d ? d->List(row.lista) : nullptr;
-    NivelController::nomCargarDatos = emojis;
+    Progreso* campo = ProgressField(row.campoProgreso);
+    NivelController::nomCargarDatos = campo ? *campo : nullptr;
     GameManager::extension = std::string(row.archivo);
     IrEscena(2);
 }
@@ -379,7 +367,7 @@ void SeccionesManager::SeccionCompletada() {
     if (!pSeccionCompleta) return;
     if (auto* button = pSeccionCompleta->GetComponentInChildren<engine::Button>(true))
         button->interactable = false;
-    jugador->coins += 4;
+    jugador->coins = SaturatingAdd(jugador->coins, 4);
     jugador->SavePlayer();
     if (txtPistas) txtPistas->text = std::to_string(jugador->coins) + "/15";
     pSeccionCompleta->SetActive(false);
@@ -395,43 +383,9 @@ void SeccionesManager::IrEscena(std::int32_t sceneIndex) {
 }
 
 SeccionesManager::Progreso* SeccionesManager::ProgressField(std::string_view name) {
-    struct Campo {
-        std::string_view name;
-        Progreso SeccionesManager::*member;
-    };
-    static const Campo kCampos[] = {
-        {"logos1", &SeccionesManager::logos1},
-        {"logos2", &SeccionesManager::logos2},
-        {"logos3", &SeccionesManager::logos3},
-        {"logos4", &SeccionesManager::logos4},
-        {"logos5", &SeccionesManager::logos5},
-        {"logos6", &SeccionesManager::logos6},
-        {"logos8", &SeccionesManager::logos8},
-        {"logos9", &SeccionesManager::logos9},
-        {"logos10", &SeccionesManager::logos10},
-        {"jugadores1", &SeccionesManager::jugadores1},
-        {"jugadores2", &SeccionesManager::jugadores2},
-        {"jugadores3", &SeccionesManager::jugadores3},
-        {"jugadores4", &SeccionesManager::jugadores4},
-        {"jugadores5", &SeccionesManager::jugadores5},
-        {"jugadores6", &SeccionesManager::jugadores6},
-        {"jugadores9", &SeccionesManager::jugadores9},
-        {"jugadores10", &SeccionesManager::jugadores10},
-        {"preguntas1", &SeccionesManager::preguntas1},
-        {"preguntas2", &SeccionesManager::preguntas2},
-        {"selecciones1", &SeccionesManager::selecciones1},
-        {"selecciones2", &SeccionesManager::selecciones2},
-        {"selecciones3", &SeccionesManager::selecciones3},
-        {"selecciones4", &SeccionesManager::selecciones4},
-        {"selecciones5", &SeccionesManager::selecciones5},
-        {"selecciones6", &SeccionesManager::selecciones6},
-        {"mix1", &SeccionesManager::mix1},
-        {"mix2", &SeccionesManager::mix2},
-        {"equipos1", &SeccionesManager::equipos1},
-        {"emojis", &SeccionesManager::emojis},
-    };
-    for (const Campo& c : kCampos)
-        if (c.name == name) return &(this->*c.member);
+    const auto& rows = LevelTable::Rows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].campoProgreso == name) return &progreso[r];
     return nullptr;
 }
 
@@ -440,12 +394,8 @@ void SeccionesManager::StaticFields(engine::FieldList& f) {
     f("seccionActual", seccionActual);
     f("puntosSeccionElegida", puntosSeccionElegida);
     f("nPaginasSeccion", nPaginasSeccion);
-    f("logosScore", logosScore);
-    f("jugadoresScore", jugadoresScore);
-    f("preguntasScore", preguntasScore);
-    f("seleccionesScore", seleccionesScore);
-    f("mixScore", mixScore);
-    f("equiposScore", equiposScore);
+    for (const SeccionRow& row : Seccion::Tabla())
+        f(std::string(row.puntuacion), puntuaciones[static_cast<std::size_t>(row.seccion - 1)]);
 }
 
 void SeccionesManager::Fields(engine::FieldList& f) {

@@ -8,12 +8,18 @@
 // It also holds the process-wide state that outlives the menu: the current
 // player, the open section, the chosen level's points text, the open
 // section's page count and the per-level score tables.
+//
+// Its code is in three files of this folder: SeccionesManager.cpp (start,
+// sections, levels, fields), SeccionesAciertos.cpp (the progress totals) and
+// SeccionesAvisos.cpp (the engagement prompts).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/content/LevelTable.h"
 #include "game/content/Seccion.h"
 
 namespace engine {
@@ -45,9 +51,10 @@ public:
     static std::string puntosSeccionElegida;
     // The number of level pages of the open section (0 before any is opened).
     static std::int32_t nPaginasSeccion;
-    // Solved quizzes per level of each section, entry k for level k+1.
-    static std::vector<std::int32_t> logosScore, jugadoresScore, preguntasScore, seleccionesScore,
-        mixScore, equiposScore;
+    // Solved quizzes per level of each section, entry k for level k+1; entry
+    // s-1 for section s. Scripts read them by the section table's names
+    // ("logosScore").
+    static std::vector<std::vector<std::int32_t>> puntuaciones;
 
     // The level pictures and subtitles, authored with the screen.
     Seccion seccion;
@@ -103,16 +110,11 @@ public:
     engine::Label* txtpuntosEmoji = nullptr;
     ProgressBar* barraEmojis = nullptr;
 
-    // The levels' progress lists, loaded at every start; null for a level
-    // whose file did not exist. The chosen level's list is handed on as is.
-    Progreso logos1, logos2, logos3, logos4, logos5, logos6, logos8, logos9, logos10;
-    Progreso jugadores1, jugadores2, jugadores3, jugadores4, jugadores5, jugadores6, jugadores9,
-        jugadores10;
-    Progreso preguntas1, preguntas2;
-    Progreso selecciones1, selecciones2, selecciones3, selecciones4, selecciones5, selecciones6;
-    Progreso mix1, mix2;
-    Progreso equipos1;
-    Progreso emojis;
+    // The levels' progress lists, loaded at every start, entry k for the
+    // level table's row k; null for a level whose file did not exist. The
+    // chosen level's list is handed on as is. Scripts read them by the rows'
+    // field names ("logos1"), and so does ProgressField.
+    std::array<Progreso, LevelTable::kRowCount> progreso;
 
     void Start() override;
     void Update() override;
@@ -164,21 +166,10 @@ private:
     void ComprobarAvisos();
     void PulsarBotonMas();
 
-    // One section's progress: its files in level order into their fields,
-    // counted into its score table and its label and bar.
-    struct Nivel {
-        const char* archivo;
-        Progreso* campo;
-    };
-    void CargarAciertosSeccion(std::vector<std::int32_t>& score, std::size_t label,
-                               const std::vector<Nivel>& niveles, const char* preferencia);
-    void CargarAciertosLogos();
-    void CargarAciertosJugadores();
-    void CargarAciertosPreguntas();
-    void CargarAciertosSelecciones();
-    void CargarAciertosMix();
-    void CargarAciertosEquipos();
-    void CargarAciertosEmojis();
+    // One section's progress (the emoji level's for a null row): its level
+    // table rows' files in level order into their fields, counted into its
+    // score table and its label and bar.
+    void CargarAciertosSeccion(const SeccionRow* seccion);
 
     engine::Sequence RequireRate();
 

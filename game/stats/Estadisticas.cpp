@@ -1,15 +1,16 @@
 #include "game/stats/Estadisticas.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "game/daily/Diario.h"
+#include "game/storage/StoredFile.h"
 
 namespace crossbar {
 namespace {
@@ -31,22 +32,6 @@ std::string Ruta() {
     return engine::Services::FileSystem().DataPath() + kArchivo;
 }
 
-// Moves a file that cannot be read out of the way, as the preferences do.
-void Apartar(const std::string& ruta, const std::string& motivo) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        std::string aparte = ruta + ".corrupt-" + std::to_string(n);
-        if (std::filesystem::exists(aparte, ec)) continue;
-        std::filesystem::rename(ruta, aparte, ec);
-        if (ec) break;
-        engine::Log::Warning("The statistics " + ruta + " cannot be read (" + motivo +
-                             "); kept as " + aparte + ", counting anew");
-        return;
-    }
-    engine::Log::Warning("The statistics " + ruta + " cannot be read (" + motivo +
-                         ") nor moved aside; counting anew");
-}
-
 Estadisticas::Cuentas& Cargadas() {
     Estado& s = S();
     if (!engine::Services::HasFiles()) return s.cuentas;
@@ -55,14 +40,16 @@ Estadisticas::Cuentas& Cargadas() {
     s.carpeta = carpeta;
     s.cuentas = {};
     const std::string ruta = Ruta();
-    engine::Files& files = engine::Services::FileSystem();
-    if (!files.Exists(ruta)) return s.cuentas;
-    std::optional<std::string> texto = files.Read(ruta);
+    // A file that cannot be read, or that the reader refuses, is set aside
+    // before the next save could replace it.
+    constexpr std::string_view kQue = "The statistics";
+    constexpr std::string_view kEnSuLugar = "counting anew";
+    StoredRead leido = ReadStoredFile(ruta, engine::file_limits::kStatistics, kQue, kEnSuLugar);
     std::string error;
-    if (!texto)
-        Apartar(ruta, "unreadable");
-    else if (!Estadisticas::Leer(*texto, s.cuentas, error))
-        Apartar(ruta, error);
+    if (leido.bytes && !Estadisticas::Leer(*leido.bytes, s.cuentas, error)) {
+        s.cuentas = {};
+        SetDamagedFileAside(ruta, kQue, error, kEnSuLugar);
+    }
     return s.cuentas;
 }
 

@@ -276,6 +276,13 @@ std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes) 
     entries.reserve(std::min(length, bytes.size()));
     // Object id of each string record -> the entry that holds its text.
     std::unordered_map<std::int32_t, std::size_t> stringIds;
+    // Text held by the entries so far, references counted at full length.
+    std::size_t decoded = 0;
+    auto holds = [&decoded](const std::string& text) {
+        if (text.size() > kMaxDecodedBytes - decoded) return false;
+        decoded += text.size();
+        return true;
+    };
     while (entries.size() < length) {
         std::uint8_t type;
         if (!in.Byte(type)) return std::nullopt;
@@ -283,7 +290,7 @@ std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes) 
             case kObjectString: {
                 std::int32_t id;
                 std::string text;
-                if (!in.Int32(id) || !in.String(text)) return std::nullopt;
+                if (!in.Int32(id) || !in.String(text) || !holds(text)) return std::nullopt;
                 if (id == rootId || !stringIds.emplace(id, entries.size()).second) {
                     return std::nullopt;
                 }
@@ -294,7 +301,7 @@ std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes) 
                 std::int32_t id;
                 if (!in.Int32(id)) return std::nullopt;
                 auto found = stringIds.find(id);
-                if (found == stringIds.end()) return std::nullopt;
+                if (found == stringIds.end() || !holds(entries[found->second])) return std::nullopt;
                 entries.push_back(entries[found->second]);
                 break;
             }

@@ -27,6 +27,11 @@ inline constexpr std::string_view kLibraryName =
 // let a few bytes stand for them.
 inline constexpr std::size_t kMaxEntries = 1 << 16;
 
+// Nor does it ever hold this much text. References let a few bytes stand for
+// a copy of a long string, so a small file could otherwise expand to
+// gigabytes: a stream whose entries add up to more is damaged.
+inline constexpr std::size_t kMaxDecodedBytes = std::size_t{16} << 20;
+
 std::string WritePlayerData(const PlayerData& data);
 // The stored player when the root object is a class named "PlayerData" with
 // exactly the 32-bit integer members `aciertos` and `coins`, in either order.
@@ -36,7 +41,8 @@ std::optional<PlayerData> ReadPlayerData(std::string_view bytes);
 std::string WriteStringArray(const std::vector<std::string>& entries);
 // The entries when the root object is an array of strings. Besides string
 // records, an entry may be a reference to an earlier string (the same text
-// again) or a null, single or in a run; nulls read as empty strings.
+// again) or a null, single or in a run; nulls read as empty strings. The
+// entries together hold at most kMaxDecodedBytes.
 std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes);
 
 // Whether the bytes are a stream whose root is some other kind of object than

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Services.h"
 #include "game/storage/Nrbf.h"
 #include "game/storage/Player.h"
+#include "game/storage/StoredFile.h"
 
 namespace crossbar {
 
@@ -25,18 +27,19 @@ void SaveSystem::SavePlayer(Player& player) {
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer() {
-    engine::Files& files = engine::Services::FileSystem();
     const std::string path = PlayerPath();
-    if (!files.Exists(path)) {
+    constexpr std::string_view kWhat = "The player file";
+    constexpr std::string_view kInstead = "read as no stored player";
+    StoredRead read = ReadStoredFile(path, engine::file_limits::kPlayer, kWhat, kInstead);
+    if (read.missing) {
         engine::Log::Info("Save file not found in" + path);
         return std::nullopt;
     }
-    std::optional<std::string> bytes = files.Read(path);
-    if (!bytes) return std::nullopt;
-    std::optional<PlayerData> data = nrbf::ReadPlayerData(*bytes);
-    // Another kind of root is silently none; a damaged file is worth a line.
-    if (!data && !nrbf::HoldsOtherRootThanPlayer(*bytes))
-        engine::Log::Warning("The player file " + path + " is damaged; read as no stored player");
+    if (!read.bytes) return std::nullopt;
+    std::optional<PlayerData> data = nrbf::ReadPlayerData(*read.bytes);
+    // Another kind of root is silently none; a damaged file is set aside.
+    if (!data && !nrbf::HoldsOtherRootThanPlayer(*read.bytes))
+        SetDamagedFileAside(path, kWhat, "not a stored player", kInstead);
     return data;
 }
 
@@ -45,16 +48,16 @@ void SaveSystem::SaveAciertos(const std::vector<std::string>& lista, const std::
 }
 
 std::shared_ptr<std::vector<std::string>> SaveSystem::LoadAciertos(const std::string& extension) {
-    engine::Files& files = engine::Services::FileSystem();
     const std::string path = AciertosPath(extension);
     engine::Log::Info(path);
-    if (!files.Exists(path)) return nullptr;
-    std::optional<std::string> bytes = files.Read(path);
-    if (!bytes) return nullptr;
-    std::optional<std::vector<std::string>> lista = nrbf::ReadStringArray(*bytes);
+    constexpr std::string_view kWhat = "The progress file";
+    constexpr std::string_view kInstead = "read as no progress";
+    StoredRead read = ReadStoredFile(path, engine::file_limits::kProgress, kWhat, kInstead);
+    if (!read.bytes) return nullptr;
+    std::optional<std::vector<std::string>> lista = nrbf::ReadStringArray(*read.bytes);
     if (!lista) {
-        if (!nrbf::HoldsOtherRootThanStringArray(*bytes))
-            engine::Log::Warning("The progress file " + path + " is damaged; read as no progress");
+        if (!nrbf::HoldsOtherRootThanStringArray(*read.bytes))
+            SetDamagedFileAside(path, kWhat, "not a list of answers", kInstead);
         return nullptr;
     }
     return std::make_shared<std::vector<std::string>>(std::move(*lista));

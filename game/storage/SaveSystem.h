@@ -1,9 +1,11 @@
 #pragma once
 // Reads, writes and deletes the player file and the level progress files in
 // the data folder given by the installed engine::Files. A file that is missing,
-// damaged or holds something else loads as none; a damaged one (not a stream
-// of another root) is logged as a warning. Writes replace the file whole
-// and atomically, so a crash mid-save keeps the old file.
+// damaged or holds something else loads as none. A damaged one (not a stream
+// of another root), one larger than its kind can be, or one that fails to
+// read is moved aside to "<name>.corrupt-<n>" with a warning, so that the
+// next save cannot destroy what may still be recovered. Writes replace the
+// file whole and atomically, so a crash mid-save keeps the old file.
 #include <memory>
 #include <optional>
 #include <string>

@@ -25,8 +25,7 @@
 using namespace crossbar;
 
 TEST(Monkey, RandomPlayNeverBreaksTheGame) {
-    LocalizationManager::ResetStatics();
-    InicioController::Instance = nullptr;
+    crossbar::ResetStatics();
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("crossbar-monkey-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
@@ -90,7 +89,6 @@ TEST(Monkey, RandomPlayNeverBreaksTheGame) {
             EXPECT_GT(screensSeen[screen], 0) << screen;
         engine::Log::SetEchoToStderr(true);
     }
-    LocalizationManager::ResetStatics();
-    InicioController::Instance = nullptr;
+    crossbar::ResetStatics();
     std::filesystem::remove_all(folder);
 }

@@ -3,7 +3,10 @@
 
 #include <regex>
 
+#include "app/App.h"
 #include "app/Options.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Log.h"
 
 using namespace crossbar::app;
 
@@ -28,4 +31,27 @@ TEST(Options, HelpExplainsEveryOptionOfTheUsage) {
         EXPECT_NE(help.find("\n  " + it->str()), std::string::npos) << it->str();
     }
     EXPECT_GT(seen, 0);
+}
+
+TEST(LogCaptureOfARun, OnlyAScriptKeepsOneAndItIsBounded) {
+    // A window has no `log` to drain a capture: one would only grow.
+    crossbar::app::Options window;
+    EXPECT_EQ(crossbar::app::RunLogCapture(window), nullptr);
+    window.headless = true;
+    EXPECT_EQ(crossbar::app::RunLogCapture(window), nullptr);
+
+    crossbar::app::Options script;
+    script.script = "-";
+    auto capture = crossbar::app::RunLogCapture(script);
+    ASSERT_NE(capture, nullptr);
+    engine::Log::SetEchoToStderr(false);
+    const std::size_t kept = crossbar::app::ScriptDriver::kLogLines;
+    for (std::size_t k = 0; k <= kept; ++k)
+        engine::Log::Info("answer " + std::to_string(k));
+    engine::Log::SetEchoToStderr(true);
+    std::vector<engine::LogLine> lines = capture->Take();
+    EXPECT_LE(lines.size(), kept + 1);
+    EXPECT_EQ(lines.front().text,
+              "1000 older log lines were dropped (the log keeps the last 10000)");
+    EXPECT_EQ(lines.back().text, "answer " + std::to_string(kept));
 }

@@ -78,4 +78,60 @@ TEST(ScriptCommand, ReferencesReadIndexAndParents) {
         EXPECT_FALSE(ParseScriptRef(bad, error)) << bad;
 }
 
+TEST(ScriptCommand, EveryNumberIsBoundedSoEveryCommandAnswers) {
+    // Each limit, and one step past it. Past a limit the line is an error
+    // with the range, so a script knows what it may ask.
+    struct Case {
+        const char* line;
+        const char* error;  // null: accepted
+    };
+    const Case cases[] = {
+        {"frames 216000", nullptr},
+        {"frames 216001", "frames takes N from 0 to 216000"},
+        {"wait 3600", nullptr},
+        {"wait 3600.01", "wait takes S from 0 to 3600"},
+        {"wait 1e30", "wait takes S from 0 to 3600"},
+        {"wait-screen 1 3600", nullptr},
+        {"wait-screen 1 1e30", "wait-screen takes S from 0 to 3600"},
+        {"wait-screen 1 -1", "wait-screen takes S from 0 to 3600"},
+        {"pixel 10 100000", nullptr},
+        {"pixel -100000 10", nullptr},
+        {"pixel 10 3e9", "pixel takes X and Y from -100000 to 100000"},
+        {"pixel -100001 10", "pixel takes X and Y from -100000 to 100000"},
+        {"drag A.b 100000 -100000 216000", nullptr},
+        {"drag A.b 100001 0 1", "drag takes DX and DY from -100000 to 100000"},
+        {"drag A.b 0 -1e20 1", "drag takes DX and DY from -100000 to 100000"},
+        {"drag A.b 0 0 216001", "drag takes N from 1 to 216000"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto parsed = ParseScriptCommand(c.line, error);
+        EXPECT_EQ(parsed.has_value(), c.error == nullptr) << c.line << ": " << error;
+        if (c.error) {
+            EXPECT_EQ(error, c.error) << c.line;
+        }
+    }
+}
+
+TEST(ScriptCommand, EchoedBytesAreQuotedAsJsonStrings) {
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"jump\x01\x1b[2J", "unknown command \"jump\\u0001\\u001b[2J\""},
+        // A byte that is not UTF-8 becomes U+FFFD, as in the `ok` answers.
+        {"jump\xff", "unknown command \"jump\xEF\xBF\xBD\""},
+        {"get A.b\x7f",
+         "bad reference \"A.b\x7f\" (expected Class.member, Class.member[i], "
+         "with ^ for parents)"},
+        {std::string("screenshot a\0b", 14), "a file name cannot hold a NUL byte: \"a\\u0000b\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseScriptCommand(c.line, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -14,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/services/TempFolder.h"
 
 using namespace engine;
 using crossbar::app::ScriptDriver;
@@ -249,6 +256,79 @@ TEST_F(DriverTest, ScriptFilesStopAtTheFirstErrorStandardInputGoesOn) {
     std::ostringstream out2;
     EXPECT_EQ(driver.Run(in, out2, false), 0);
     EXPECT_EQ(out2.str(), "error unknown command \"bogus\"\nok\n");
+}
+
+TEST_F(DriverTest, ALineLongerThanTheLimitIsAnErrorAndItsRestIsSkipped) {
+    const std::size_t limit = ScriptDriver::kMaxLineBytes;
+    // At the limit a line is read as any other; one byte more and it is not.
+    std::string atLimit = "frames 1" + std::string(limit - 8, ' ');
+    std::string over = "frames 1" + std::string(limit - 7, ' ');
+    std::istringstream in(atLimit + "\n" + over + "\nscreen\n" + std::string(3 * limit, 'x') +
+                          "\nscreen");
+    std::ostringstream out;
+    EXPECT_EQ(driver.Run(in, out, false), 0);
+    const std::string tooLong = "error line longer than 1048576 bytes; the rest of it skipped\n";
+    EXPECT_EQ(out.str(), "ok\n" + tooLong + "ok 0\n" + tooLong + "ok 0\n");
+
+    std::istringstream file(over + "\nscreen\n");
+    std::ostringstream stopped;
+    EXPECT_EQ(driver.Run(file, stopped, true), 1);
+    EXPECT_EQ(stopped.str(), tooLong);
+}
+
+TEST_F(DriverTest, ErrorAnswersQuoteTheBytesTheyEcho) {
+    // One line of printable UTF-8 whatever the command held: control
+    // characters escaped, bytes that are not UTF-8 replaced.
+    EXPECT_EQ(Run("press Board.Press\x1b[2J \xff"),
+              "error no shown button bound to Board.Press\\u001b[2J \xEF\xBF\xBD");
+    EXPECT_EQ(Run("get A.b\x7f"),
+              "error bad reference \"A.b\\u007f\" (expected Class.member, Class.member[i], with "
+              "^ for parents)");
+}
+
+TEST(DriverScreenshot, WritesLikeTheSavesAndRefusesWhatIsNotARegularFile) {
+    Engine engine;
+    engine.RegisterScreen(
+        0, [](GameObject& canvas) { canvas.AddChild("blank")->AddComponent<Image>(); });
+    engine.Start(0);
+    ScriptDriver::Hooks hooks;
+    hooks.screenshot = [&engine](const std::string& path, int width, int height) {
+        return SaveScreenshot(engine, path, width, height);
+    };
+    ScriptDriver driver(engine, hooks);
+    TempFolder folder;
+    const std::string dir = folder.Path();
+    std::ofstream(dir + "/victim") << "keep me";
+    std::filesystem::create_symlink(dir + "/victim", dir + "/link.png");
+    ASSERT_EQ(::mkfifo((dir + "/fifo.png").c_str(), 0644), 0);
+
+    EXPECT_EQ(driver.Execute("screenshot " + dir + "/shot.png"), "ok");
+    EXPECT_EQ(driver.Execute("screenshot " + dir + "/shot.png"), "ok");
+    EXPECT_EQ(ReadWholeFile(dir + "/shot.png")->substr(1, 3), "PNG");
+    for (const char* name : {"/link.png", "/fifo.png"})
+        EXPECT_EQ(driver.Execute("screenshot " + dir + name),
+                  "error could not write \"" + dir + name + "\"");
+    EXPECT_EQ(ReadWholeFile(dir + "/victim"), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.png"));
+    EXPECT_EQ(driver.Execute("screenshot " + dir + std::string("/a\0b.png", 8))
+                  .rfind("error a file name cannot hold a NUL byte", 0),
+              0u);
+    // Nothing else was made: no temporary file left, nothing written through the link.
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"fifo.png", "link.png", "shot.png", "victim"}));
+}
+
+TEST(RefusedScript, AnswersEveryCommandWithTheReason) {
+    std::istringstream in("screen\n\nquit\nget A.b\n");
+    std::ostringstream out;
+    EXPECT_EQ(crossbar::app::RefuseScript(in, out, false, "the game is already open"), 1);
+    EXPECT_EQ(out.str(),
+              "error the game is already open\nerror the game is already open\n"
+              "error the game is already open\n");
+    std::istringstream file("screen\nscreen\n");
+    std::ostringstream stopped;
+    EXPECT_EQ(crossbar::app::RefuseScript(file, stopped, true, "busy"), 1);
+    EXPECT_EQ(stopped.str(), "error busy\n");
 }
 
 TEST(Options, BadOptionsAreRefused) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
+#include "tests/services/TempFolder.h"
 
 using namespace crossbar;
 
@@ -164,11 +167,18 @@ TEST_F(CatalogReading, FaultsAreLoggedWithTheirPlaceAndTheRestIsKept) {
 }
 
 TEST_F(CatalogReading, MissingFileIsOneFaultAndAnEmptyCatalog) {
-    for (std::string path :
-         {std::string("/nonexistent/catalog.json"), std::string(CROSSBAR_TEST_DIR)}) {
+    // A read error (the memory file gives one at its first byte) is a fault
+    // of the file like any other, never an exception out of the reader.
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/catalog.json", "No such file or directory"},
+        {CROSSBAR_TEST_DIR, "not a regular file"},
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const auto& [path, why] : cases) {
         CatalogLoad load = Catalog::Load(path);
         EXPECT_EQ(load.faults, 1);
-        EXPECT_EQ(Errors(), (std::vector<std::string>{path + ": cannot read the catalog file"}));
+        EXPECT_EQ(Errors(), (std::vector<std::string>{path + ": cannot read the catalog file (" +
+                                                      why + ")"}));
         for (std::string_view name : Data::ListNames())
             EXPECT_TRUE(load.data.List(name)->empty());
     }
@@ -291,7 +301,10 @@ TEST(LanguageFiles, StrictReadingNamesEachFault) {
          {"lang.json: items[0].vaule: unknown member"},
          1},
         {R"({"entries": []})", {"lang.json: expected an object with an array \"items\""}, 0},
-        {R"({"items": )", {"lang.json: not valid JSON"}, 0},
+        {R"({"items": )",
+         {"lang.json: not valid JSON: parse error at line 1, column 11: syntax error while "
+          "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+         0},
     };
     for (const Case& c : cases) {
         std::string path = dir + "/lang.json";
@@ -309,4 +322,50 @@ TEST(LanguageFiles, StrictReadingNamesEachFault) {
     CatalogCheck::ReadLanguageFile(dir + "/no-such-file.json", faults);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind("no-such-file.json: cannot read the language file", 0), 0u);
+    // A read error is a fault of the file, as in the game.
+    faults.clear();
+    CatalogCheck::ReadLanguageFile("/proc/self/mem", faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"mem: cannot read the language file "
+                                                "/proc/self/mem (Input/output error)"}));
+}
+
+TEST_F(CatalogReading, NestingDeeperThanACatalogIsAFaultOfTheFile) {
+    // 50,000 arrays deep inside a quiz's member: a 100 kB file.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    CatalogLoad load =
+        Catalog::Parse(R"({"logos1": [{"acierto": ".A", "img": )" + deep + "}]}", "catalog.json");
+    EXPECT_EQ(load.faults, 1);
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "catalog.json: not valid JSON: nested deeper than 32 arrays and objects"}));
+    EXPECT_TRUE(load.data.logos1.empty());
+
+    // The checker reads the language files the same way.
+    TempFolder dir;
+    std::ofstream(dir.Path() + "/lang.json")
+        << R"({"items": [{"key": "A", "value": )" + deep + "}]}";
+    std::vector<std::string> faults;
+    CatalogCheck::ReadLanguageFile(dir.Path() + "/lang.json", faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "lang.json: not valid JSON: nested deeper than 32 arrays and objects"}));
+}
+
+TEST_F(CatalogReading, ALevelLongerThanItsProgressFileCanHoldIsRefused) {
+    static_assert(kMaxQuizzesPerLevel == 65536);
+    auto quizzes = [](std::size_t n) {
+        std::string text = R"({"emojis": [)";
+        for (std::size_t k = 0; k < n; ++k)
+            text += k ? ",{}" : "{}";
+        return text + "]}";
+    };
+    CatalogLoad fits = Catalog::Parse(quizzes(kMaxQuizzesPerLevel), "catalog.json");
+    EXPECT_EQ(fits.faults, 0);
+    EXPECT_EQ(fits.data.emojis.size(), kMaxQuizzesPerLevel);
+    Errors();
+
+    CatalogLoad over = Catalog::Parse(quizzes(kMaxQuizzesPerLevel + 1), "catalog.json");
+    EXPECT_EQ(over.faults, 1);
+    EXPECT_TRUE(over.data.emojis.empty());
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"catalog.json: emojis: holds 65537 quizzes; a "
+                                                  "level holds at most 65536"}));
 }

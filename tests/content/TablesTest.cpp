@@ -119,6 +119,69 @@ TEST(Seccion, LookupsReturnTheTablesThemselves) {
     EXPECT_EQ(Seccion::GetAciertosLock(1)[6], 346);
 }
 
+TEST(Seccion, EverySectionsCountsThresholdsAndRow) {
+    struct Case {
+        std::int32_t seccion;
+        std::vector<std::int32_t> counts, thresholds;
+        const char *preference, *scores;
+        std::size_t label;
+    };
+    const Case cases[] = {
+        {1,
+         {28, 28, 28, 28, 28, 30, 28, 26, 28},
+         {0, 37, 72, 117, 186, 235, 346, 405, 500},
+         "secLogos",
+         "logosScore",
+         0},
+        {2,
+         {27, 30, 30, 30, 30, 30, 26, 30},
+         {15, 52, 99, 149, 211, 261, 372, 432},
+         "secJug",
+         "jugadoresScore",
+         1},
+        {3, {10, 10}, {29, 137}, "secPreg", "preguntasScore", 2},
+        {4,
+         {15, 11, 30, 11, 30, 11},
+         {89, 301, 311, 330, 477, 525},
+         "secSele",
+         "seleccionesScore",
+         3},
+        {5, {27, 27}, {166, 286}, "secMix", "mixScore", 4},
+        {6, {28}, {462}, "secEquipos", "equiposScore", 5},
+    };
+    ASSERT_EQ(Seccion::Tabla().size(), 6u);
+    Seccion seccion;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Seccion::GetAciertos(c.seccion), c.counts) << c.seccion;
+        EXPECT_EQ(Seccion::GetAciertosLock(c.seccion), c.thresholds) << c.seccion;
+        const SeccionRow* row = Seccion::Fila(c.seccion);
+        ASSERT_TRUE(row) << c.seccion;
+        EXPECT_EQ(row->seccion, c.seccion);
+        EXPECT_STREQ(row->preferencia, c.preference);
+        EXPECT_EQ(row->puntuacion, c.scores);
+        EXPECT_EQ(row->etiqueta, c.label);
+        EXPECT_EQ(&seccion.GetSubtitulos(c.seccion), &(seccion.*row->subtitulos));
+    }
+    EXPECT_EQ(&seccion.GetSubtitulos(2), &seccion.subtitulosJugadores);
+    EXPECT_EQ(&seccion.GetSubtitulos(5), &seccion.subtitulosMix);
+    for (std::int32_t s : {0, 7, -1}) {
+        EXPECT_EQ(Seccion::Fila(s), nullptr) << s;
+        EXPECT_TRUE(seccion.GetSubtitulos(s).empty()) << s;
+    }
+}
+
+TEST(LevelTable, TheResetDeletesTheSectionFilesInTheOrderTheLevelsOpen) {
+    const std::vector<std::string_view> order{
+        "Logos1.kvd",     "Jugadores1.kvd",  "Preguntas1.kvd",   "Logos2.kvd",
+        "Jugadores2.kvd", "Logos3.kvd",      "Selecciones1.kvd", "Jugadores3.kvd",
+        "Logos4.kvd",     "Preguntas2.kvd",  "Jugadores4.kvd",   "Managers.kvd",
+        "Logos5.kvd",     "Jugadores5.kvd",  "Logos6.kvd",       "Jugadores6.kvd",
+        "Mix1.kvd",       "Jugadores7.kvd",  "Logos7.kvd",       "Jugadores8.kvd",
+        "Logos8.kvd",     "Jugadores9.kvd",  "Logos9.kvd",       "Jugadores10.kvd",
+        "Equipos1.kvd",   "CopaAmerica.kvd", "Logos10.kvd",      "Jugadores11.kvd"};
+    EXPECT_EQ(LevelTable::ArchivosEnOrdenDeApertura(), order);
+}
+
 TEST(Seccion, OtherSectionNumbersGiveEmptyLists) {
     Seccion seccion;
     seccion.imagenesLogos.push_back(engine::PictureLibrary::Get("level-logos1"));

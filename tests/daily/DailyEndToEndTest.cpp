@@ -351,7 +351,8 @@ TEST_F(Played, StatisticsCountAScriptedGameExactlyAndSurviveARestart) {
         QuizBot bot(*game);
         bot.ToMenu();
         const std::string log = bot.Must("log");
-        EXPECT_NE(log.find("warning: The statistics " + file.string() + " cannot be read"),
+        // Set aside like every stored file of the game's.
+        EXPECT_NE(log.find("warning: The statistics " + file.string() + " is damaged ("),
                   std::string::npos)
             << log;
         EXPECT_EQ(Load(data / "estadisticas.json.corrupt-1"), "{\"correctas\": 3, \"incorrectas\"");

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/RegisterStatics.h"
 #include "game/content/Data.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
@@ -66,12 +67,7 @@ protected:
     static constexpr int kBoot = 9;
 
     void SetUp() override {
-        crossbar::SeccionesManager::ResetStatics();
-        crossbar::NivelController::ResetStatics();
-        crossbar::LocalizationManager::ResetStatics();
-        crossbar::GameManager::acertado = false;
-        crossbar::GameManager::nBotonNivel = 0;
-        crossbar::GameManager::extension.clear();
+        crossbar::ResetStatics();
         engine::Services::Install(&files);
         engine::Services::Install(&prefs);
         engine::Services::Install(&review);
@@ -94,8 +90,7 @@ protected:
     }
 
     void TearDown() override {
-        crossbar::SeccionesManager::ResetStatics();
-        crossbar::NivelController::ResetStatics();
+        crossbar::ResetStatics();
         engine::Services::Clear();
     }
 

@@ -130,6 +130,48 @@ TEST_F(MenuTest, LocksOpenAtTheirTotal) {
     }
 }
 
+TEST_F(MenuTest, EveryLevelOpensAtItsOwnThreshold) {
+    // The total that opens each level, in section and level order. A first
+    // level opens with its section's cover; a later one with its page.
+    struct Level {
+        int seccion, nivel, threshold;
+    };
+    const Level levels[] = {
+        {1, 1, 0},   {1, 2, 37},  {1, 3, 72},  {1, 4, 117}, {1, 5, 186}, {1, 6, 235}, {1, 7, 346},
+        {1, 8, 405}, {1, 9, 500}, {2, 1, 15},  {2, 2, 52},  {2, 3, 99},  {2, 4, 149}, {2, 5, 211},
+        {2, 6, 261}, {2, 7, 372}, {2, 8, 432}, {3, 1, 29},  {3, 2, 137}, {4, 1, 89},  {4, 2, 301},
+        {4, 3, 311}, {4, 4, 330}, {4, 5, 477}, {4, 6, 525}, {5, 1, 166}, {5, 2, 286}, {6, 1, 462},
+    };
+    for (const Level& l : levels) {
+        for (int total : {l.threshold - 1, l.threshold}) {
+            if (total < 0) continue;
+            const bool open = total >= l.threshold;
+            SCOPED_TRACE("section " + std::to_string(l.seccion) + " level " +
+                         std::to_string(l.nivel) + " at " + std::to_string(total));
+            SaveLevel("Logos2.kvd", Entries(total, total));
+            OpenMenu();
+            ASSERT_EQ(Value("get SeccionesManager.scoreTotal"), total);
+            const std::string page = std::to_string(l.nivel - 1);
+            if (l.nivel == 1 && l.seccion > 1) {
+                EXPECT_EQ(Value("get SeccionesManager.PanelesLock[" +
+                                std::to_string(l.seccion - 2) + "]")["shown"],
+                          !open);
+            }
+            sm->CargarSeccion(l.seccion);
+            EXPECT_EQ(Text(Value("get SeccionesManager.textosUnlock[" + page + "]")),
+                      std::to_string(l.threshold));
+            if (l.nivel > 1) {
+                EXPECT_EQ(
+                    Value("get SeccionesManager.ImagenesDeLaSeccion[" + page + "]")["interactable"],
+                    open);
+                EXPECT_EQ(Value("images SeccionesManager.ImagenesDeLaSeccion[" + page + "]")
+                              .at(1)["shown"],
+                          !open);
+            }
+        }
+    }
+}
+
 TEST_F(MenuTest, ASectionOpensWithItsPagesTitleAndFirstLevel) {
     // 29 in all: section 3 is open.
     SaveLevel("Logos1.kvd", Entries(28, 28));
@@ -164,9 +206,16 @@ TEST_F(MenuTest, ASectionOpensWithItsPagesTitleAndFirstLevel) {
     EXPECT_EQ(Value("images SeccionesManager.puntSeccion").at(0)["color"], "#FFFFFFFF");
     EXPECT_EQ(Text(Value("get SeccionesManager.titSeccion")),
               Text(Value("get SeccionesManager.txtNombresSeccion[2]")) + " 1");
-    // A page past the section's levels reads as nothing solved.
-    EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(5), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "section 3 has no level page 5"));
+    // A page past the section's levels reads as nothing solved, from the
+    // first page past them on.
+    EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(1), 0);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "section 3 has no level page 1"));
+    for (int page : {2, 5, -1}) {
+        EXPECT_EQ(SeccionesManager::GetAciertosNivelEspecifico(page), 0) << page;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "section 3 has no level page " + std::to_string(page)))
+            << page;
+    }
 }
 
 TEST_F(MenuTest, TwoSectionsCompleteShareOnePanelWhoseBonusIsCappedOnce) {
@@ -192,6 +241,26 @@ TEST_F(MenuTest, TwoSectionsCompleteShareOnePanelWhoseBonusIsCappedOnce) {
     EXPECT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], false);
 }
 
+TEST_F(MenuTest, TheCompletionBonusIsFourCoinsUpToTheMost) {
+    struct Case {
+        int coins, after;
+    } cases[] = {{0, 4}, {3, 7}, {11, 15}, {12, 15}, {15, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        prefs.SetInt(PrefKeys::jugador2020, 2);
+        prefs.SetInt(PrefKeys::secPreg, 0);
+        SavePlayer(0, c.coins);
+        SaveLevel("Preguntas1.kvd", Entries(10, 10));
+        SaveLevel("Preguntas2.kvd", Entries(10, 10));
+        OpenMenu();
+        ASSERT_EQ(Value("get SeccionesManager.pSeccionCompleta")["shown"], true);
+        ASSERT_EQ(Run("press SeccionesManager.SeccionCompletada"), "ok");
+        EXPECT_EQ(crossbar::SaveSystem::LoadPlayer()->coins, c.after);
+        EXPECT_EQ(Value("get SeccionesManager.jugador")["coins"], c.after);
+        EXPECT_EQ(Text(Value("get SeccionesManager.txtPistas")), std::to_string(c.after) + "/15");
+    }
+}
+
 TEST_F(MenuTest, AReturningPlayerIsNeverOfferedTheCompletionPanel) {
     prefs.SetInt(PrefKeys::jugador2020, 1);
     SaveLevel("Equipos1.kvd", Entries(28, 28));
@@ -209,7 +278,7 @@ TEST_F(MenuTest, ChoosingALevelHandsItsListsOn) {
     ASSERT_EQ(Run("press SeccionesManager.CargarSeccion 4"), "ok");
     sm->CargarNivel(3);
     EXPECT_EQ(crossbar::NivelController::elemento, &data->logos7);
-    EXPECT_EQ(crossbar::NivelController::nomCargarDatos, sm->selecciones3);
+    EXPECT_EQ(crossbar::NivelController::nomCargarDatos, *sm->ProgressField("selecciones3"));
     EXPECT_EQ(crossbar::GameManager::extension, "Logos7.kvd");
     EXPECT_EQ(SeccionesManager::puntosSeccionElegida, "0/15");
     ASSERT_EQ(Run("wait-screen 2"), "ok");

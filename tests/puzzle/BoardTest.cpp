@@ -13,7 +13,8 @@ struct BoardCase {
     int row1, row2;  // shown slots; row2 -1 when row 2 is hidden
     float side;      // slot side; 0 keeps the authored size
     int pool;
-    float poolCell;  // 0 keeps the authored size
+    float poolCell;       // 0 keeps the authored size
+    const char* checked;  // what the letters must spell: the answer without its row break
 };
 
 class BoardTest : public PuzzleTest, public ::testing::WithParamInterface<BoardCase> {};
@@ -65,34 +66,32 @@ TEST_P(BoardTest, RowsSlotsAndPool) {
     for (const auto& [letter, missing] : need)
         EXPECT_LE(missing, 0) << letter;
     EXPECT_EQ(Get("GameManager.botonesCompletos"), 0);
+
+    EXPECT_EQ(Get("GameManager.elementoComprobar"), c.checked);
+    EXPECT_EQ(Get("GameManager.acierto"), c.checked);
+    Type(c.checked);
+    EXPECT_EQ(Typed(), c.checked);
+    EXPECT_TRUE(Logged("Correcto"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BoardTest,
-    ::testing::Values(BoardCase{"Six", ".ARSENA", 6, -1, 100, 10, 125},
-                      BoardCase{"Eleven", ".ABCDEFGHIJK", 11, -1, 63, 15, 125},
-                      BoardCase{"Twelve", ".ABCDEFGHIJKL", 12, -1, 57, 21, 0},
-                      BoardCase{"FiveAndEight", ".ABCDE_FGHIJKLM", 5, 8, 91, 21, 0},
-                      BoardCase{"ThirteenAndSix", ".ABCDEFGHIJKLM_NOPQRS", 13, 6, 0, 28, 0},
-                      BoardCase{"LeadingUnderscore", "._ABCD", 5, -1, 100, 10, 125},
-                      BoardCase{"SecondUnderscoreStays", ".AB_C_D", 2, 3, 100, 10, 125}),
+    ::testing::Values(
+        BoardCase{"Six", ".ARSENA", 6, -1, 100, 10, 125, "ARSENA"},
+        BoardCase{"Seven", ".ARSENAL", 7, -1, 100, 15, 125, "ARSENAL"},
+        BoardCase{"Eight", ".ABCDEFGH", 8, -1, 91, 15, 125, "ABCDEFGH"},
+        BoardCase{"Ten", ".ABCDEFGHIJ", 10, -1, 71, 15, 125, "ABCDEFGHIJ"},
+        BoardCase{"Eleven", ".ABCDEFGHIJK", 11, -1, 63, 15, 125, "ABCDEFGHIJK"},
+        BoardCase{"Twelve", ".ABCDEFGHIJKL", 12, -1, 57, 21, 0, "ABCDEFGHIJKL"},
+        BoardCase{"FiveAndEight", ".ABCDE_FGHIJKLM", 5, 8, 91, 21, 0, "ABCDEFGHIJKLM"},
+        BoardCase{"Seventeen", ".ABCDEFGHI_JKLMNOPQ", 9, 8, 80, 21, 0, "ABCDEFGHIJKLMNOPQ"},
+        BoardCase{"Eighteen", ".ABCDEFGHI_JKLMNOPQR", 9, 9, 80, 28, 0, "ABCDEFGHIJKLMNOPQR"},
+        BoardCase{"TwoRows", ".REAL_MADRID", 4, 6, 100, 15, 125, "REALMADRID"},
+        BoardCase{"ThirteenAndSix", ".ABCDEFGHIJKLM_NOPQRS", 13, 6, 0, 28, 0,
+                  "ABCDEFGHIJKLMNOPQRS"},
+        BoardCase{"LeadingUnderscore", "._ABCD", 5, -1, 100, 10, 125, "_ABCD"},
+        BoardCase{"SecondUnderscoreStays", ".AB_C_D", 2, 3, 100, 10, 125, "ABC_D"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PuzzleTest, TwoRowsCheckWithoutTheSeparator) {
-    Open({".REAL_MADRID"});
-    EXPECT_EQ(Get("GameManager.elementoComprobar"), "REALMADRID");
-    EXPECT_EQ(Get("GameManager.acierto"), "REALMADRID");
-    Type("REALMADRID");
-    EXPECT_EQ(Text(Row(2)[0]), "M");
-    EXPECT_TRUE(Logged("Correcto"));
-}
-
-TEST_F(PuzzleTest, LeadingUnderscoreIsALetter) {
-    Open({"._AB"});
-    EXPECT_EQ(Get("GameManager.elementoComprobar"), "_AB");
-    Type("_AB");
-    EXPECT_TRUE(Logged("Correcto"));
-}
 
 TEST_F(PuzzleTest, AnAnswerLongerThanThePoolIsLoggedNotHung) {
     Open({".ABCDEFGHIJKLMNOPQ_RSTUVWXYZABCDEFGHIJK"});
@@ -102,28 +101,32 @@ TEST_F(PuzzleTest, AnAnswerLongerThanThePoolIsLoggedNotHung) {
     EXPECT_EQ(Run("screen"), "ok 3");
 }
 
-// The clue by kind: the question panel, the main picture slot and the panels.
-TEST_F(PuzzleTest, QuestionQuizShowsTheLocalizedQuestion) {
+// The clue by kind: the question panel and the main picture slot.
+TEST_F(PuzzleTest, TheQuizKindDecidesTheQuestionPanelAndTheMainPicture) {
     language->localizedText["Q_WC2010"] = "Who won the 2010 World Cup?";
-    level = {MakeQuiz(".ESPANA", "grey_panel", "Q_WC2010")};
-    OpenLevel(0);
-    EXPECT_EQ(Get("GameManager.txtPregunta")["text"], "Who won the 2010 World Cup?");
-    EXPECT_TRUE(Get("GameManager.txtPregunta^")["shown"]);
-    EXPECT_EQ(Get("GameManager.imgParaAcertar")["picture"], "grey_panel");
-}
-
-TEST_F(PuzzleTest, PlainQuizLeavesTheQuestionPanelHidden) {
-    level = {MakeQuiz(".ARSENAL", "crest-arsenal")};
-    OpenLevel(0);
-    EXPECT_FALSE(Get("GameManager.txtPregunta^")["shown"]);
-    EXPECT_EQ(Get("GameManager.imgParaAcertar")["picture"], "crest-arsenal");
-}
-
-TEST_F(PuzzleTest, PanelKindsKeepTheAuthoredPicture) {
-    level = {MakeQuiz(".MESSI", "Transfers", "Q_IGNORED")};
-    OpenLevel(0);
-    EXPECT_EQ(Get("GameManager.imgParaAcertar")["picture"], "emoji-26bd");
-    EXPECT_FALSE(Get("GameManager.txtPregunta^")["shown"]);
+    struct Case {
+        const char* kind;
+        const char* img;
+        const char* pregunta;
+        bool question;        // the question panel shows
+        const char* picture;  // the main picture slot
+    };
+    const Case cases[] = {
+        {"a question", "grey_panel", "Q_WC2010", true, "grey_panel"},
+        {"a plain crest", "crest-arsenal", "", false, "crest-arsenal"},
+        // A panel kind draws its clue on its panel and keeps the slot's own picture.
+        {"a transfer panel", "Transfers", "Q_IGNORED", false, "emoji-26bd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        level = {MakeQuiz(".ESPANA", c.img, c.pregunta)};
+        OpenLevel(0);
+        EXPECT_EQ(Get("GameManager.txtPregunta^")["shown"], c.question);
+        if (c.question) {
+            EXPECT_EQ(Get("GameManager.txtPregunta")["text"], "Who won the 2010 World Cup?");
+        }
+        EXPECT_EQ(Get("GameManager.imgParaAcertar")["picture"], c.picture);
+    }
 }
 
 TEST_F(PuzzleTest, FillerLettersAreCapitals) {

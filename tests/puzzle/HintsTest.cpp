@@ -217,13 +217,64 @@ TEST_F(PuzzleTest, FullCoinsDisableTheCoinButtonFromTheStart) {
     EXPECT_EQ(Get("GameManager.botonMas")["scale"], nlohmann::json::array({1.0, 1.0}));
 }
 
-TEST_F(PuzzleTest, PlusButtonPulsesWhenAnAdvertIsOffered) {
-    crossbar::LocalizationManager::botonMas = true;
-    Open({".PARIS"}, 0, 7);
-    Run("wait 1");
-    EXPECT_GT(Gm().botonMas->gameObject().localScale.x, 1.1f);
-    Run("wait 2.1");
-    EXPECT_NEAR(Gm().botonMas->gameObject().localScale.x, 1.0f, 1e-3f);
+TEST_F(PuzzleTest, PlusButtonPulsesWhileCoinsCanBeEarned) {
+    // Only full coins make the coin button unusable.
+    struct Case {
+        int coins;
+        bool offer, pulses;
+    } cases[] = {{0, true, true},   {13, true, true},   {14, true, true},
+                 {15, true, false}, {14, false, false}, {7, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + (c.offer ? " offered" : " not offered"));
+        crossbar::LocalizationManager::botonMas = c.offer;
+        Open({".PARIS"}, 0, c.coins);
+        EXPECT_EQ(Gm().btnPistas->interactable, c.coins < 15);
+        Run("wait 1");
+        const float grown = Gm().botonMas->gameObject().localScale.x;
+        if (c.pulses) {
+            EXPECT_GT(grown, 1.1f);
+        } else {
+            EXPECT_FLOAT_EQ(grown, 1.0f);
+        }
+        Run("wait 2.1");
+        EXPECT_NEAR(Gm().botonMas->gameObject().localScale.x, 1.0f, 1e-3f);
+    }
+}
+
+TEST_F(PuzzleTest, EachHintWorksFromExactlyItsPrice) {
+    // Called directly: below its price a hint's button takes no press, so
+    // only its own guard stands between the player and a debt.
+    struct Case {
+        const char* hint;
+        int price;
+        void (GameManager::*use)();
+        int filled;  // slots the hint fills on .PARIS
+    };
+    const Case cases[] = {
+        {"show a letter", 2, &GameManager::MostrarLetra, 1},
+        {"solve", 5, &GameManager::Resolver, 5},
+    };
+    for (const Case& c : cases) {
+        for (int coins : {c.price - 1, c.price}) {
+            SCOPED_TRACE(std::string(c.hint) + " with " + std::to_string(coins));
+            Open({".PARIS"}, 0, coins);
+            (Gm().*c.use)();
+            const bool paid = coins >= c.price;
+            EXPECT_EQ(player->coins, paid ? coins - c.price : coins);
+            EXPECT_EQ(Get("GameManager.botonesCompletos"), paid ? c.filled : 0);
+            EXPECT_EQ(SaveSystem::LoadPlayer().has_value(), paid);
+            files.Contents().clear();
+        }
+    }
+    // Removing a letter costs one coin, and nothing at none.
+    for (int coins : {0, 1}) {
+        SCOPED_TRACE("remove a letter with " + std::to_string(coins));
+        Open({".PARIS"}, 0, coins);
+        SetPool(Gm(), {"P", "A", "R", "I", "S", "X", "", "", "", ""});
+        Gm().QuitarLetra();
+        EXPECT_EQ(player->coins, 0);
+        EXPECT_EQ(Text(Gm().btnAleatorias[5]), coins == 1 ? "" : "X");
+    }
 }
 
 }  // namespace

@@ -28,6 +28,18 @@ TEST_F(PuzzleTest, TypedLettersInAnyCaseSpellTheAnswerLikeTaps) {
     }
 }
 
+namespace {
+
+// Puts these letters on the pool's first buttons, so that no draw decides
+// what a key finds there.
+void SetPool(GameManager& gm, const std::vector<std::string>& letters) {
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        gm.btnAleatorias[k]->gameObject().GetComponentInChildren<engine::Label>(true)->text =
+            letters[k];
+}
+
+}  // namespace
+
 TEST_F(PuzzleTest, AccentedLettersTypedTakeThePlainLetterOfTheBoard) {
     struct Case {
         const char* answer;
@@ -63,15 +75,23 @@ TEST_F(PuzzleTest, LettersOfTheirOwnNeverStandForThePlainOnes) {
 TEST_F(PuzzleTest, AKeyMatchesOnlyItsOwnLetter) {
     Open({".ESPAÑA"});
     GameManager& gm = Gm();
-    // A plain N is not an Ñ: it takes an N of the pool if there is one, else nothing.
-    bool plainN = false;
-    for (auto* b : gm.btnAleatorias)
-        plainN = plainN || (b->gameObject().ActiveSelf() && Text(b) == "N");
+    ASSERT_EQ(Get("GameManager.numDinamicoLetrasAleatorias"), 10);
+    // A plain N is not an Ñ: it takes the pool's N, and the Ñ stays.
+    SetPool(gm, {"E", "S", "P", "A", "Ñ", "A", "N", "X", "X", "X"});
     ASSERT_EQ(Run("key n"), "ok");
-    EXPECT_EQ(Typed(), plainN ? "N" : "");
-    if (plainN) {
-        ASSERT_EQ(Run("key backspace"), "ok");
-    }
+    EXPECT_EQ(Typed(), "N");
+    EXPECT_EQ(Text(gm.btnAleatorias[6]), "");
+    EXPECT_EQ(Text(gm.btnAleatorias[4]), "Ñ");
+    ASSERT_EQ(Run("key backspace"), "ok");
+    EXPECT_EQ(Typed(), "");
+    // Without an N in the pool the key does nothing; ñ takes the Ñ.
+    SetPool(gm, {"E", "S", "P", "A", "Ñ", "A", "X", "X", "X", "X"});
+    ASSERT_EQ(Run("key n"), "ok");
+    EXPECT_EQ(Typed(), "");
+    ASSERT_EQ(Run("key ñ"), "ok");
+    EXPECT_EQ(Typed(), "Ñ");
+    EXPECT_EQ(Text(gm.btnAleatorias[4]), "");
+    ASSERT_EQ(Run("key backspace"), "ok");
     // Letters the pool does not hold, and keys that are no letter, do nothing.
     engine::Audio::ClearHistory();
     for (const char* key : {"ß", "7", "?"})
@@ -79,11 +99,9 @@ TEST_F(PuzzleTest, AKeyMatchesOnlyItsOwnLetter) {
     EXPECT_EQ(Typed(), "");
     EXPECT_EQ(engine::Audio::PlayCount("click"), 0);
     // A key takes the first pool button holding its letter.
-    std::size_t first = 0;
-    while (Text(gm.btnAleatorias[first]) != "A")
-        ++first;
     ASSERT_EQ(Run("key a"), "ok");
-    EXPECT_EQ(Text(gm.btnAleatorias[first]), "");
+    EXPECT_EQ(Text(gm.btnAleatorias[3]), "");
+    EXPECT_EQ(Text(gm.btnAleatorias[5]), "A");
     EXPECT_EQ(Text(Row(1)[0]), "A");
 }
 
@@ -108,18 +126,49 @@ TEST_F(PuzzleTest, BackspaceTakesBackTheLetterPlacedLast) {
 
 TEST_F(PuzzleTest, BackspaceLeavesLettersLockedByAHint) {
     Open({".ABCD"}, 0, 7);
+    GameManager& gm = Gm();
+    SetPool(gm, {"A", "B", "C", "D", "X", "X", "X", "X", "X", "X"});
+    gm.PistaDos();
     ASSERT_EQ(Run("press GameManager.MostrarLetra"), "ok");
-    std::string locked = Typed();
-    ASSERT_EQ(engine::DecodeUtf8(locked).size(), 1u);
+    // The hint's slot, wherever its draw put it.
+    int lockedSlot = -1;
+    for (int k = 0; k < 4; ++k)
+        if (!Text(Row(1)[k]).empty()) lockedSlot = k;
+    ASSERT_GE(lockedSlot, 0);
+    const std::string locked = Text(Row(1)[lockedSlot]);
+    ASSERT_EQ(locked, std::string(1, "ABCD"[lockedSlot]));
     ASSERT_EQ(Run("key backspace"), "ok");
     EXPECT_EQ(Typed(), locked);
-    // A wrong full answer can be taken back letter by letter, down to the lock.
-    for (const char* letter : {"D", "C", "B", "A"})
-        Run(std::string("key ") + letter);
-    EXPECT_TRUE(Logged("Incorrecto") || Logged("Correcto"));
+
+    // The other letters typed backwards fill the free slots in order: wrong.
+    std::string wrong = "____";
+    wrong[lockedSlot] = locked[0];
+    std::string backwards;
+    for (char letter : std::string("DCBA"))
+        if (letter != locked[0]) backwards += letter;
+    for (std::size_t k = 0, slot = 0; k < backwards.size(); ++k, ++slot) {
+        if (static_cast<int>(slot) == lockedSlot) ++slot;
+        wrong[slot] = backwards[k];
+        ASSERT_EQ(Run(std::string("key ") + backwards[k]), "ok");
+    }
+    EXPECT_EQ(Typed(), wrong);
+    EXPECT_TRUE(Logged("Incorrecto"));
+    EXPECT_FALSE(Logged("Correcto"));
+
+    // Taken back letter by letter, down to the lock and no further.
     for (int k = 0; k < 4; ++k)
-        Run("key backspace");
+        ASSERT_EQ(Run("key backspace"), "ok");
     EXPECT_EQ(Typed(), locked);
+    EXPECT_EQ(Get("GameManager.botonesCompletos"), 1);
+    // Every letter is back in the pool, and the right ones now spell the answer.
+    log.Clear();
+    for (char letter : std::string("ABCD")) {
+        if (letter != locked[0]) {
+            ASSERT_EQ(Run(std::string("key ") + letter), "ok");
+        }
+    }
+    EXPECT_EQ(Typed(), "ABCD");
+    EXPECT_TRUE(Logged("Correcto"));
 }
 
 TEST_F(PuzzleTest, KeysDoNothingWhileAPanelCoversTheBoard) {

@@ -23,6 +23,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/RegisterStatics.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Quiz.h"
 #include "game/localization/LocalizationManager.h"
@@ -57,9 +58,7 @@ protected:
         settings.rewardedAdUnitId = "rewarded-test";
         // The hint tutorial is seen; tests of it clear this.
         prefs.SetInt(crossbar::PrefKeys::tutPistas, 1);
-        crossbar::LocalizationManager::ResetStatics();
-        crossbar::Bonificado::rewardAdReady = false;
-        crossbar::Bonificado::DropAdvertsInFlight();
+        crossbar::ResetStatics();
         engine::Random::Seed(7);
         engine::Time::Reset();
         engine::Audio::ClearHistory();
@@ -75,17 +74,7 @@ protected:
     }
 
     void TearDown() override {
-        crossbar::SeccionesManager::jugador = nullptr;
-        crossbar::SeccionesManager::puntosSeccionElegida.clear();
-        crossbar::NivelController::elemento = nullptr;
-        crossbar::NivelController::nomCargarDatos = nullptr;
-        crossbar::NivelController::gameElegido = nullptr;
-        GameManager::acertado = false;
-        GameManager::nBotonNivel = 0;
-        GameManager::extension.clear();
-        crossbar::LocalizationManager::ResetStatics();
-        crossbar::Bonificado::rewardAdReady = false;
-        crossbar::Bonificado::DropAdvertsInFlight();
+        crossbar::ResetStatics();
         engine::Services::Clear();
     }
 

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -20,6 +22,7 @@
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
 #include "tests/reliability/SavedFiles.h"
+#include "tests/reliability/WriteWatch.h"
 #include "tests/services/TempFolder.h"
 
 namespace {
@@ -120,6 +123,9 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
     std::mt19937 rng(static_cast<unsigned>(EnvInt("CROSSBAR_SEED", 20261223)));
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int leftTemporary = 0, landedAfterASave = 0, startsOver = 0;
+    // Every other kill waits for the save to begin writing and lands then;
+    // the rest land at a random moment after the command.
+    int timed = 0, timedOnAWrite = 0, timedMidWrite = 0;
 
     for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
@@ -197,13 +203,27 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
             SavedFiles before = SavedFiles::Read(data);
             if (last) {
                 inFlight = save;
-                game.Send(save);
-                ::usleep(static_cast<useconds_t>(pick(0, 4000)));
+                const bool onTheWrite = kill % 2 == 1;
+                bool wrote = false;
+                if (onTheWrite) {
+                    WriteWatch watch(data);
+                    ASSERT_TRUE(watch.Watching());
+                    game.Send(save);
+                    // A save begins within milliseconds; some commands save nothing.
+                    wrote = watch.AwaitWrite(std::chrono::milliseconds(300));
+                } else {
+                    game.Send(save);
+                    ::usleep(static_cast<useconds_t>(pick(0, 4000)));
+                }
                 game.Kill();
                 SavedFiles after = SavedFiles::Read(data);
                 ExpectBeforeOrAfter(before, after, save);
-                leftTemporary += after.temporary.size() > before.temporary.size();
+                const bool midWrite = after.temporary.size() > before.temporary.size();
+                leftTemporary += midWrite;
                 landedAfterASave += after.bytes != before.bytes;
+                timed += onTheWrite;
+                timedOnAWrite += wrote;
+                timedMidWrite += wrote && midWrite;
                 break;
             }
             bot.May(save);
@@ -218,6 +238,14 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
     }
     std::cout << "[ figures  ] " << kills << " kills: " << landedAfterASave
               << " after the save had replaced a file, " << leftTemporary
-              << " while writing one (a temporary file left); the levels began again " << startsOver
+              << " while writing one (a temporary file left); " << timed
+              << " timed to the first write, of which " << timedOnAWrite << " saw one begin and "
+              << timedMidWrite << " landed in it; the levels began again " << startsOver
               << " times\n";
+    // A run whose kills never land inside a write proves nothing about one.
+    // Most commands save something, and a save takes a flush to disk, so a
+    // kill sent when the write begins lands inside it most of the time.
+    EXPECT_GE(timedOnAWrite, timed / 2) << "most timed kills should see their save begin";
+    EXPECT_GE(timedMidWrite, timedOnAWrite / 4) << "kills sent as a write began landed after it";
+    EXPECT_GE(timedMidWrite, std::max(1, kills / 20));
 }

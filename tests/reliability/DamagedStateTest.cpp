@@ -7,6 +7,8 @@
 // was (damaged preferences and statistics are kept aside, never thrown away).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -81,11 +83,46 @@ std::string Header() {
            LittleEndian(0);
 }
 
+// Whether the damaged file still reads: then it too must stay as it was.
+bool StillReadableName(Target t, const std::string& damage) {
+    return damage == "extreme_numbers" && (t == Target::Player || t == Target::Progress);
+}
+
+// How a damage is laid down in the file's place.
+enum class Lay {
+    Bytes,   // the bytes made
+    Sparse,  // 8 GB that take no room on disk
+    Fifo,    // a FIFO, which would hold a plain open() for ever
+};
+
 // One kind of damage, made from the good bytes of the file.
 struct Damage {
     const char* name;
     std::string (*make)(Target, const std::string& good);
+    Lay lay = Lay::Bytes;
 };
+
+std::string LengthPrefixed(std::size_t length) {
+    std::string prefix;
+    for (std::size_t n = length;; n >>= 7) {
+        prefix += static_cast<char>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0));
+        if (n < 0x80) break;
+    }
+    return prefix;
+}
+
+std::string DeepJson(Target t) {
+    // 50,000 arrays deep inside a member: 100 kB.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    switch (t) {
+        case Target::Preferences:
+            return R"({"gdpr": )" + deep + "}";
+        case Target::Language:
+            return R"({"items": [{"key": "A", "value": )" + deep + "}]}";
+        default:
+            return R"({"logos1": [{"acierto": ".A", "img": )" + deep + "}]}";
+    }
+}
 
 const Damage kDamages[] = {
     {"empty", [](Target, const std::string&) { return std::string(); }},
@@ -157,25 +194,64 @@ const Damage kDamages[] = {
                  return std::string(R"({"logos1": [{"acierto": ".A", "numero": -1e400}]})");
          }
      }},
+    {"one_byte_short",
+     [](Target, const std::string& good) {
+         // The repro of a set-aside: a player with 3 answers and 5 coins
+         // whose last byte is lost must not be saved over. (The JSON files
+         // end in a newline: their last byte that matters goes.)
+         std::string cut = good;
+         while (!cut.empty() && cut.back() == '\n')
+             cut.pop_back();
+         cut.pop_back();
+         return cut;
+     }},
+    {"amplified",
+     [](Target t, const std::string&) {
+         if (t != Target::Player && t != Target::Progress) return DeepJson(t);
+         // One 1 MiB string and 65,535 references to it: 64 GiB of copies.
+         std::string entries =
+             "\x06" + LittleEndian(2) + LengthPrefixed(1 << 20) + std::string(1 << 20, 'A');
+         for (int k = 0; k < 65535; ++k)
+             entries += "\x09" + LittleEndian(2);
+         return Header() + "\x11" + LittleEndian(1) + LittleEndian(65536) + entries + "\x0b";
+     }},
+    {"too_large", [](Target, const std::string&) { return std::string(); }, Lay::Sparse},
+    {"fifo", [](Target, const std::string&) { return std::string(); }, Lay::Fifo},
 };
 
-// Whether the damaged file still reads: then it too must stay as it was.
-bool StillReadable(Target t, const std::string& damage) {
-    return damage == "extreme_numbers" && (t == Target::Player || t == Target::Progress);
+// A catalog named on the command line that cannot be read at all is an
+// error of the option: the game does not start, and writes nothing.
+bool Refused(Target t, const Damage& damage) {
+    return t == Target::Catalog && damage.lay != Lay::Bytes;
+}
+
+// Whether the damaged file is moved aside (to <name>.corrupt-1, as it was)
+// rather than left in place: a file of the game's own that it cannot read.
+bool SetAside(Target t, const std::string& damage) {
+    if (damage == "fifo" || StillReadableName(t, damage)) return false;
+    // Whatever the statistics reader refuses, it refuses whole.
+    if (t == Target::Statistics) return true;
+    // A JSON array is no store of preferences; members of the wrong type are
+    // only skipped.
+    if (t == Target::Preferences) return damage != "wrong_types";
+    // A stream of another root is someone else's data, and stays.
+    if (damage == "other_root") return false;
+    return t == Target::Player || t == Target::Progress;
 }
 
 // What the game must have said about the damaged file.
 std::string ExpectedLog(Target t, const std::string& damage) {
-    if (StillReadable(t, damage)) return "";
+    if (StillReadableName(t, damage)) return "";
     switch (t) {
         case Target::Player:
+            // (The amplified stream is far larger than a player file can be.)
             return damage == "other_root" ? "" : "The player file";
         case Target::Progress:
             return damage == "other_root" ? "" : "The progress file";
         case Target::Preferences:
             // Members of the wrong type are skipped one by one.
-            return damage == "wrong_types" ? "is neither a 32-bit integer nor a string"
-                                           : "The preferences";
+            if (damage == "wrong_types") return "is neither a 32-bit integer nor a string";
+            return damage == "fifo" ? "Cannot read the preferences" : "The preferences";
         case Target::Statistics:
             return "The statistics";
         case Target::Language:
@@ -242,9 +318,13 @@ protected:
     // Every file under the test's folder but the game's log, by path.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file() && e.path().filename() != "game-stderr.txt")
-                out[e.path().string()] = Load(e.path());
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || e.path().filename() == "game-stderr.txt") continue;
+            // An 8 GB file is known by its size.
+            out[e.path().string()] = e.file_size() > (std::uintmax_t{64} << 20)
+                                         ? "<" + std::to_string(e.file_size()) + " bytes>"
+                                         : Load(e.path());
+        }
         return out;
     }
 
@@ -262,14 +342,33 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
     const Damage& damage = kDamages[d];
     const fs::path damaged = PathOf(target);
     const std::string damagedBytes = damage.make(target, Load(damaged));
-    Store(damaged, damagedBytes);
+    switch (damage.lay) {
+        case Lay::Bytes:
+            Store(damaged, damagedBytes);
+            break;
+        case Lay::Sparse:
+            Store(damaged, "");
+            fs::resize_file(damaged, std::uintmax_t{8} << 30);
+            break;
+        case Lay::Fifo:
+            fs::remove(damaged);
+            ASSERT_EQ(::mkfifo(damaged.c_str(), 0644), 0);
+            break;
+    }
     auto before = Snapshot();
 
     std::string log;
+    const fs::path stderrPath = root / "game-stderr.txt";
     {
         GameProcess game({"--data-dir", data.string(), "--assets", assets.string(), "--catalog",
                           catalog.string(), "--seed", "5", "--date", "2026-12-23"},
-                         (root / "game-stderr.txt").string());
+                         stderrPath.string());
+        if (Refused(target, damage)) {
+            EXPECT_EQ(game.Quit(), 2);
+            EXPECT_NE(Load(stderrPath).find("crossbar: cannot read catalog"), std::string::npos);
+            EXPECT_TRUE(Snapshot() == before) << "a refused start wrote a file";
+            return;
+        }
         QuizBot bot(game);
         bot.ToMenu();
         EXPECT_EQ(bot.Screen(), 1) << "the section menu";
@@ -285,20 +384,31 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
     }
     auto after = Snapshot();
     for (const auto& [path, bytes] : before) {
-        if (path == damaged.string() && !StillReadable(target, damage.name)) continue;
+        if (path == damaged.string() && !StillReadableName(target, damage.name)) continue;
         auto now = after.find(path);
         ASSERT_NE(now, after.end()) << path << " is gone";
+        if (path == (data / "player.kvd").string() && target == Target::Preferences) {
+            // Without its preferences the player is asked again whether they
+            // are new, and with 3 answers is given the new player's 8 coins,
+            // saved at once.
+            EXPECT_TRUE(now->second == PlayerFile(3, 8)) << path << " changed";
+            continue;
+        }
         EXPECT_TRUE(now->second == bytes) << path << " changed";
     }
-    const bool apartado =
-        (target == Target::Preferences && std::string(damage.name) != "wrong_types") ||
-        target == Target::Statistics;
-    if (apartado) {
-        // (1e400 is no JSON a reader can hold, so that file goes aside too.)
-        // Unreadable preferences and statistics are kept aside as they were.
-        auto aside = after.find(damaged.string() + ".corrupt-1");
-        ASSERT_NE(aside, after.end()) << ::testing::PrintToString(log);
-        EXPECT_TRUE(aside->second == damagedBytes);
+    const std::string aside = damaged.string() + ".corrupt-1";
+    if (SetAside(target, damage.name)) {
+        // A file of the game's own that it cannot read is kept aside as it
+        // was, before anything can be saved in its place.
+        ASSERT_NE(after.find(aside), after.end()) << ::testing::PrintToString(log);
+        EXPECT_TRUE(after[aside] == before[damaged.string()]);
+        EXPECT_NE(log.find("kept as " + aside), std::string::npos) << log;
+    } else {
+        EXPECT_EQ(after.find(aside), after.end());
+    }
+    // The preferences and the statistics are written anew at the start.
+    if (damage.lay == Lay::Fifo && target != Target::Preferences && target != Target::Statistics) {
+        EXPECT_TRUE(fs::is_fifo(damaged)) << "a FIFO is left where it is";
     }
     if (target == Target::Statistics) {
         // Counting starts anew, from the day of the start.
@@ -337,5 +447,9 @@ TEST_F(StartOnFiles, OnGoodFilesWritesNothing) {
         EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
         EXPECT_EQ(game.Quit(), 0);
     }
-    EXPECT_TRUE(Snapshot() == before);
+    // The one file a start makes: the empty lock that keeps a second game out.
+    auto after = Snapshot();
+    EXPECT_EQ(after[(data / "crossbar.lock").string()], "");
+    after.erase((data / "crossbar.lock").string());
+    EXPECT_TRUE(after == before);
 }

@@ -1,6 +1,8 @@
-// Replays the inputs the fuzzers once broke a reader with (kept under
-// fuzz/regressions/<target>/), and the seed corpora beside them, through the
-// same readers and checks in the normal test build, under its sanitizers.
+// Replays the inputs kept under fuzz/regressions/<target>/ (what a fuzzer
+// once broke a reader with, and inputs at a reader's limits written by hand),
+// and the seed corpora beside them, through the same readers and checks in
+// the normal test build, under its sanitizers. A target with nothing to
+// replay fails: a replay of nothing proves nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,7 +55,8 @@ protected:
 };
 
 TEST_P(FuzzInputs, KeptFindingsStayFixed) {
-    Replay("regressions");
+    EXPECT_GT(Replay("regressions"), 0)
+        << "every fuzz target keeps inputs of its own: its findings, or its reader's limits";
 }
 
 TEST_P(FuzzInputs, SeedCorpusIsThereAndReads) {

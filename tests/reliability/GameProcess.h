@@ -48,8 +48,11 @@ public:
             if (fileSizeLimit >= 0) {
                 // A write past the limit then fails with EFBIG instead of ending the game.
                 ::signal(SIGXFSZ, SIG_IGN);
-                rlimit limit{static_cast<rlim_t>(fileSizeLimit),
-                             static_cast<rlim_t>(fileSizeLimit)};
+                // Only the soft limit, so that a test can give the room back
+                // (the disk freeing again) with prlimit.
+                rlimit limit{};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
             ::execv(argv[0], argv.data());
@@ -69,6 +72,7 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool Running() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
 
     // The game's resident memory in kB (VmRSS), or -1 when it cannot be read.
     long ResidentKb() const {

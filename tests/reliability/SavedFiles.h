@@ -69,6 +69,11 @@ private:
             temporary.push_back(key);
             return;
         }
+        // The lock that keeps a second game out: empty, and never a save.
+        if (file == "crossbar.lock") {
+            if (!b.empty()) faults.push_back(key + ": a lock file that holds bytes");
+            return;
+        }
         bytes[key] = b;
         if (file == "player.kvd") {
             player = crossbar::nrbf::ReadPlayerData(b);

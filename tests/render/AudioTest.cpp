@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -107,16 +111,66 @@ TEST(Mixer, ReplacingAPlayingSoundStopsItsVoices) {
     EXPECT_EQ(mixer.Voices(), 0u);
 }
 
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+int Warnings(const LogCapture& log, const std::string& start) {
+    int n = 0;
+    for (const LogLine& l : log.Lines())
+        n += l.level == LogLevel::Warning && l.text.rfind(start, 0) == 0;
+    return n;
+}
+
 TEST(SdlAudio, PlaysNothingAndComplainsOnceWithoutADevice) {
-    // With the dummy driver a device may open or not; either way playing
-    // is safe, and a closed output stays silent.
-    SdlAudioOutput output;
-    output.Open();
-    output.Play("click");
-    output.Play("no-such-sound");
+    // An audio driver that does not exist: no sound at all, said once, and
+    // playing stays safe and silent.
+    LogCapture log;
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
+        SdlAudioOutput output;
+        EXPECT_FALSE(output.Open());
+        EXPECT_FALSE(output.IsOpen());
+        output.Play("click");
+        output.Play("no-such-sound");
+    }
+    EXPECT_EQ(Warnings(log, "Audio: no sound: "), 1);
+    EXPECT_EQ(Warnings(log, "Audio: no sound named"), 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    // A closed output never opened says nothing.
+    log.Clear();
     SdlAudioOutput closed;
     closed.Play("click");
     EXPECT_FALSE(closed.IsOpen());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SdlAudio, AnUnknownSoundIsNamedOnceOnAnOpenDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    LogCapture log;
+    SdlAudioOutput output;
+    ASSERT_TRUE(output.Open()) << "the dummy driver opens a device";
+    output.Play("click");
+    output.Play("no-such-sound");
+    output.Play("no-such-sound");
+    EXPECT_EQ(Warnings(log, "Audio: no sound named \"no-such-sound\""), 1);
+    EXPECT_EQ(Warnings(log, "Audio: no sound named \"click\""), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -80,7 +81,14 @@ TEST_F(Drawing, AScreenshotIsAFullSizePngWithTheImagesColours) {
 
 TEST_F(Drawing, ASavedShotInAMissingFolderFailsAndSaysSo) {
     Build([](GameObject& canvas) { Box(canvas, {300, 300}, {10, 10}, {1, 1, 1, 1}); });
+    LogCapture log;
     EXPECT_FALSE(SaveScreenshot(engine, "/nonexistent-folder/shot.png"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(
+        log.Lines()[0].text.rfind("Screenshot: cannot write /nonexistent-folder/shot.png: ", 0), 0u)
+        << log.Lines()[0].text;
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder"));
 }
 
 TEST_F(Drawing, HiddenObjectsAndTheirChildrenAreNotDrawn) {

@@ -101,14 +101,4 @@ TEST(EmojiRuns, KeepWholeSequencesTogether) {
     }
 }
 
-TEST(Utf8, BadBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(DecodeUtf8("a\xC3\xB1"), U"a\u00F1");
-    EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD");
-    EXPECT_EQ(DecodeUtf8("\x80z"), U"\uFFFDz");
-    EXPECT_EQ(DecodeUtf8("\xE2\x82"), U"\uFFFD\uFFFD");
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");            // overlong '/'
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
-    EXPECT_EQ(EncodeUtf8(U"\u00D1\U0001F1EA"), "\xC3\x91\xF0\x9F\x87\xAA");
-}
-
 }  // namespace

@@ -105,31 +105,56 @@ TEST_F(AdsMainThread, IsLoadedFollowsTheDeliveredEvents) {
 }
 
 TEST_F(AdsMainThread, EventsForADestroyedAdvertAreDropped) {
-    // The owner stands for a screen object whose handlers use its own fields.
+    // The owner stands for a screen object whose handlers use its own fields;
+    // what they were called with is counted outside it, so a delivery after
+    // the owner is gone shows in every build, not only under AddressSanitizer.
+    struct Calls {
+        int loaded = 0, closed = 0;
+    };
     struct Owner {
-        explicit Owner(AdsSdk& sdk) : ad(sdk.CreateRewardedAd("unit")) {
+        Owner(AdsSdk& sdk, std::shared_ptr<Calls> calls)
+            : ad(sdk.CreateRewardedAd("unit")), calls(std::move(calls)) {
             RewardedAdHandlers h;
-            h.loaded = [this] { ++loaded; };
-            h.closed = [this] { ++closed; };
+            h.loaded = [this, seen = this->calls] {
+                ++seen->loaded;
+                ++loaded;
+            };
+            h.closed = [this, seen = this->calls] {
+                ++seen->closed;
+                ++closed;
+            };
             ad->SetHandlers(std::move(h));
         }
         std::shared_ptr<RewardedAd> ad;
+        std::shared_ptr<Calls> calls;
         int loaded = 0, closed = 0;
     };
 
     HeadlessAds ads;
-    auto owner = std::make_unique<Owner>(ads);
+    auto calls = std::make_shared<Calls>();
+    // A live owner gets its events: the handlers themselves work.
+    auto live = std::make_unique<Owner>(ads, calls);
+    std::thread([&] { ads.FireLoaded(); }).join();
+    Queue().Drain();
+    ASSERT_EQ(calls->loaded, 1);
+    live.reset();
+    Queue().Drain();
+
+    auto owner = std::make_unique<Owner>(ads, calls);
     std::thread([&] {
         ads.FireLoaded();
         ads.FireClosed();
     }).join();
-    owner.reset();    // the screen is torn down with the events still queued
-    Queue().Drain();  // AddressSanitizer reports any touch of the freed owner
+    owner.reset();  // the screen is torn down with the events still queued
+    Queue().Drain();
+    EXPECT_EQ(calls->loaded, 1);
+    EXPECT_EQ(calls->closed, 0);
 
     // Later events for that advert go nowhere as well.
     EXPECT_TRUE(ads.FireLoaded());
     Queue().Drain();
     EXPECT_TRUE(Queue().Empty());
+    EXPECT_EQ(calls->loaded, 1);
 }
 
 TEST_F(AdsMainThread, ANewAdvertTakesOverFromTheOneItReplaces) {
@@ -273,6 +298,32 @@ TEST_F(AdsHeadless, BannersAndInitialisation) {
     EXPECT_EQ(records[0].position, AdPosition::Bottom);
     EXPECT_EQ(records[0].loads, 1);
     EXPECT_TRUE(records[1].destroyed);
+}
+
+TEST_F(AdsHeadless, ALongGameKeepsOnlyWhatTheStatusNeeds) {
+    // An advert for every offer and a banner for every screen start, over a
+    // long game: the status stays right, the records do not pile up.
+    HeadlessAds ads;
+    std::shared_ptr<RewardedAd> ad;
+    for (int k = 0; k < 3000; ++k) {
+        ad = ads.CreateRewardedAd("unit");
+        ads.CreateBanner("banner", AdSize::SmartBanner, AdPosition::Bottom);
+    }
+    auto last = ads.CreateBanner("last", AdSize::SmartBanner, AdPosition::Bottom);
+    last->Destroy();
+    ads.FireLoaded();
+    const HeadlessAdsStatus status = ads.Status();
+    EXPECT_EQ(status.created, 3000);
+    EXPECT_TRUE(status.loaded);
+    EXPECT_EQ(status.banners, 3000);
+    EXPECT_EQ(ads.KeptRecords(), 1u + 16u);
+    auto records = ads.Banners();
+    ASSERT_EQ(records.size(), 16u);
+    EXPECT_EQ(records.back().adUnitId, "last");
+    EXPECT_TRUE(records.back().destroyed);
+    // The old advert still answers its own calls.
+    ad->LoadAd(AdRequest{});
+    EXPECT_EQ(ads.CurrentLoadRequests(), 1);
 }
 
 TEST_F(AdsHeadless, HandlesOutliveTheNetworkSafely) {

@@ -103,3 +103,38 @@ TEST(Json, FindArrayMember) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(Json, NestingDeeperThanAnyFileNeedsIsAFaultOfTheText) {
+    static_assert(kMaxJsonDepth == 32);
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {Nested(32), true},
+        {Nested(33), false},
+        {"{\"a\": " + Nested(31) + "}", true},
+        {"{\"a\": " + Nested(32) + "}", false},
+        // The repro: a 100 kB file whose copy, comparison or printing would
+        // recurse 50,000 deep.
+        {"{\"a\": " + Nested(50000) + "}", false},
+    };
+    for (const Case& c : cases) {
+        Json json;
+        std::string error;
+        EXPECT_EQ(ParseJson(c.text, json, error), c.parses) << c.text.size();
+        if (!c.parses) {
+            EXPECT_EQ(error, "nested deeper than 32 arrays and objects");
+        }
+        nlohmann::ordered_json ordered;
+        EXPECT_EQ(ParseJson(c.text, ordered, error), c.parses) << c.text.size();
+    }
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -120,9 +123,11 @@ TEST_F(FilePreferencesTest, StringsThatAreNotUtf8DoNotBreakTheStore) {
     FilePreferences store(folder.Path());
     store.SetString("bad", "a\xff");
     store.SetInt("gdpr", 1);
+    // The run keeps what it was given; the file holds the bad byte replaced.
+    EXPECT_EQ(store.GetString("bad"), "a\xff");
     FilePreferences reopened(folder.Path());
     EXPECT_EQ(reopened.GetInt("gdpr"), 1);
-    EXPECT_TRUE(reopened.HasKey("bad"));
+    EXPECT_EQ(reopened.GetString("bad"), "a\xEF\xBF\xBD");
 }
 
 TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueHoldsForTheRun) {
@@ -134,6 +139,52 @@ TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueHoldsForTheRun) {
     EXPECT_EQ(store.GetInt("gdpr"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot save the preferences"));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"preferences.json"});
+}
+
+TEST_F(FilePreferencesTest, AFailedSaveIsRetriedByTheFirstFlushThatCanWrite) {
+    // A folder in the store's place makes every save fail, as a full disk
+    // would; taking it away is the disk finding room again.
+    std::filesystem::create_directory(StorePath());
+    LogCapture log;
+    FilePreferences store(folder.Path());
+    store.SetInt("gdpr", 1);
+    ASSERT_TRUE(store.Unsaved());
+    store.Flush();
+    store.Flush();
+    // One warning, not one for each frame's retry.
+    int warnings = 0;
+    for (const LogLine& line : log.Lines())
+        warnings += line.text.find("Cannot save the preferences") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+
+    std::filesystem::remove(StorePath());
+    store.Flush();
+    EXPECT_FALSE(store.Unsaved());
+    EXPECT_EQ(FilePreferences(folder.Path()).GetInt("gdpr"), 1);
+    // Nothing more to write: a flush leaves the file alone.
+    std::filesystem::remove(StorePath());
+    store.Flush();
+    EXPECT_FALSE(std::filesystem::exists(StorePath()));
+}
+
+TEST_F(FilePreferencesTest, AStoreTooLargeIsKeptAsideAndOneNotAFileIsLeft) {
+    // 8 GB that take no room on disk, where a few keys belong.
+    {
+        std::ofstream(StorePath()) << "{}";
+        std::filesystem::resize_file(StorePath(), std::uintmax_t{8} << 30);
+    }
+    {
+        LogCapture log;
+        FilePreferences store(folder.Path());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "larger than 4194304 bytes"));
+        EXPECT_EQ(std::filesystem::file_size(StorePath() + ".corrupt-1"), std::uintmax_t{8} << 30);
+    }
+    // A FIFO would hold the game in open() for ever.
+    ASSERT_EQ(::mkfifo(StorePath().c_str(), 0644), 0);
+    LogCapture log;
+    FilePreferences store(folder.Path());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "(not a regular file); starting with none"));
+    EXPECT_TRUE(std::filesystem::is_fifo(StorePath()));
 }
 
 }  // namespace

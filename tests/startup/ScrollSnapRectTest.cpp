@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
@@ -159,11 +160,15 @@ TEST_F(PagerTest, SwipesEndOnAPage) {
         {"the same movement slowly glides back to the nearest", {-150, 0}, 0.4, 0},
         {"a drag longer than a page is never a flick", {-1728, 0}, 0.1, 2},
         {"a flick too short to count", {-90, 0}, 0.1, 0},
+        {"a flick of exactly the distance does not count", {-100, 0}, 0.1, 0},
+        {"one unit further it does", {-101, 0}, 0.1, 1},
+        {"a flick of exactly the time is too slow", {-150, 0}, 0.3, 0},
         {"a flick before the first page stays on it", {150, 0}, 0.1, 0},
     };
     for (const Case& c : cases) {
         PagerTest::TearDown();
         PagerTest::SetUp();
+        now = 0;
         auto* pager = Build<ScrollSnapRectIdiomas>({.pages = 4});
         Audio::ClearHistory();
         Swipe(c.by, c.seconds);
@@ -363,17 +368,56 @@ TEST_F(SectionPagerTest, ReturnToTheFirstPageMakesASmallerSectionUsable) {
     EXPECT_EQ(pager->CurrentPage(), 1);
 }
 
-TEST_F(SectionPagerTest, AMoveFillsTheLevelsBar) {
+TEST_F(SectionPagerTest, APagerJustPastTheSectionsPagesIgnoresMoves) {
+    // On page 3 of a section of two pages: the pager waits for its reset.
+    auto* pager = BuildSection(9);
+    SeccionesManager::nPaginasSeccion = 9;
+    pager->LerpToPage(2);
+    Settle();
+    SeccionesManager::nPaginasSeccion = 2;
+    Audio::ClearHistory();
+    pager->PreviousScreen();
+    pager->NextScreen();
+    EXPECT_EQ(pager->CurrentPage(), 2);
+    EXPECT_EQ(pager->txtTitulo->text, "Crests 3");
+    EXPECT_EQ(Audio::PlayCount("page"), 0);
+    // One page short of the end, moves work.
+    SeccionesManager::nPaginasSeccion = 3;
+    pager->PreviousScreen();
+    EXPECT_EQ(pager->CurrentPage(), 1);
+}
+
+TEST_F(SectionPagerTest, EachPageShowsItsOwnLevelsCountAndBar) {
     auto* pager = BuildSection(9);
     GameObject* bar = engine.ScreenRoot().AddChild("Bar");
     bar->anchoredPosition = {0, -800};
     auto* mask = bar->AddComponent<Image>();
-    mask->SetFillAmount(1);
     pager->barraDeProgreso = bar->AddComponent<crossbar::ProgressBar>();
     pager->barraDeProgreso->mask = mask;
     SeccionesManager::nPaginasSeccion = 9;
-    pager->NextScreen();
-    EXPECT_EQ(mask->FillAmount(), 0);  // 0 of 28 solved
+    // Neighbouring levels differ, so a count taken from another level shows.
+    SeccionesManager::puntuaciones[0] = {28, 7, 0, 14, 21, 30, 1, 26, 27};  // section 1
+    struct Case {
+        int page;
+        const char* points;
+        float fill;
+        bool complete;
+    };
+    const Case cases[] = {
+        {1, "7/28", 0.25f, false}, {3, "14/28", 0.5f, false},       {0, "28/28", 1.0f, true},
+        {2, "0/28", 0.0f, false},  {5, "30/30", 1.0f, true},        {4, "21/28", 0.75f, false},
+        {7, "26/26", 1.0f, true},  {8, "27/28", 27.0f / 28, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        mask->SetFillAmount(0.6f);
+        pager->LerpToPage(c.page);
+        EXPECT_EQ(pager->txtPuntos->text, c.points);
+        EXPECT_FLOAT_EQ(mask->FillAmount(), c.fill);
+        EXPECT_EQ(mark->color,
+                  c.complete ? crossbar::Funciones::HexColor("#FFD200") : Color::White());
+    }
+    SeccionesManager::puntuaciones[0].assign(9, 0);
 }
 
 }  // namespace

@@ -96,22 +96,28 @@ protected:
     std::unique_ptr<ScriptDriver> driver;
 };
 
-TEST_F(StartupTest, FirstLaunchOpensOnEnglishWithNoWayBack) {
-    Launch();
-    EXPECT_EQ(Run("frames 1"), "ok");
-    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 0);
-    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.prevButton"));
-    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.nextButton"));
-    EXPECT_EQ(Run("screen"), "ok 0");
-}
-
-TEST_F(StartupTest, StoredLanguageOpensItsPage) {
-    prefs.SetString("idioma", "localizedText_de.json");
-    Launch();
-    Run("frames 1");
-    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 5);
-    EXPECT_TRUE(Shown("ScrollSnapRectIdiomas.prevButton"));
-    EXPECT_FALSE(Shown("ScrollSnapRectIdiomas.nextButton"));
+TEST_F(StartupTest, TheStartScreenOpensOnTheStoredLanguagesPage) {
+    // No stored language is a first launch: English, with no way back.
+    struct Case {
+        const char* idioma;
+        int page;
+        bool prev, next;
+    };
+    const Case cases[] = {{nullptr, 0, false, true},
+                          {"localizedText_it.json", 1, true, true},
+                          {"localizedText_es.json", 3, true, true},
+                          {"localizedText_de.json", 5, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idioma ? c.idioma : "first launch");
+        prefs.Clear();
+        if (c.idioma) prefs.SetString("idioma", c.idioma);
+        Launch();
+        EXPECT_EQ(Run("frames 1"), "ok");
+        EXPECT_EQ(Run("screen"), "ok 0");
+        EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), c.page);
+        EXPECT_EQ(Shown("ScrollSnapRectIdiomas.prevButton"), c.prev);
+        EXPECT_EQ(Shown("ScrollSnapRectIdiomas.nextButton"), c.next);
+    }
 }
 
 TEST_F(StartupTest, NextButtonGoesAwayOnTheLastLanguage) {

@@ -1,13 +1,17 @@
 #include "game/storage/Nrbf.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/engine/Utf8Cases.h"
 #include "tests/storage/StorageBytes.h"
 
 using namespace storage_test;
@@ -29,6 +33,37 @@ std::string Patched(std::string bytes, std::size_t offset, const std::string& re
     bytes.replace(offset, replacement.size(), replacement);
     return bytes;
 }
+
+// Bytes placed at the very end of readable memory: the page after them
+// cannot be read, so a reader that reads even one byte past its input
+// crashes, in any build.
+class AtTheEndOfMemory {
+public:
+    explicit AtTheEndOfMemory(std::string_view bytes) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        size_ = ((bytes.size() + page - 1) / page + 1) * page;
+        base_ = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base_ == MAP_FAILED) return;
+        char* guard = static_cast<char*>(base_) + size_ - page;
+        ::mprotect(guard, page, PROT_NONE);
+        char* start = guard - bytes.size();
+        if (!bytes.empty()) std::memcpy(start, bytes.data(), bytes.size());
+        view_ = {start, bytes.size()};
+    }
+    ~AtTheEndOfMemory() {
+        if (base_ != MAP_FAILED) ::munmap(base_, size_);
+    }
+    AtTheEndOfMemory(const AtTheEndOfMemory&) = delete;
+    AtTheEndOfMemory& operator=(const AtTheEndOfMemory&) = delete;
+
+    bool Ready() const { return base_ != MAP_FAILED; }
+    std::string_view View() const { return view_; }
+
+private:
+    void* base_ = MAP_FAILED;
+    std::size_t size_ = 0;
+    std::string_view view_;
+};
 
 }  // namespace
 
@@ -54,6 +89,53 @@ TEST(NrbfWriter, LengthPrefixCountsUtf8Bytes) {
     const std::string longEntry(200, 'X');
     EXPECT_EQ(nrbf::WriteStringArray({longEntry}),
               Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00, 0xC8, 0x01}) + longEntry));
+}
+
+TEST(NrbfLengthPrefix, SevenBitsAGroupAtEveryWidth) {
+    // Each length one below and at the next group's start, written and read.
+    struct Case {
+        std::size_t length;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {0, Bytes({0x00})},
+        {1, Bytes({0x01})},
+        {127, Bytes({0x7F})},
+        {128, Bytes({0x80, 0x01})},
+        {129, Bytes({0x81, 0x01})},
+        {16383, Bytes({0xFF, 0x7F})},
+        {16384, Bytes({0x80, 0x80, 0x01})},
+        {2097151, Bytes({0xFF, 0xFF, 0x7F})},
+        {2097152, Bytes({0x80, 0x80, 0x80, 0x01})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'L');
+        const std::string bytes = Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00}) + c.prefix + text);
+        EXPECT_TRUE(nrbf::WriteStringArray({text}) == bytes);
+        EXPECT_EQ(nrbf::ReadStringArray(bytes), Lista{text});
+        // One byte short of the length the prefix claims reads as nothing.
+        if (c.length > 0) {
+            const std::string shortOne =
+                Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00}) + c.prefix + text.substr(1));
+            EXPECT_FALSE(nrbf::ReadStringArray(shortOne));
+        }
+    }
+    // A fifth group may carry only the bits that make 31.
+    const std::string claimsTooMuch =
+        Array(1, Bytes({0x06, 0x02, 0x00, 0x00, 0x00, 0x80, 0x80, 0x80, 0x80, 0x08}));
+    EXPECT_FALSE(nrbf::ReadStringArray(claimsTooMuch));
+}
+
+TEST(NrbfReader, AnEntryMustBeStrictUtf8) {
+    for (const utf8_test::Utf8Case& c : utf8_test::Utf8Cases()) {
+        SCOPED_TRACE(c.what);
+        std::optional<Lista> read = nrbf::ReadStringArray(Array(1, Str(2, c.bytes)));
+        EXPECT_EQ(read.has_value(), c.valid());
+        if (read) {
+            EXPECT_EQ(*read, Lista{c.bytes});
+        }
+    }
 }
 
 TEST(NrbfRoundTrip, PlayerValues) {
@@ -225,6 +307,43 @@ TEST(NrbfReader, DamagedOrForeignFilesReadAsNone) {
     }
 }
 
+TEST(NrbfReader, NoReadGoesPastTheEndOfItsInput) {
+    // Every cut of a whole file, and entries whose last letter is cut short
+    // by the end of the input, read as none without touching a byte beyond.
+    std::vector<std::string> inputs;
+    const std::string player = GoldenPlayerFile();
+    for (std::size_t size = 0; size <= player.size(); ++size)
+        inputs.push_back(player.substr(0, size));
+    const std::string progress = Array(2, Str(2, "AB*") + Str(3, "\xC3\xB1"));
+    for (std::size_t size = 0; size <= progress.size(); ++size)
+        inputs.push_back(progress.substr(0, size));
+    for (const char* lead : {"\xC3", "\xE2\x82", "\xF0\x9F\x87"})
+        inputs.push_back(Header() + Bytes({0x11}) + Le32(1) + Le32(1) + Str(2, lead));
+    for (const std::string& input : inputs) {
+        AtTheEndOfMemory memory(input);
+        ASSERT_TRUE(memory.Ready());
+        EXPECT_EQ(nrbf::ReadPlayerData(memory.View()).has_value(), input == player) << input.size();
+        EXPECT_EQ(nrbf::ReadStringArray(memory.View()).has_value(), input == progress)
+            << input.size();
+    }
+}
+
+TEST(NrbfReader, AProgressFileHoldsAtMostItsLimitOfEntries) {
+    for (std::size_t count : {nrbf::kMaxEntries - 1, nrbf::kMaxEntries, nrbf::kMaxEntries + 1}) {
+        SCOPED_TRACE(count);
+        const Lista lista(count, "X*");
+        std::string entries = Str(2, "X*");
+        for (std::size_t k = 1; k < count; ++k)
+            entries += Ref(2);
+        std::optional<Lista> read =
+            nrbf::ReadStringArray(Array(static_cast<std::int32_t>(count), entries));
+        EXPECT_EQ(read.has_value(), count <= nrbf::kMaxEntries);
+        if (read) {
+            EXPECT_EQ(*read, lista);
+        }
+    }
+}
+
 TEST(NrbfReader, EveryTruncationReadsAsNone) {
     const std::string player = GoldenPlayerFile();
     for (std::size_t size = 0; size < player.size(); ++size) {
@@ -237,5 +356,59 @@ TEST(NrbfReader, EveryTruncationReadsAsNone) {
             EXPECT_FALSE(nrbf::ReadStringArray(c.bytes.substr(0, size)))
                 << c.name << " cut at " << size;
         }
+    }
+}
+
+namespace {
+
+// A string record of any length, its length written 7 bits a byte.
+std::string LongStr(std::int32_t id, std::size_t length) {
+    std::string prefix;
+    for (std::size_t n = length;; n >>= 7) {
+        prefix.push_back(static_cast<char>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+        if (n < 0x80) break;
+    }
+    return Bytes({0x06}) + Le32(id) + prefix + std::string(length, 'A');
+}
+
+// One long string, then `copies` references to it, then `tail` (entries).
+std::string Amplified(std::size_t length, int copies, const std::string& tail, int tailEntries) {
+    std::string entries = LongStr(2, length);
+    for (int k = 0; k < copies; ++k)
+        entries += Ref(2);
+    return Array(1 + copies + tailEntries, entries + tail);
+}
+
+}  // namespace
+
+TEST(NrbfReader, ReferencesExpandToAtMostTheDecodedLimit) {
+    constexpr std::size_t kMiB = 1 << 20;
+    static_assert(crossbar::nrbf::kMaxDecodedBytes == 16 * kMiB);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool reads;
+    };
+    const Case cases[] = {
+        // 1 MiB and 15 copies: exactly the limit.
+        {"at the limit", Amplified(kMiB, 15, "", 0), true},
+        {"one byte over", Amplified(kMiB, 15, Str(3, "B"), 1), false},
+        {"over by a copy", Amplified(kMiB, 16, "", 0), false},
+        // The repro: 64 GiB of copies from a 1.3 MB file.
+        {"65,535 copies of 1 MiB", Amplified(kMiB, 65535, "", 0), false},
+        // Long strings of their own count too, not only copies.
+        {"strings over the limit",
+         Array(17,
+               [] {
+                   std::string e;
+                   for (int k = 0; k < 17; ++k)
+                       e += LongStr(2 + k, kMiB);
+                   return e;
+               }()),
+         false},
+    };
+    for (const Case& c : cases) {
+        auto read = crossbar::nrbf::ReadStringArray(c.bytes);
+        EXPECT_EQ(read.has_value(), c.reads) << c.name;
     }
 }

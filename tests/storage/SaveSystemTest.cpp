@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/services/FileLimits.h"
 #include "game/storage/Nrbf.h"
 #include "game/storage/Player.h"
 #include "tests/storage/StorageBytes.h"
@@ -113,6 +115,13 @@ TEST_F(SaveSystemTest, UnreadablePlayerFileLoadsAsNoneAndOnlyDamageIsLogged) {
         EXPECT_EQ(player.coins, 3);
         EXPECT_FALSE(SaveSystem::LoadPlayer());
         EXPECT_EQ(log.Contains(LogLevel::Warning, "is damaged"), c.damaged) << c.bytes.size();
+        // A damaged file is moved aside at the first read, so the second
+        // finds none; another root stays where it is.
+        EXPECT_EQ(files->files.count(kPlayerPath), c.damaged ? 0u : 1u);
+        if (c.damaged) {
+            EXPECT_EQ(files->files[kPlayerPath + ".corrupt-1"], c.bytes);
+            files->files.erase(kPlayerPath + ".corrupt-1");
+        }
         log.Clear();
     }
 }
@@ -153,8 +162,14 @@ TEST_F(SaveSystemTest, MissingOrUnreadableProgressFileIsNoneButStillLogsItsPath)
     EXPECT_EQ(lines[2].text, kData + "Logos4.kvd");
     // The player file where a list belongs is another root; the cut one is damage.
     EXPECT_EQ(lines[3].level, LogLevel::Warning);
-    EXPECT_EQ(lines[3].text,
-              "The progress file " + kData + "Logos4.kvd is damaged; read as no progress");
+    EXPECT_EQ(lines[3].text, "The progress file " + kData +
+                                 "Logos4.kvd is damaged (not a list of answers); kept as " + kData +
+                                 "Logos4.kvd.corrupt-1, read as no progress");
+    // The damaged file is kept aside as it was, before any save can replace
+    // it; a stream of another root is someone else's and stays.
+    EXPECT_EQ(files->files.count(kData + "Logos4.kvd"), 0u);
+    EXPECT_EQ(files->files[kData + "Logos4.kvd.corrupt-1"], GoldenProgressFile().substr(0, 30));
+    EXPECT_EQ(files->files[kData + "Logos3.kvd"], GoldenPlayerFile());
 }
 
 TEST_F(SaveSystemTest, NullEntriesLoadAsEmptyText) {
@@ -176,4 +191,69 @@ TEST_F(SaveSystemTest, DeleteRemovesOnlyThatProgressFile) {
     EXPECT_TRUE(files->Exists(kData + "Emojis.kvd"));
     EXPECT_TRUE(files->Exists(kPlayerPath));
     EXPECT_EQ(files->files.size(), 2u);
+}
+
+TEST_F(SaveSystemTest, FilesLargerThanTheirKindAreDamagedAndNotRead) {
+    // The largest each kind can be, and one byte more. A file at the limit is
+    // read (and here found not to be a stream); one past it is not read at all.
+    struct Case {
+        std::string path;
+        std::size_t size;
+        std::string reason;
+    };
+    const std::string progress = kData + "Logos1.kvd";
+    const Case cases[] = {
+        {kPlayerPath, engine::file_limits::kPlayer, "not a stored player"},
+        {kPlayerPath, engine::file_limits::kPlayer + 1, "larger than 4096 bytes"},
+        {progress, engine::file_limits::kProgress, "not a list of answers"},
+        {progress, engine::file_limits::kProgress + 1, "larger than 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.size));
+        files->files.clear();
+        files->files[c.path] = std::string(c.size, 'x');
+        if (c.path == kPlayerPath)
+            EXPECT_FALSE(SaveSystem::LoadPlayer());
+        else
+            EXPECT_FALSE(SaveSystem::LoadAciertos("Logos1.kvd"));
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Warning, "is damaged (" + c.reason + "); kept as " + c.path + ".corrupt-1"));
+        EXPECT_EQ(files->files.count(c.path), 0u);
+        EXPECT_EQ(files->files[c.path + ".corrupt-1"].size(), c.size);
+        log.Clear();
+    }
+}
+
+TEST_F(SaveSystemTest, ADamagedPlayerFileIsKeptAsideBeforeTheNextSave) {
+    // The repro: 500 answers and 12 coins, the last byte lost. After one more
+    // answer the old file must still be there to recover from.
+    PlayerData stored;
+    stored.aciertos = 500;
+    stored.coins = 12;
+    const std::string whole = crossbar::nrbf::WritePlayerData(stored);
+    files->files[kPlayerPath] = whole.substr(0, whole.size() - 1);
+
+    Player player;
+    player.LoadPlayer();
+    EXPECT_EQ(player.aciertos, 0);
+    player.aciertos = 1;
+    player.coins = 1;
+    player.SavePlayer();
+    EXPECT_EQ(files->files[kPlayerPath + ".corrupt-1"], whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(crossbar::nrbf::ReadPlayerData(files->files[kPlayerPath])->aciertos, 1);
+}
+
+TEST(SaturatingAdd, HoldsAtTheEndsOfTheRange) {
+    struct Case {
+        std::int32_t a, b, sum;
+    };
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const Case cases[] = {
+        {kMax - 1, 1, kMax},     {kMax, 1, kMax},      {kMax, 4, kMax},  {kMax - 3, 3, kMax},
+        {kMax - 3, 2, kMax - 1}, {kMin + 1, -1, kMin}, {kMin, -3, kMin}, {14, 1, 15},
+        {kMax, kMin, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(crossbar::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

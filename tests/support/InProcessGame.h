@@ -35,17 +35,7 @@
 namespace crossbar::support {
 
 inline void ResetGameStatics() {
-    LocalizationManager::ResetStatics();
-    InicioController::Instance = nullptr;
-    SeccionesManager::ResetStatics();
-    NivelController::ResetStatics();
-    GameManager::acertado = false;
-    GameManager::nBotonNivel = 0;
-    GameManager::extension.clear();
-    Bonificado::rewardAdReady = false;
-    Bonificado::DropAdvertsInFlight();
-    Diario::ResetStatics();
-    Estadisticas::ResetStatics();
+    crossbar::ResetStatics();
     engine::Audio::SetMuted(false);
 }
 

@@ -13,8 +13,9 @@ to the window and centred) turns them into window pixels. The pool's letters
 come from the same run: with the same seed, the window's pool is the same.
 
 When to click comes from the same run: its `pixel` command gives the colour
-around each button as the frame shows it once the button is there, and the
-window is read (xwd) until it shows the same there, however fast or slow the
+around each button as the frame shows it once the button has come to rest
+(the same point and colour a tenth of a second apart), and the window is read
+(xwd) until it shows the same there twice in a row, however fast or slow the
 game runs (a sanitizer build runs slowly).
 
     window_play_test.py GAME
@@ -56,6 +57,8 @@ PATCH = 24
 TOLERANCE = 28
 # Real seconds a step may take at most, however slow the build.
 STEP_TIMEOUT = 60
+# Tenths of a second of game time a button may take to come to rest.
+SETTLE_TRIES = 50
 
 
 def fail(message):
@@ -94,11 +97,23 @@ def plan(game, work):
     def colour(point):
         return driver.run("pixel %g %g %d" % (point[0], point[1], PATCH))
 
+    def settled(press):
+        """The button's point and colour once it has stopped moving."""
+        last = None
+        for _ in range(SETTLE_TRIES):
+            where = driver.run("where-button " + press)["canvas"]
+            now = (where, colour(where))
+            if now == last:
+                return now
+            last = now
+            driver.run("wait 0.1")
+        fail("%s never came to rest in the headless run" % press)
+
     road = []
     driver.run("wait 1")
     for press, wait in ROAD:
-        where = driver.run("where-button " + press)["canvas"]
-        road.append((press, where, colour(where)))
+        where, seen = settled(press)
+        road.append((press, where, seen))
         driver.run("press " + press)
         driver.run(wait)
     answer = driver.run("get GameManager.elementoComprobar")
@@ -184,6 +199,33 @@ def xdotool(display, *args):
     return out.stdout
 
 
+def second_window(game, display, data, work, env):
+    """A second game on the folder of a running one says so and offers to quit."""
+    log_path = os.path.join(work, "second.log")
+    before = {f: open(os.path.join(data, f), "rb").read() for f in sorted(os.listdir(data))}
+    with open(log_path, "w") as log:
+        proc = subprocess.Popen([game, "--data-dir", data, "--seed", SEED, "--date", DATE],
+                                stdout=subprocess.DEVNULL, stderr=log, env=env)
+    try:
+        box = xdotool(display, "search", "--sync", "--onlyvisible", "--name",
+                      "^Crossbar is already open$").split()[0]
+        time.sleep(0.5)
+        xdotool(display, "windowfocus", "--sync", box)
+        xdotool(display, "key", "Escape")
+        status = proc.wait(timeout=STEP_TIMEOUT)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    if status != 1:
+        fail("second window: exit status %s, not 1 (log %s)" % (status, log_path))
+    if "the game is already open on the data folder" not in open(log_path).read():
+        fail("second window: no message in %s" % log_path)
+    after = {f: open(os.path.join(data, f), "rb").read() for f in sorted(os.listdir(data))}
+    if after != before:
+        fail("second window: the data folder changed")
+    print("window test: a second window offered to quit", flush=True)
+
+
 def play(game, work, display, name, road, answer, letters, below, spare, keyboard):
     data = os.path.join(work, name, "files")
     os.makedirs(os.path.dirname(data))
@@ -221,15 +263,20 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
             return [v / n for v in sums] if n else None
 
         def wait_for(point, expected, what):
-            """Waits until the window shows what the headless frame showed there."""
+            """Waits until the window shows what the headless frame showed there,
+            on two reads in a row: the button is there and has stopped."""
             want = parse_hex(expected)
             deadline = time.time() + STEP_TIMEOUT
-            seen = None
+            seen, matched = None, 0
             while time.time() < deadline:
                 seen = window_colour(point)
                 if seen and max(abs(a - b) for a, b in zip(seen, want)) <= TOLERANCE:
-                    return
-                time.sleep(0.3)
+                    matched += 1
+                    if matched == 2:
+                        return
+                else:
+                    matched = 0
+                time.sleep(0.1)
             fail("%s: %s never showed (window %s, expected %s)" % (name, what, seen, expected))
 
         def click(point):
@@ -240,8 +287,6 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
 
         for press, point, expected in road:
             wait_for(point, expected, press)
-            # A few frames more, so the button has settled where it is drawn.
-            time.sleep(0.5)
             click(point)
         # The board is ready once the pool's letters show.
         for letter, point, expected in letters:
@@ -275,6 +320,8 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
             fail("%s: no recorded answer in %s (log %s)" % (name, progress, log_path))
         if "info: Correcto" not in open(log_path).read():
             fail("%s: the log does not say Correcto" % name)
+        if not keyboard:
+            second_window(game, display, data, work, env)
     finally:
         proc.terminate()
         try:

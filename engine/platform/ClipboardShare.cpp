@@ -1,4 +1,4 @@
-#include "engine/services/ClipboardShare.h"
+#include "engine/platform/ClipboardShare.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,149 @@
+// Crossbar in a web page. The page's script loads the data file, then calls
+// main with the options its address carries (?seed=N&date=YYYY-MM-DD, for
+// scripted checks). The saves are read from the browser's storage first; the
+// game then starts in the canvas and runs one frame per animation frame.
+// Module.crossbarScript(line) runs one command of the script driver and
+// returns its one line, as the desktop driver prints it.
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/Options.h"
+#include "app/Platform.h"
+#include "app/ScriptDriver.h"
+#include "app/ServiceOverlays.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/web/WebLoop.h"
+#include "engine/platform/web/WebSaves.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/Files.h"
+#include "engine/services/Services.h"
+#include "game/RegisterStatics.h"
+#include "game/content/Catalog.h"
+#include "game/content/Data.h"
+#include "scenes/Screens.h"
+
+namespace crossbar::app {
+namespace {
+
+// The browser's storage holds this folder: the data folder and, beside it,
+// the level progress files whose names begin with the data folder's name.
+constexpr const char* kSavesFolder = "/crossbar";
+constexpr const char* kDataFolder = "/crossbar/files";
+constexpr const char* kAssetsFolder = "/assets";
+
+// Everything the page keeps while it is open; never destroyed.
+struct Game {
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::SdlAudioOutput> audio;
+    std::unique_ptr<engine::Offscreen> offscreen;
+    std::unique_ptr<ScriptDriver> driver;
+    std::string answer;  // the driver's last line, handed to the page
+};
+
+Options options;
+Game* game = nullptr;
+// Everything logged from the start on, for the driver's `log`.
+engine::LogCapture* capture = nullptr;
+
+// Browsers start sound only from a player's gesture: the device opens
+// during the first touch, click or key press, inside the page's handler.
+int OpenSoundOnFirstGesture(void*, SDL_Event* event) {
+    if (event->type != SDL_FINGERDOWN && event->type != SDL_MOUSEBUTTONDOWN &&
+        event->type != SDL_KEYDOWN)
+        return 1;
+    if (game && !game->audio) {
+        game->audio = std::make_unique<engine::SdlAudioOutput>();
+        if (game->audio->Open()) engine::Audio::SetOutput(game->audio.get());
+    }
+    return 1;
+}
+
+ScriptDriver::Hooks DriverHooks(Game& g) {
+    ScriptDriver::Hooks hooks;
+    g.platform->AddDriverHooks(hooks);
+    hooks.screenshot = [&g](const std::string& path) {
+        return engine::SaveScreenshot(*g.engine, path);
+    };
+    hooks.frame = [&g] {
+        if (!g.offscreen) g.offscreen = std::make_unique<engine::Offscreen>();
+        return g.offscreen->Draw(g.engine->Roots()) ? g.offscreen->Pixels() : engine::Bitmap();
+    };
+    return hooks;
+}
+
+EM_JS(void, crossbar_started, (), {
+    Module.crossbarStarted = true;
+    if (Module.onCrossbarStarted) Module.onCrossbarStarted();
+});
+
+void Start(bool savesKept) {
+    // Every finished save goes to the browser's storage at once.
+    if (savesKept) engine::SetFileChangeListener(&engine::web::KeepSaves);
+    game = new Game;
+    Options o = options;
+    o.dataDir = kDataFolder;
+    o.assetsDir = kAssetsFolder;
+    game->platform = std::make_unique<Platform>(o);
+    RegisterStatics();
+    game->engine = std::make_unique<engine::Engine>();
+    std::string catalog = engine::Services::FileSystem().AssetsPath() + "/catalog.json";
+    scenes::RegisterScreens(*game->engine,
+                            std::make_shared<const Data>(Catalog::Load(catalog).data));
+    game->engine->Start(0);
+    auto* overlays = game->engine->LongLivedRoot()
+                         .AddChild("ServiceOverlays")
+                         ->AddComponent<ServiceOverlays>(game->platform->houseAds(),
+                                                         game->platform->dialogReview());
+    engine::WindowOptions window;
+    window.bottomStrip = overlays->BannerStrip();
+    window.bottomStripHeight = ServiceOverlays::kBannerHeight;
+    game->driver = std::make_unique<ScriptDriver>(*game->engine, DriverHooks(*game), capture);
+    SDL_AddEventWatch(OpenSoundOnFirstGesture, nullptr);
+    if (!engine::web::StartLoop(*game->engine, window)) {
+        EM_ASM({
+            if (Module.crossbarNotice) Module.crossbarNotice("nocanvas");
+        });
+        return;
+    }
+    crossbar_started();
+}
+
+}  // namespace
+}  // namespace crossbar::app
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* crossbar_script(const char* line) {
+    using crossbar::app::game;
+    if (!game || !game->driver) return "error the game has not started";
+    game->answer = game->driver->Execute(line);
+    return game->answer.c_str();
+}
+
+int main(int argc, char** argv) {
+    using namespace crossbar::app;
+    std::string error;
+    auto parsed = ParseOptions({argv + 1, argv + argc}, error);
+    if (!parsed) {
+        std::cerr << "crossbar: " << error << "\n";
+        parsed = Options{};
+    }
+    options = *parsed;
+    options.headless = false;
+    options.script.reset();
+    engine::Application::SetHeadless(false);
+    if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.date) engine::Time::SetFixedDate(*options.date);
+    capture = new engine::LogCapture;
+    engine::web::LoadSaves(kSavesFolder, Start);
+    return 0;
+}

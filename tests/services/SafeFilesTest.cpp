@@ -1,0 +1,169 @@
+// Reads, writes and set-asides against what a hostile or damaged data folder
+// holds: files far larger than their kind, FIFOs and devices in a file's
+// place, files that fail to read, links planted at a target, and a second
+// game on the same folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolderLock.h"
+#include "tests/services/TempFolder.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Store(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SafeFiles : public testing::Test {
+protected:
+    TempFolder folder;
+    std::string At(const std::string& name) const { return folder.Path() + "/" + name; }
+};
+
+TEST_F(SafeFiles, ReadsTakeOnlyRegularFilesUpToTheirKindsSize) {
+    Store(At("limit"), std::string(100, 'x'));
+    Store(At("over"), std::string(101, 'x'));
+    // 8 GB that take no room on disk: the size alone says it is too large.
+    {
+        int fd = ::open(At("sparse").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(::mkfifo(At("fifo").c_str(), 0644), 0);
+    fs::create_directory(At("folder"));
+
+    struct Case {
+        std::string path;
+        ReadFault fault;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {At("limit"), ReadFault::None, 100},
+        {At("over"), ReadFault::TooLarge, 0},
+        {At("sparse"), ReadFault::TooLarge, 0},
+        // A FIFO would wait for a writer for ever if it were opened.
+        {At("fifo"), ReadFault::NotRegular, 0},
+        {At("folder"), ReadFault::NotRegular, 0},
+        {"/dev/zero", ReadFault::NotRegular, 0},
+        {At("missing"), ReadFault::Missing, 0},
+        // A regular file whose first read fails.
+        {"/proc/self/mem", ReadFault::Unreadable, 0},
+        {At("limit") + std::string(1, '\0') + "x", ReadFault::Missing, 0},
+    };
+    for (const Case& c : cases) {
+        FileRead read = ReadFileSafely(c.path, 100);
+        EXPECT_EQ(read.fault, c.fault) << c.path;
+        EXPECT_EQ(read.bytes.has_value(), c.fault == ReadFault::None) << c.path;
+        if (read.bytes) {
+            EXPECT_EQ(read.bytes->size(), c.size);
+        } else {
+            EXPECT_FALSE(read.error.empty()) << c.path;
+        }
+    }
+}
+
+TEST_F(SafeFiles, SettingAsideKeepsEveryDamagedCopy) {
+    const std::string path = At("player.kvd");
+    std::string error;
+    Store(path, "first");
+    EXPECT_EQ(SetFileAside(path, error), path + ".corrupt-1");
+    Store(path, "second");
+    EXPECT_EQ(SetFileAside(path, error), path + ".corrupt-2");
+    EXPECT_EQ(Load(path + ".corrupt-1"), "first");
+    EXPECT_EQ(Load(path + ".corrupt-2"), "second");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(SetFileAside(path, error), std::nullopt);
+    EXPECT_NE(error.find("cannot move aside"), std::string::npos) << error;
+}
+
+TEST_F(SafeFiles, AWriteThatMayOnlyReplaceARegularFileRefusesAnythingElse) {
+    const std::string victim = At("victim");
+    Store(victim, "keep me");
+    fs::create_symlink(victim, At("link"));
+    ASSERT_EQ(::mkfifo(At("fifo").c_str(), 0644), 0);
+    fs::create_directory(At("folder"));
+    for (const char* name : {"link", "fifo", "folder"}) {
+        std::string error;
+        EXPECT_FALSE(
+            WriteFileAtomically(At(name), "picture", error, ExistingTarget::OnlyARegularFile))
+            << name;
+        EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_EQ(Load(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(At("link")));
+    EXPECT_TRUE(fs::is_fifo(At("fifo")));
+
+    std::string error;
+    EXPECT_TRUE(
+        WriteFileAtomically(At("shot.png"), "new", error, ExistingTarget::OnlyARegularFile));
+    EXPECT_TRUE(
+        WriteFileAtomically(At("shot.png"), "again", error, ExistingTarget::OnlyARegularFile));
+    EXPECT_EQ(Load(At("shot.png")), "again");
+    // The saves replace a link itself, never what it names.
+    EXPECT_TRUE(WriteFileAtomically(At("link"), "save", error));
+    EXPECT_FALSE(fs::is_symlink(At("link")));
+    EXPECT_EQ(Load(victim), "keep me");
+    EXPECT_FALSE(WriteFileAtomically(At("a") + std::string(1, '\0') + "b", "x", error));
+    EXPECT_EQ(error, "a file name cannot hold a NUL byte");
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"fifo", "folder", "link", "shot.png", "victim"}));
+}
+
+TEST_F(SafeFiles, OneGameAtATimeHoldsTheDataFolder) {
+    const std::string data = At("files");
+    {
+        DataFolderLock first(data);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held) << first.error();
+        DataFolderLock second(data);
+        EXPECT_EQ(second.state(), DataFolderLock::State::Busy);
+        EXPECT_EQ(second.error(), "the game is already open on the data folder " + data);
+    }
+    // Released with the first game's end.
+    DataFolderLock third(data);
+    EXPECT_EQ(third.state(), DataFolderLock::State::Held);
+}
+
+TEST_F(SafeFiles, AKilledGamesLockNeverBlocks) {
+    const std::string data = At("files");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DataFolderLock held(data);
+        char c = held.state() == DataFolderLock::State::Held ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        for (;;)
+            ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'y');
+    EXPECT_EQ(DataFolderLock(data).state(), DataFolderLock::State::Busy);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(DataFolderLock(data).state(), DataFolderLock::State::Held);
+    EXPECT_TRUE(fs::exists(data + "/crossbar.lock"));
+}
+
+}  // namespace

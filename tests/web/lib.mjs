@@ -1,0 +1,222 @@
+// What the browser tests share: a static server for the site, Debian's
+// chromium at a phone's size through playwright-core, the in-page driver,
+// and taps at canvas points.
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+export const SEED = "5";
+export const DATE = "2026-12-23";
+export const CANVAS_W = 1080;
+export const CANVAS_H = 1920;
+// Real seconds a step may take at most (the page runs a release build, but
+// the machine may be busy).
+export const STEP_TIMEOUT_MS = 60000;
+
+const TYPES = {
+  ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".data": "application/octet-stream",
+  ".png": "image/png", ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+};
+
+export function fail(message) {
+  console.error("web test: " + message);
+  process.exit(1);
+}
+
+// Serves `folder` on 127.0.0.1 on a free port (or `port`); `server.url` is
+// its address, `server.stop()` closes it and every connection.
+export async function serve(folder, port = 0) {
+  if (!fs.existsSync(path.join(folder, "index.html"))) fail("no site in " + folder);
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, {
+      "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+      "Content-Length": fs.statSync(file).size,
+      "Cache-Control": "no-cache",
+    });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
+  server.url = "http://127.0.0.1:" + server.address().port + "/";
+  server.stop = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  return server;
+}
+
+export function chromiumPath() {
+  for (const p of ["/usr/bin/chromium", "/usr/bin/chromium-browser"])
+    if (fs.existsSync(p)) return p;
+  fail("Debian's chromium is missing (scripts/setup installs it)");
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    // WebGL through SwiftShader: no GPU here.
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--ignore-gpu-blocklist", "--autoplay-policy=user-gesture-required"],
+  });
+}
+
+// A phone: 412 x 915 CSS pixels at a pixel ratio of 2.625, touch only.
+export async function phone(browser) {
+  return browser.newContext({
+    viewport: { width: 412, height: 915 },
+    deviceScaleFactor: 2.625,
+    hasTouch: true,
+    isMobile: true,
+  });
+}
+
+// Collects the page's console errors and uncaught exceptions.
+export function watchConsole(page, errors, lines = []) {
+  page.on("console", (m) => {
+    lines.push(m.type() + ": " + m.text());
+    if (m.type() === "error") errors.push(m.text());
+  });
+  page.on("pageerror", (e) => errors.push("uncaught: " + e.message + (process.env.CROSSBAR_WEB_STACKS ? "\n" + e.stack : "")));
+}
+
+export function game(page, query = "") {
+  return page.goto(`${page.crossbarBase}?seed=${SEED}&date=${DATE}${query}`);
+}
+
+export async function waitUntil(what, test, timeout = STEP_TIMEOUT_MS) {
+  const deadline = Date.now() + timeout;
+  let last;
+  while (Date.now() < deadline) {
+    last = await test();
+    if (last) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  fail("timed out waiting for " + what);
+}
+
+export async function waitStarted(page) {
+  await waitUntil("the game to start", () => page.evaluate(() => !!(window.Module && Module.crossbarStarted)));
+}
+
+// One driver command in the page: its raw line.
+export function line(page, command) {
+  return page.evaluate((c) => Module.crossbarScript(c), command);
+}
+
+// One driver command that must succeed: its value.
+export async function run(page, command) {
+  const out = await line(page, command);
+  if (!out.startsWith("ok")) fail(`${command} -> ${out}`);
+  return out.length > 2 ? JSON.parse(out.slice(3)) : null;
+}
+
+// A canvas point (y up) to CSS pixels of the page, as the canvas letterboxes
+// the portrait screen and the banner strip below it.
+export async function toPage(page, point, below) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const tall = CANVAS_H + below;
+  const scale = Math.min(box.width / CANVAS_W, box.height / tall);
+  const left = box.left + (box.width - CANVAS_W * scale) / 2;
+  const top = box.top + (box.height - tall * scale) / 2;
+  return { x: left + point[0] * scale, y: top + (CANVAS_H - point[1]) * scale };
+}
+
+// Taps a button (Class.Operation [ARG]) where the page shows it, once it
+// has stayed in one place for a few frames (a screen that is still coming in
+// moves its buttons, or takes no taps yet).
+export async function tapButton(page, press) {
+  const where = async () => {
+    const out = await line(page, "where-button " + press);
+    return out.startsWith("ok") ? out.slice(3) : null;
+  };
+  const settled = await waitUntil(press + " to show and settle", async () => {
+    const first = await where();
+    if (!first || (await steadyFrames(page)) < 20) return null;
+    await frames(page, 10);
+    return (await where()) === first ? JSON.parse(first) : null;
+  });
+  const p = await toPage(page, settled.canvas, settled.below);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// The frames the shown screen has run and been seen for.
+export function steadyFrames(page) {
+  return page.evaluate(() => Module._crossbar_steady_frames());
+}
+
+export async function tapObject(page, ref) {
+  const where = await run(page, "where " + ref);
+  const p = await toPage(page, where.canvas, where.below);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+export async function screen(page) {
+  return run(page, "screen");
+}
+
+// Lets a few animation frames pass (the screen settles where it is drawn).
+export function frames(page, n = 10) {
+  return page.evaluate(
+    (count) => new Promise((resolve) => {
+      const step = () => (count-- <= 0 ? resolve() : requestAnimationFrame(step));
+      step();
+    }), n);
+}
+
+// Waits until every save has reached the browser's storage.
+export async function savesWritten(page) {
+  await waitUntil("the saves to reach IndexedDB", () =>
+    page.evaluate(() => {
+      const s = Module.crossbarSaves;
+      return s && !s.busy && !s.again;
+    }));
+}
+
+// The road to the first quiz: the button to tap, and what shows that the tap
+// was taken. The consent panel shows from the first screen on, over it.
+export const gone = (press) => async (page) => !(await line(page, "where-button " + press)).startsWith("ok");
+export const onScreen = (n) => async (page) => (await screen(page)) === n;
+export const shows = (press) => async (page) => (await line(page, "where-button " + press)).startsWith("ok");
+export const ROAD = [
+  ["Funciones.SetGDPR", gone("Funciones.SetGDPR")],
+  ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
+  ["SeccionesManager.CargarSeccion 1", shows("SeccionesManager.CargarNivel 1")],
+  ["SeccionesManager.CargarNivel 1", onScreen(2)],
+  ["NivelController.ElementoElegido 0", onScreen(3)],
+  ["Funciones.Disabled Tutorial", gone("Funciones.Disabled Tutorial")],
+];
+
+export async function walk(page, road) {
+  for (const [press, taken] of road) {
+    await tapButton(page, press);
+    await waitUntil(press + " to be taken", () => taken(page));
+    await frames(page, 5);
+  }
+}
+
+// The pool's letters for the answer, in the answer's order.
+export async function letters(page, answer) {
+  const pool = [];
+  const buttons = await run(page, "get GameManager.btnAleatorias");
+  for (let i = 0; i < buttons.length; i++) {
+    const labels = await run(page, `labels GameManager.btnAleatorias[${i}]`);
+    if (labels.length && labels[0].shown && labels[0].text) pool.push({ i, text: labels[0].text });
+  }
+  return [...answer].map((letter) => {
+    const at = pool.findIndex((p) => p.text === letter);
+    if (at < 0) fail(`the pool has no ${letter} for ${answer}`);
+    return pool.splice(at, 1)[0].i;
+  });
+}

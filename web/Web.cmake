@@ -1,0 +1,122 @@
+# The web build (preset `web`, emscripten): the game as a page in
+# build-web/site, linked against the libraries scripts/web-libs built from
+# Debian's sources into CROSSBAR_WEB_PREFIX.
+set(CROSSBAR_WEB_PREFIX "$ENV{CROSSBAR_WEB_PREFIX}" CACHE PATH
+    "The libraries built by scripts/web-libs (it prints the folder)")
+if(NOT EXISTS "${CROSSBAR_WEB_PREFIX}/.complete")
+  message(FATAL_ERROR "No web libraries in '${CROSSBAR_WEB_PREFIX}': run scripts/web")
+endif()
+set(prefix "${CROSSBAR_WEB_PREFIX}")
+enable_testing()
+
+# nlohmann/json is headers only: Debian's own, seen through a folder of its
+# own so that no other host header is.
+set(CROSSBAR_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")
+file(MAKE_DIRECTORY "${CROSSBAR_WEB_INCLUDE}")
+file(CREATE_LINK /usr/include/nlohmann "${CROSSBAR_WEB_INCLUDE}/nlohmann" SYMBOLIC)
+
+add_library(crossbar_web_libs INTERFACE)
+target_include_directories(crossbar_web_libs SYSTEM INTERFACE
+  "${CMAKE_SOURCE_DIR}/web/include" "${CROSSBAR_WEB_INCLUDE}" "${prefix}/include"
+  "${prefix}/include/SDL2"
+  "${prefix}/include/cairo" "${prefix}/include/freetype2" "${prefix}/include/harfbuzz")
+target_link_libraries(crossbar_web_libs INTERFACE
+  "${prefix}/lib/libSDL2_ttf.a" "${prefix}/lib/libSDL2_image.a" "${prefix}/lib/libSDL2.a"
+  "${prefix}/lib/libharfbuzz.a" "${prefix}/lib/libfreetype.a" "${prefix}/lib/libcairo.a"
+  "${prefix}/lib/libpixman-1.a" "${prefix}/lib/libpng16.a" "${prefix}/lib/libz.a")
+# The game catches exceptions (a damaged file is read as far as it goes).
+target_compile_options(crossbar_web_libs INTERFACE -fexceptions)
+target_link_options(crossbar_web_libs INTERFACE -fexceptions)
+
+# The fonts the game draws with, at the paths it looks for them.
+set(CROSSBAR_WEB_FONTS
+  /usr/share/fonts/truetype/lato/Lato-Semibold.ttf
+  /usr/share/fonts/truetype/lato/Lato-Black.ttf
+  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+
+function(crossbar_web_site)
+  set(site "${CMAKE_BINARY_DIR}/site")
+  add_executable(crossbar app/web/WebMain.cpp)
+  target_link_libraries(crossbar PRIVATE crossbar_app)
+  set_target_properties(crossbar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  # The colour emoji font, cut down to the emoji the game can show (from
+  # 11 MB to a few hundred kB), packed at the system font's path.
+  set(emoji_font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+  set(emoji_subset "${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf")
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
+       "${CMAKE_SOURCE_DIR}/game/*.cpp" "${CMAKE_SOURCE_DIR}/scenes/*.cpp"
+       "${CMAKE_SOURCE_DIR}/engine/*.cpp" "${CMAKE_SOURCE_DIR}/engine/*.h"
+       "${CMAKE_SOURCE_DIR}/app/*.cpp")
+  add_custom_command(OUTPUT "${emoji_subset}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/subset-emoji.py" "${emoji_font}"
+            "${emoji_subset}" ${texts}
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/subset-emoji.py" "${emoji_font}" ${texts} VERBATIM)
+  add_custom_target(crossbar_emoji_subset DEPENDS "${emoji_subset}")
+  add_dependencies(crossbar crossbar_emoji_subset)
+  # (SHELL: keeps CMake from merging the repeated option.)
+  set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+             "SHELL:--preload-file ${emoji_subset}@${emoji_font}")
+  foreach(font ${CROSSBAR_WEB_FONTS})
+    if(NOT font STREQUAL emoji_font)
+      list(APPEND packed "SHELL:--preload-file ${font}@${font}")
+    endif()
+  endforeach()
+  target_link_options(crossbar PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    # The data file is compressed, and read out as the game opens its files.
+    -sLZ4=1
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    # What SDL's sound and timers call in the page's script (the names start
+    # with "$", kept out of the build tool's reach in a file).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
+    ${packed})
+  string(REPLACE ";" "\\;" deps "${assets};${CROSSBAR_WEB_FONTS};${emoji_subset}")
+  set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")
+  # The page around the game, its icons (drawn by the desktop build's
+  # crossbar_icon, from the game's own ball recipe) and its service worker,
+  # named after the build.
+  set(CROSSBAR_ICON_TOOL "" CACHE FILEPATH "The desktop build's crossbar_icon (scripts/web sets it)")
+  if(NOT EXISTS "${CROSSBAR_ICON_TOOL}")
+    message(FATAL_ERROR "No crossbar_icon at '${CROSSBAR_ICON_TOOL}': run scripts/web")
+  endif()
+  set(icons "${site}/icons/icon-192.png" "${site}/icons/icon-512.png"
+            "${site}/icons/icon-maskable-512.png")
+  add_custom_command(OUTPUT ${icons}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/icons"
+    COMMAND "${CROSSBAR_ICON_TOOL}" 192 "${site}/icons/icon-192.png"
+    COMMAND "${CROSSBAR_ICON_TOOL}" 512 "${site}/icons/icon-512.png"
+    COMMAND "${CROSSBAR_ICON_TOOL}" --maskable 512 "${site}/icons/icon-maskable-512.png"
+    DEPENDS "${CROSSBAR_ICON_TOOL}" VERBATIM)
+  set(pages)
+  foreach(page index.html page.js page.css manifest.webmanifest)
+    add_custom_command(OUTPUT "${site}/${page}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/${page}" "${site}/${page}"
+      DEPENDS "${CMAKE_SOURCE_DIR}/web/${page}" VERBATIM)
+    list(APPEND pages "${site}/${page}")
+  endforeach()
+  add_custom_command(OUTPUT "${site}/sw.js" "${site}/build.txt"
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js
+            -P "${CMAKE_SOURCE_DIR}/web/stamp.cmake"
+    DEPENDS crossbar ${pages} ${icons} "${CMAKE_SOURCE_DIR}/web/sw.js"
+            "${CMAKE_SOURCE_DIR}/web/stamp.cmake"
+    VERBATIM)
+  add_custom_target(crossbar_site ALL DEPENDS "${site}/sw.js" ${pages} ${icons})
+  add_custom_command(TARGET crossbar_site POST_BUILD
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" "${site}" VERBATIM)
+
+  # The browser tests: the page in headless chromium at a phone's size.
+  set(tests "${CMAKE_SOURCE_DIR}/tests/web")
+  add_test(NAME web_play COMMAND node "${tests}/play.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-phone.png")
+  add_test(NAME web_driver_parity
+           COMMAND node "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
+  add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")
+  add_test(NAME web_app COMMAND node "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape.png")
+  set_tests_properties(web_play web_driver_parity web_faults web_app PROPERTIES TIMEOUT 300)
+  # The first download stays within its budget.
+  add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
+endfunction()

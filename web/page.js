@@ -1,0 +1,151 @@
+// The page around the game: fetches the data file with a progress bar (and a
+// retry when the network fails), then starts the game's script. The address's
+// ?seed=N&date=YYYY-MM-DD reach the game as its --seed and --date.
+"use strict";
+(function () {
+  var loading = document.getElementById("loading");
+  var loadingText = document.getElementById("loading-text");
+  var bar = document.getElementById("bar");
+  var barFill = document.getElementById("bar-fill");
+  var loadingError = document.getElementById("loading-error");
+  var retry = document.getElementById("retry");
+  var notice = document.getElementById("notice");
+  var canvas = document.getElementById("canvas");
+
+  var args = [];
+  var query = new URLSearchParams(location.search);
+  ["seed", "date"].forEach(function (name) {
+    var value = query.get(name);
+    if (value !== null) args.push("--" + name, value);
+  });
+
+  var notices = {
+    unsaved: "Your progress will not be kept: this browser keeps no storage for this page.",
+    nocanvas: "This browser cannot draw the game (WebGL is turned off or missing)."
+  };
+  var noticeTimer = 0;
+
+  // The game's log lines reach the console at their own level.
+  function logLine(text) {
+    if (/^error:/.test(text)) console.error(text);
+    else if (/^warning:/.test(text)) console.warn(text);
+    else console.info(text);
+  }
+
+  var scriptLoaded = false;
+  function fail(why) {
+    loading.hidden = false;
+    bar.hidden = true;
+    loadingText.textContent = "Crossbar could not be loaded.";
+    loadingError.textContent = why;
+    loadingError.hidden = false;
+    retry.hidden = false;
+  }
+
+  var Module = (window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: logLine,
+    printErr: logLine,
+    // One command of the script driver; its one output line.
+    crossbarScript: function (line) {
+      if (!Module.crossbarStarted) return "error the game has not started";
+      return Module.ccall("crossbar_script", "string", ["string"], [String(line)]);
+    },
+    crossbarNotice: function (what) {
+      notice.textContent = notices[what] || what;
+      notice.hidden = false;
+      clearTimeout(noticeTimer);
+      if (what === "unsaved") noticeTimer = setTimeout(function () { notice.hidden = true; }, 8000);
+    },
+    onCrossbarStarted: function () {
+      loading.hidden = true;
+      guardBack();
+    },
+    onAbort: function (what) {
+      fail("The game stopped: " + what);
+    }
+  });
+
+  function started(data) {
+    Module.getPreloadedPackage = function () {
+      var handed = data;
+      data = null;
+      return handed;
+    };
+    loadingText.textContent = "Starting Crossbar…";
+    var script = document.createElement("script");
+    script.src = "crossbar.js";
+    script.onload = function () { scriptLoaded = true; };
+    script.onerror = function () { fail("The game's program could not be fetched."); };
+    document.body.appendChild(script);
+  }
+
+  function loadData() {
+    loading.hidden = false;
+    bar.hidden = false;
+    loadingError.hidden = true;
+    retry.hidden = true;
+    barFill.style.width = "0";
+    loadingText.textContent = "Loading Crossbar…";
+    var request = new XMLHttpRequest();
+    request.open("GET", "crossbar.data");
+    request.responseType = "arraybuffer";
+    request.onprogress = function (e) {
+      if (!e.lengthComputable || !e.total) return;
+      var percent = Math.floor((100 * e.loaded) / e.total);
+      barFill.style.width = percent + "%";
+      loadingText.textContent = "Loading Crossbar… " + percent + "%";
+    };
+    request.onload = function () {
+      if (request.status !== 200) fail("The server answered " + request.status + " for the game's data.");
+      else started(request.response);
+    };
+    request.onerror = function () { fail("The network failed while the game's data was loading."); };
+    request.onabort = request.onerror;
+    request.ontimeout = request.onerror;
+    request.send();
+  }
+
+  retry.addEventListener("click", function () {
+    // Once the game's program has run, only a fresh page starts it again.
+    if (scriptLoaded) location.reload();
+    else loadData();
+  });
+
+  // Browsers start sound only from a gesture: the game opens its sound on the
+  // first one; a context the browser still holds back resumes here.
+  ["touchend", "mousedown", "keydown"].forEach(function (type) {
+    window.addEventListener(type, function () {
+      var context = Module.SDL2 && Module.SDL2.audioContext;
+      if (context && context.state === "suspended") context.resume();
+    }, true);
+  });
+  document.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  // Two fingers never zoom the page (browsers that ignore the viewport's
+  // user-scalable=no).
+  document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
+
+  // The browser's Back is the game's Back, one screen per press: a history
+  // entry of our own stays on top, and each press that takes it away is
+  // handed to the game and puts it back.
+  function guardBack() {
+    history.replaceState({ crossbar: "base" }, "");
+    history.pushState({ crossbar: "game" }, "");
+    window.addEventListener("popstate", function () {
+      history.pushState({ crossbar: "game" }, "");
+      if (Module._crossbar_back) Module._crossbar_back();
+    });
+  }
+
+  // Installed once, the page starts from the service worker's cache with no
+  // network; a newer build is fetched in the background for the next start.
+  if ("serviceWorker" in navigator && (location.protocol === "https:" ||
+      location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
+    navigator.serviceWorker.register("sw.js").catch(function (err) {
+      console.warn("The page will not work offline: " + err);
+    });
+  }
+
+  loadData();
+})();
