@@ -105,7 +105,7 @@ engine::Label* Localize(engine::Label* label, const char* key, const char* engli
 // The consent controls inside `card`: Accept, Decline and the privacy link,
 // each placed at its centre; they hide the whole `panel` when answered.
 void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 decline,
-                        Vec2 privacy, Vec2 buttonSize, int fontSize) {
+                        Vec2 privacy, Vec2 buttonSize, int fontSize, float linkHeight) {
     engine::Button* yes =
         AddPlateButton(card, "Accept", "", accept, buttonSize, style::kAction, fontSize);
     Localize(yes->gameObject().GetComponentInChildren<engine::Label>(true), "ACCEPT", "Accept");
@@ -120,7 +120,7 @@ void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 d
                     {"Funciones", "RechazarGDPR", ""});
 
     engine::Label* link = Localize(Write(card, "Privacy", "", fontSize - 12, privacy,
-                                         {640, fontSize + 30.0f}, {0.10f, 0.36f, 0.80f, 1}),
+                                         {640, linkHeight}, {0.10f, 0.36f, 0.80f, 1}),
                                    "PRIVACY_POLICY", "Privacy policy");
     link->raycastTarget = true;
     link->gameObject().AddComponent<engine::Button>()->AddListener(
@@ -147,17 +147,17 @@ GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
         ->bold = true;
     Localize(Write(card, "Text", "", 42, {0, 130}, {860, 420}, style::kInkSoft), "CONSENT_TEXT",
              kConsentText);
-    AddConsentControls(card, panel, {0, -170}, {0, -330}, {0, -450}, {640, 140}, 52);
+    AddConsentControls(card, panel, {0, -170}, {0, -330}, {0, -450}, {640, 140}, 52, 70);
 
     // Under the "next language" arrow (its foot at 365) down to the canvas foot.
-    GameObject* compact = Place(panel, "Compacto", At(kCx, 184), {1060, 350});
+    GameObject* compact = Place(panel, "Compacto", At(kCx, 183), {1064, 358});
     Paint(compact, "ui-panel", style::kCard);
-    Localize(Write(compact, "Title", "", 40, {0, 142}, {1000, 50}, kInk), "CONSENT_TITLE",
+    Localize(Write(compact, "Title", "", 38, {0, 146}, {1000, 46}, kInk), "CONSENT_TITLE",
              kConsentTitle)
         ->bold = true;
-    Localize(Write(compact, "Text", "", 26, {0, 58}, {1000, 118}, style::kInkSoft), "CONSENT_TEXT",
+    Localize(Write(compact, "Text", "", 32, {0, 48}, {1024, 160}, style::kInkSoft), "CONSENT_TEXT",
              kConsentText);
-    AddConsentControls(compact, panel, {-255, -62}, {255, -62}, {0, -143}, {480, 96}, 42);
+    AddConsentControls(compact, panel, {-255, -82}, {255, -82}, {0, -152}, {480, 84}, 44, 44);
 
     controller.consentimientoModal = modal;
     controller.consentimientoCompacto = compact;
