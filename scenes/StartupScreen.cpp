@@ -88,45 +88,79 @@ void AddPitch(GameObject& canvas) {
     }
 }
 
-// The consent panel: a modal card over a dimmed ground that takes every
-// touch, so it covers no control the player could reach meanwhile. It
-// belongs to the start object, goes long-lived with it, and shows once the
-// language table is ready, in the player's language.
-GameObject* AddConsentPanel(GameObject& inicio) {
-    GameObject* panel = Fill(&inicio, "panelGDPR");
-    Paint(panel, "ui-white", style::kDimOpaque);
-    GameObject* card = Place(panel, "Caja", {0, 0}, {960, 1040});
-    Paint(card, "ui-panel", style::kCard);
-    auto localized = [](engine::Label* label, const char* key) {
-        label->gameObject().AddComponent<LocalizedText>(key);
-        return label;
-    };
-    auto* title =
-        localized(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE");
-    title->bold = true;
-    localized(Write(card, "Text", "", 42, {0, 130}, {860, 420}, style::kInkSoft), "CONSENT_TEXT");
+// The consent panel's English texts, shown until the language table is ready
+// or where it lacks one of them.
+constexpr const char* kConsentTitle = "Your privacy";
+constexpr const char* kConsentText =
+    "Crossbar is free thanks to adverts. Accept, and our advertising partners may use data from "
+    "your device to choose them; decline, and you see adverts that are not personalised. Read "
+    "more in our privacy policy.";
 
-    engine::Button* accept =
-        AddPlateButton(card, "Accept", "", {0, -170}, {640, 140}, style::kAction);
-    localized(accept->gameObject().GetComponentInChildren<engine::Label>(true), "ACCEPT");
-    accept->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
-                        {"Funciones", "SetGDPR", ""});
-    engine::Button* decline =
-        AddPlateButton(card, "Decline", "", {0, -330}, {640, 120}, style::kWhite, 48);
-    engine::Label* declineText =
-        localized(decline->gameObject().GetComponentInChildren<engine::Label>(true), "DECLINE");
-    declineText->color = kInk;
-    decline->AddListener(OnFunciones([panel](Funciones& f) { f.RechazarGDPR(panel); }),
-                         {"Funciones", "RechazarGDPR", ""});
+// A label of the consent panel, in the player's language once it is known.
+engine::Label* Localize(engine::Label* label, const char* key, const char* english) {
+    label->gameObject().AddComponent<LocalizedText>(key, english);
+    return label;
+}
 
-    engine::Label* link =
-        localized(Write(card, "Privacy", "", 40, {0, -450}, {640, 70}, {0.10f, 0.36f, 0.80f, 1}),
-                  "PRIVACY_POLICY");
+// The consent controls inside `card`: Accept, Decline and the privacy link,
+// each placed at its centre; they hide the whole `panel` when answered.
+void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 decline,
+                        Vec2 privacy, Vec2 buttonSize, int fontSize, float linkHeight) {
+    engine::Button* yes =
+        AddPlateButton(card, "Accept", "", accept, buttonSize, style::kAction, fontSize);
+    Localize(yes->gameObject().GetComponentInChildren<engine::Label>(true), "ACCEPT", "Accept");
+    yes->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
+                     {"Funciones", "SetGDPR", ""});
+    engine::Button* no =
+        AddPlateButton(card, "Decline", "", decline, {buttonSize.x, buttonSize.y - 20},
+                       style::kWhite, fontSize - 4);
+    Localize(no->gameObject().GetComponentInChildren<engine::Label>(true), "DECLINE", "Decline")
+        ->color = kInk;
+    no->AddListener(OnFunciones([panel](Funciones& f) { f.RechazarGDPR(panel); }),
+                    {"Funciones", "RechazarGDPR", ""});
+
+    engine::Label* link = Localize(Write(card, "Privacy", "", fontSize - 12, privacy,
+                                         {640, linkHeight}, {0.10f, 0.36f, 0.80f, 1}),
+                                   "PRIVACY_POLICY", "Privacy policy");
     link->raycastTarget = true;
     link->gameObject().AddComponent<engine::Button>()->AddListener(
         OnFunciones([](Funciones& f) { f.MostrarPrivacidad(); }),
         {"Funciones", "MostrarPrivacidad", ""});
+}
 
+// The consent panel, in two forms of which one shows. Until a language is
+// chosen, a compact card in the free strip under the language list that
+// covers none of the start-up controls and leaves every touch around it to
+// them. Once the language table is ready, a modal card over a dimmed ground
+// that takes every touch, so it covers no control the player could reach
+// meanwhile. The panel belongs to the start object and goes long-lived with
+// it, so it stays over the next screen until it is answered.
+GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
+    GameObject* panel = Fill(&inicio, "panelGDPR");
+
+    GameObject* modal = Fill(panel, "Modal");
+    Paint(modal, "ui-white", style::kDimOpaque);
+    GameObject* card = Place(modal, "Caja", {0, 0}, {960, 1040});
+    Paint(card, "ui-panel", style::kCard);
+    Localize(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE",
+             kConsentTitle)
+        ->bold = true;
+    Localize(Write(card, "Text", "", 42, {0, 130}, {860, 420}, style::kInkSoft), "CONSENT_TEXT",
+             kConsentText);
+    AddConsentControls(card, panel, {0, -170}, {0, -330}, {0, -450}, {640, 140}, 52, 70);
+
+    // Under the "next language" arrow (its foot at 365) down to the canvas foot.
+    GameObject* compact = Place(panel, "Compacto", At(kCx, 183), {1064, 358});
+    Paint(compact, "ui-panel", style::kCard);
+    Localize(Write(compact, "Title", "", 38, {0, 146}, {1000, 46}, kInk), "CONSENT_TITLE",
+             kConsentTitle)
+        ->bold = true;
+    Localize(Write(compact, "Text", "", 32, {0, 48}, {1024, 160}, style::kInkSoft), "CONSENT_TEXT",
+             kConsentText);
+    AddConsentControls(compact, panel, {-255, -82}, {255, -82}, {0, -152}, {480, 84}, 44, 44);
+
+    controller.consentimientoModal = modal;
+    controller.consentimientoCompacto = compact;
     panel->SetActive(false);
     return panel;
 }
@@ -229,7 +263,7 @@ void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
     GameObject* inicioObject = Fill(&canvas, "Inicio");
     auto* inicio = inicioObject->AddComponent<InicioController>();
     inicio->datos = std::move(datos);
-    inicio->panelGDPR = AddConsentPanel(*inicioObject);
+    inicio->panelGDPR = AddConsentPanel(*inicioObject, *inicio);
     inicio->panelPrivacidad = BuildPrivacyPanel(*inicioObject);
 }
 

@@ -13,7 +13,9 @@ void LocalizedText::Aplicar() {
         engine::Log::Error("LocalizedText on " + gameObject().name + " has no label to fill");
         return;
     }
-    label->text = LocalizationManager::Lookup(key);
+    const LocalizationManager* table = LocalizationManager::instance;
+    bool known = table && table->GetIsReady() && table->localizedText.count(key) > 0;
+    label->text = known || fallback.empty() ? LocalizationManager::Lookup(key) : fallback;
 }
 
 }  // namespace crossbar

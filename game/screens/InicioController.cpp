@@ -27,12 +27,23 @@ bool InicioController::ConsentimientoRespondido() {
 }
 
 void InicioController::Update() {
-    // The panel speaks the player's language, so it waits for the table.
-    if (consentimientoPedido_ || !panelGDPR) return;
+    if (!panelGDPR) return;
     LocalizationManager* idioma = LocalizationManager::instance;
-    if (!idioma || !idioma->GetIsReady()) return;
-    consentimientoPedido_ = true;
-    if (!ConsentimientoRespondido()) MostrarPanel(panelGDPR);
+    bool listo = idioma && idioma->GetIsReady();
+    if (!consentimientoPedido_) {
+        consentimientoPedido_ = true;
+        if (!ConsentimientoRespondido()) MostrarConsentimiento(listo);
+    } else if (compacto_ && listo && panelGDPR->ActiveSelf()) {
+        // The language is chosen: the panel now speaks it, as a modal card.
+        MostrarConsentimiento(true);
+    }
+}
+
+void InicioController::MostrarConsentimiento(bool modal) {
+    compacto_ = !modal;
+    if (consentimientoModal) consentimientoModal->SetActive(modal);
+    if (consentimientoCompacto) consentimientoCompacto->SetActive(!modal);
+    MostrarPanel(panelGDPR);
 }
 
 void InicioController::MostrarPanel(engine::GameObject* panel) {
@@ -54,6 +65,8 @@ const Data& InicioController::GetDatos() const {
 void InicioController::Fields(engine::FieldList& f) {
     f("panelGDPR", panelGDPR);
     f("panelPrivacidad", panelPrivacidad);
+    f("consentimientoModal", consentimientoModal);
+    f("consentimientoCompacto", consentimientoCompacto);
     f.Object("Instance", [] { return Instance ? &Instance->gameObject() : nullptr; });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The start object: owns the quiz catalog for the whole run (long-lived, one
-// registered at a time) and asks for the player's consent, once the language
-// table is ready, until it is accepted or declined. It also holds the privacy
+// registered at a time) and asks for the player's consent from the first frame
+// of its screen until it is accepted or declined: in a compact form beside the
+// language list until the language table is ready, then as a modal card in the
+// player's language. It also holds the privacy
 // panel, which any screen can show.
 #include <memory>
 
@@ -20,6 +22,9 @@ public:
 
     engine::GameObject* panelGDPR = nullptr;
     engine::GameObject* panelPrivacidad = nullptr;
+    // The consent panel's two forms, children of `panelGDPR`: one shows.
+    engine::GameObject* consentimientoModal = nullptr;
+    engine::GameObject* consentimientoCompacto = nullptr;
     // The catalog, authored with the screen that holds the start object.
     std::shared_ptr<const Data> datos;
 
@@ -36,7 +41,11 @@ public:
     void Fields(engine::FieldList& f) override;
 
 private:
+    // Shows the consent panel in one of its forms, its texts as they are now.
+    void MostrarConsentimiento(bool modal);
+
     bool consentimientoPedido_ = false;
+    bool compacto_ = false;
 };
 
 }  // namespace crossbar

@@ -130,9 +130,9 @@ TEST(ScriptCommandLineTest, AScriptWithoutADataFolderPlaysOnAScratchFolderRemove
     std::ofstream(work.Path() + "/script.txt")
         << "pref set-string probe written\n"
            "wait 1\n"
+           "press Funciones.SetGDPR\n"
            "press LocalizationManager.LoadLocalizedText localizedText_en.json\n"
            "wait-screen 1\n"
-           "press Funciones.SetGDPR\n"
            "pref get probe\n"
            "quit\n";
     const std::string environment =

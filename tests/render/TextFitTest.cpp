@@ -170,7 +170,9 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         Boot(language);
-        Check(language, "start-up");
+        // The consent shows from the first frame, beside the language list.
+        Run("frames 1");
+        Check(language, "start-up+consent");
         Run(std::string("press LocalizationManager.LoadLocalizedText localizedText_") + language +
             ".json");
         Run("wait-screen 1");

@@ -184,25 +184,79 @@ TEST_F(StartupTest, ChangingTheLanguageChoosesAgainOnTheStartScreen) {
     EXPECT_EQ(LanguageCaption(), "Sprache");
 }
 
-TEST_F(StartupTest, ConsentIsAskedInThePlayersLanguageUntilAcceptedAndNeverAgain) {
+TEST_F(StartupTest, ConsentShowsFromTheFirstFrameAndIsAnsweredBeforeALanguage) {
+    struct Case {
+        const char* press;
+        const char* storedKey;
+    };
+    for (const Case& c :
+         {Case{"Funciones.SetGDPR", "gdpr"}, Case{"Funciones.RechazarGDPR", "gdprRechazo"}}) {
+        SCOPED_TRACE(c.press);
+        prefs.Clear();
+        Launch();
+        Run("frames 1");
+        EXPECT_EQ(Run("screen"), "ok 0");
+        ASSERT_TRUE(Shown("InicioController.panelGDPR"));
+        // No table yet: the compact card beside the language list, in English.
+        EXPECT_TRUE(Shown("InicioController.consentimientoCompacto"));
+        EXPECT_FALSE(Shown("InicioController.consentimientoModal"));
+        json texts = json::parse(Run("labels InicioController.panelGDPR").substr(3));
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0]["text"], "Your privacy");
+        for (const auto& t : texts)
+            EXPECT_NE(t["text"], "Localized text not found");
+
+        EXPECT_EQ(Run(std::string("press ") + c.press), "ok");
+        EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+        EXPECT_EQ(prefs.GetInt(c.storedKey), 1);
+        EXPECT_EQ(Run("screen"), "ok 0");
+        Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
+        ASSERT_EQ(Run("wait-screen 1"), "ok");
+        EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+
+        // Answered either way, it is never asked again.
+        Launch();
+        Run("frames 1");
+        EXPECT_FALSE(Shown("InicioController.panelGDPR"));
+    }
+}
+
+TEST_F(StartupTest, TheCompactConsentLeavesTheLanguageListToTheTouch) {
+    Launch();
+    Run("frames 1");
+    ASSERT_TRUE(Shown("InicioController.consentimientoCompacto"));
+    // The lowest controls of the screen: the pager's arrow and its last page.
+    EXPECT_EQ(Run("press ScrollSnapRectIdiomas.NextScreen"), "ok");
+    EXPECT_EQ(Get("ScrollSnapRectIdiomas._currentPage"), 1);
+    EXPECT_EQ(Run("press LocalizationManager.LoadLocalizedText localizedText_de.json"), "ok");
+    EXPECT_EQ(prefs.GetString("idioma"), "localizedText_de.json");
+    EXPECT_EQ(Run("screen"), "ok 1");
+}
+
+TEST_F(StartupTest, ConsentSpeaksTheChosenLanguageAsAModalCardUntilAccepted) {
     files.Contents()["/assets/localizedText_de.json"] = json{
         {"items", json::array({{{"key", "CONSENT_TITLE"}, {"value", "Deine Privatsphäre"}},
                                {{"key", "DECLINE"},
                                 {"value", "Ablehnen"}}})}}.dump();
     Launch();
     Run("frames 1");
-    // The language list stays free: the panel waits for the language.
-    EXPECT_FALSE(Shown("InicioController.panelGDPR"));
-    Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
-    ASSERT_EQ(Run("wait-screen 1"), "ok");
     ASSERT_TRUE(Shown("InicioController.panelGDPR"));
-    nlohmann::json texts =
-        nlohmann::json::parse(Run("labels InicioController.panelGDPR").substr(3));
+    EXPECT_EQ(Run("press LocalizationManager.LoadLocalizedText localizedText_de.json"), "ok");
+    ASSERT_EQ(Run("wait-screen 1"), "ok");
+    // It stays over the next screen, now modal and in German.
+    ASSERT_TRUE(Shown("InicioController.panelGDPR"));
+    EXPECT_TRUE(Shown("InicioController.consentimientoModal"));
+    EXPECT_FALSE(Shown("InicioController.consentimientoCompacto"));
+    json texts = json::parse(Run("labels InicioController.panelGDPR").substr(3));
     std::vector<std::string> shown;
     for (const auto& t : texts)
         shown.push_back(t["text"]);
+    ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], "Deine Privatsphäre");
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Ablehnen"), shown.end());
+    // What the table lacks keeps its English text.
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Accept"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Localized text not found"), shown.end());
     // Modal: the menu's controls below it cannot be reached.
     EXPECT_EQ(Run("press Funciones.CambiarIdioma"), "ok");
     EXPECT_EQ(Run("screen"), "ok 1");
@@ -219,6 +273,8 @@ TEST_F(StartupTest, ConsentIsAskedInThePlayersLanguageUntilAcceptedAndNeverAgain
     EXPECT_EQ(prefs.GetInt("gdpr"), 1);
 
     Launch();
+    Run("frames 1");
+    EXPECT_FALSE(Shown("InicioController.panelGDPR"));
     Run("press LocalizationManager.LoadLocalizedText localizedText_de.json");
     ASSERT_EQ(Run("wait-screen 1"), "ok");
     EXPECT_FALSE(Shown("InicioController.panelGDPR"));
