@@ -185,14 +185,13 @@ export async function savesWritten(page) {
 }
 
 // The road to the first quiz: the button to tap, and what shows that the tap
-// was taken. The consent panel shows over the menu, once the language is
-// chosen.
+// was taken. The consent panel shows from the first screen on, over it.
 export const gone = (press) => async (page) => !(await line(page, "where-button " + press)).startsWith("ok");
 export const onScreen = (n) => async (page) => (await screen(page)) === n;
 export const shows = (press) => async (page) => (await line(page, "where-button " + press)).startsWith("ok");
 export const ROAD = [
-  ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
   ["Funciones.SetGDPR", gone("Funciones.SetGDPR")],
+  ["LocalizationManager.LoadLocalizedText localizedText_en.json", onScreen(1)],
   ["SeccionesManager.CargarSeccion 1", shows("SeccionesManager.CargarNivel 1")],
   ["SeccionesManager.CargarNivel 1", onScreen(2)],
   ["NivelController.ElementoElegido 0", onScreen(3)],
