@@ -152,19 +152,35 @@ engine::Button* Cierre(GameObject* card, Vec2 cardSize) {
     return b;
 }
 
+// A modal card: a dimmed ground over the whole screen, a card with its title
+// along the top and a close button in its corner. The panel starts hidden.
+struct Tarjeta {
+    GameObject* panel;
+    GameObject* caja;
+    engine::Button* cierre;
+};
+
+Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* clave, Vec2 centro,
+                     Vec2 size) {
+    GameObject* panel = Fill(root, nombre);
+    Paint(panel, "ui-white", kDim);
+    GameObject* caja = Place(panel, "Caja", centro, size);
+    Paint(caja, "ui-panel", kCard);
+    engine::Label* titulo =
+        Clave(caja, "Titulo", clave, kTitleSize, {0, size.y / 2 - 100}, {700, 110});
+    titulo->bold = true;
+    titulo->color = kInk;
+    panel->SetActive(false);
+    return {panel, caja, Cierre(caja, size)};
+}
+
 // The settings: the sound, the language, the reset with its question, the
 // privacy text and the About panel.
 void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
-    GameObject* panel = Fill(root, "Ajustes");
-    Paint(panel, "ui-white", kDim);
-    const Vec2 size{940, 1020};
-    GameObject* caja = Place(panel, "Caja", {0, 60}, size);
-    Paint(caja, "ui-panel", kCard);
-    engine::Label* titulo = Clave(caja, "Titulo", "SETTINGS", kTitleSize, {0, 410}, {700, 110});
-    titulo->bold = true;
-    titulo->color = kInk;
-    Cierre(caja, size)->AddListener([ajustes] { ajustes->Cerrar(); }, {"Ajustes", "Cerrar", ""});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 60}, {940, 1020});
+    GameObject* caja = tarjeta.caja;
+    tarjeta.cierre->AddListener([ajustes] { ajustes->Cerrar(); }, {"Ajustes", "Cerrar", ""});
 
     engine::Label* sonido =
         Clave(caja, "Sonido", "SOUND_EFFECTS", kBodySize + 6, {-190, 250}, {440, 110});
@@ -197,20 +213,13 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
                        {"Ajustes", fila.operacion, ""});
         y -= 155;
     }
-    panel->SetActive(false);
-    ajustes->panelAjustes = panel;
+    ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.
-    GameObject* acerca = Fill(root, "Acerca");
-    Paint(acerca, "ui-white", kDim);
-    const Vec2 aSize{980, 1000};
-    GameObject* aCaja = Place(acerca, "Caja", {0, 80}, aSize);
-    Paint(aCaja, "ui-panel", kCard);
-    engine::Label* aTitulo = Clave(aCaja, "Titulo", "ABOUT", kTitleSize, {0, 400}, {700, 110});
-    aTitulo->bold = true;
-    aTitulo->color = kInk;
-    Cierre(aCaja, aSize)
-        ->AddListener([ajustes] { ajustes->CerrarAcerca(); }, {"Ajustes", "CerrarAcerca", ""});
+    const Tarjeta acerca = BuildTarjeta(root, "Acerca", "ABOUT", {0, 80}, {980, 1000});
+    GameObject* aCaja = acerca.caja;
+    acerca.cierre->AddListener([ajustes] { ajustes->CerrarAcerca(); },
+                               {"Ajustes", "CerrarAcerca", ""});
     ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
     engine::Label* creditos =
@@ -219,22 +228,15 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
-    acerca->SetActive(false);
-    ajustes->panelAcerca = acerca;
+    ajustes->panelAcerca = acerca.panel;
 }
 
 // The statistics: each row of the counts a name and its value, in two columns.
 void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
-    GameObject* panel = Fill(root, "Estadisticas");
-    Paint(panel, "ui-white", kDim);
-    const Vec2 size{1000, 1420};
-    GameObject* caja = Place(panel, "Caja", {0, 40}, size);
-    Paint(caja, "ui-panel", kCard);
-    engine::Label* titulo = Clave(caja, "Titulo", "STATISTICS", kTitleSize, {0, 610}, {700, 110});
-    titulo->bold = true;
-    titulo->color = kInk;
-    Cierre(caja, size)
-        ->AddListener([estadisticas] { estadisticas->Cerrar(); }, {"Estadisticas", "Cerrar", ""});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Estadisticas", "STATISTICS", {0, 40}, {1000, 1420});
+    GameObject* caja = tarjeta.caja;
+    tarjeta.cierre->AddListener([estadisticas] { estadisticas->Cerrar(); },
+                                {"Estadisticas", "Cerrar", ""});
     const std::vector<Estadisticas::Fila> filas = Estadisticas::Filas(engine::Date{});
     // The sections and the kinds on the left, the rest on the right.
     constexpr std::size_t kIzquierda = 17;
@@ -255,8 +257,7 @@ void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
         valor->bold = true;
         estadisticas->txtValores.push_back(valor);
     }
-    panel->SetActive(false);
-    estadisticas->panelEstadisticas = panel;
+    estadisticas->panelEstadisticas = tarjeta.panel;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "engine/pictures/RecipeFrame.h"
 
 namespace engine {
 namespace {
@@ -20,16 +21,6 @@ const Color kWhite = Color::White();
 const Color kFaceBottom = Hex("#E3E7EE");
 const Color kLip = Hex("#AEB6C2");
 const Color kLipDark = Hex("#959EAB");
-
-// Points in fractions of the bitmap.
-struct Frame {
-    float w, h;
-    explicit Frame(const RecipeContext& c) : w(c.W()), h(c.H()) {}
-    Vec2 P(float u, float v) const { return {u * w, v * h}; }
-    float X(float u) const { return u * w; }
-    float Y(float v) const { return v * h; }
-    float M(float f) const { return f * std::min(w, h); }
-};
 
 // A raised face: a soft shadow, a darker lip under a gradient face with a
 // sheen on its upper half and a faint clean edge, for buttons and keys. The

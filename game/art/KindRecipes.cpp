@@ -10,6 +10,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/pictures/Palette.h"
 #include "engine/pictures/PictureRecipes.h"
+#include "engine/pictures/RecipeFrame.h"
 #include "game/art/ArtRecipes.h"
 #include "game/art/RecipeShapes.h"
 
@@ -21,16 +22,6 @@ namespace {
 
 const Color kWhite = Color::White();
 const Color kShade = {0, 0, 0, 0.18f};
-
-// Points in fractions of the bitmap.
-struct Frame {
-    float w, h;
-    explicit Frame(const RecipeContext& c) : w(c.W()), h(c.H()) {}
-    Vec2 P(float u, float v) const { return {u * w, v * h}; }
-    float X(float u) const { return u * w; }
-    float Y(float v) const { return v * h; }
-    float M(float f) const { return f * std::min(w, h); }
-};
 
 // The quiz kinds' own pictures.
 

@@ -16,6 +16,7 @@
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
 #include "game/storage/SaveSystem.h"
+#include "tests/support/DriverSteps.h"
 #include "tests/support/InProcessGame.h"
 
 using namespace crossbar;
@@ -23,20 +24,14 @@ using nlohmann::json;
 
 namespace {
 
-class PlayerRoadTest : public ::testing::Test {
+class PlayerRoadTest : public support::DriverSteps {
 protected:
     // A game whose stored player has `coins` coins.
     void Start(int coins) {
-        auto catalog = std::make_shared<const Data>(
-            Catalog::Parse(R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
+        support::InProcessGame::Setup setup = support::RoadSetup(
+            "player-road", R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
                                           {"acierto": ".CAFE", "img": "crest-ajax"},
-                                          {"acierto": ".DEED", "img": "crest-milan"}]})",
-                           "road.json")
-                .data);
-        support::InProcessGame::Setup setup;
-        setup.name = "player-road";
-        setup.catalog = catalog;
-        setup.seed = 11;
+                                          {"acierto": ".DEED", "img": "crest-milan"}]})");
         setup.beforeScreens = [coins] {
             // A returning player: the menu keeps the stored coins.
             engine::Services::Prefs().SetInt(PrefKeys::jugador2020, 2);
@@ -50,26 +45,22 @@ protected:
         Run("wait-screen 1");
         Run("press Funciones.SetGDPR");
     }
-    void TearDown() override { game.reset(); }
-
-    std::string Run(const std::string& line) {
-        std::string out = driver->Execute(line);
-        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
-        return out;
-    }
-    json Value(const std::string& line) { return json::parse(Run(line).substr(3)); }
     int Coins() { return Value("get SeccionesManager.jugador")["coins"]; }
     // The coins in the player file, as the next start reads them.
     int StoredCoins() { return SaveSystem::LoadPlayer().value_or(PlayerData{}).coins; }
 
-    void OpenFirstQuiz() {
-        Run("press SeccionesManager.CargarSeccion 1");
-        Run("wait 2");
-        Run("press SeccionesManager.CargarNivel 1");
-        Run("wait-screen 2");
-        Run("press NivelController.ElementoElegido 0");
+    // Solves the first quiz and goes back to the menu: one solved quiz, the
+    // progress a reset would lose. The file that holds it.
+    std::filesystem::path SolveOneAndGoBackToTheMenu() {
+        OpenFirstQuiz();
+        Run("type ABBA");
+        Run("wait 1.3");
         Run("wait-screen 3");
-        Run("press Funciones.Disabled Tutorial");
+        Run("key back");
+        Run("wait-screen 2");
+        Run("key back");
+        Run("wait-screen 1");
+        return game->Folder() / "filesLogos1.kvd";
     }
     // Waits for the offer, opens the offers panel and starts the advert.
     void WatchTheOffer() {
@@ -84,9 +75,6 @@ protected:
     bool HintAvailable(const std::string& hint) {
         return Value("get GameManager." + hint)["interactable"];
     }
-
-    std::unique_ptr<support::InProcessGame> game;
-    app::ScriptDriver* driver = nullptr;
 };
 
 TEST_F(PlayerRoadTest, AnAdvertWatchedWhileLeavingThePuzzleScreenStillPays) {
@@ -154,16 +142,7 @@ TEST_F(PlayerRoadTest, TheHintsFollowTheCoinsAReward) {
 
 TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
     Start(7);
-    OpenFirstQuiz();
-    // One quiz solved: it is what a reset would lose.
-    Run("type ABBA");
-    Run("wait 1.3");
-    Run("wait-screen 3");
-    Run("key back");
-    Run("wait-screen 2");
-    Run("key back");
-    Run("wait-screen 1");
-    const std::filesystem::path progress = game->Folder() / "filesLogos1.kvd";
+    const std::filesystem::path progress = SolveOneAndGoBackToTheMenu();
     ASSERT_TRUE(std::filesystem::exists(progress));
 
     // The menu's button asks; nothing is deleted yet, and Cancel keeps it all.
@@ -190,15 +169,7 @@ TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
 
 TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
     Start(7);
-    OpenFirstQuiz();
-    Run("type ABBA");
-    Run("wait 1.3");
-    Run("wait-screen 3");
-    Run("key back");
-    Run("wait-screen 2");
-    Run("key back");
-    Run("wait-screen 1");
-    const std::filesystem::path progress = game->Folder() / "filesLogos1.kvd";
+    const std::filesystem::path progress = SolveOneAndGoBackToTheMenu();
     ASSERT_TRUE(std::filesystem::exists(progress));
 
     Run("press Ajustes.Mostrar");

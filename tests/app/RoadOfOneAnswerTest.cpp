@@ -12,6 +12,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
+#include "tests/support/DriverSteps.h"
 #include "tests/support/InProcessGame.h"
 
 using namespace crossbar;
@@ -19,29 +20,15 @@ using nlohmann::json;
 
 namespace {
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public support::DriverSteps {
 protected:
     void SetUp() override {
-        auto catalog = std::make_shared<const Data>(
-            Catalog::Parse(R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
-                                          {"acierto": ".CAFE", "img": "crest-ajax"}]})",
-                           "road.json")
-                .data);
-        support::InProcessGame::Setup setup;
-        setup.name = "road";
-        setup.catalog = catalog;
-        setup.seed = 11;
-        game = std::make_unique<support::InProcessGame>(setup);
+        game = std::make_unique<support::InProcessGame>(
+            support::RoadSetup("road", R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
+                                          {"acierto": ".CAFE", "img": "crest-ajax"}]})"));
         folder = game->Folder();
         driver = game->driver.get();
     }
-    void TearDown() override { game.reset(); }
-    std::string Run(const std::string& line) {
-        std::string out = driver->Execute(line);
-        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
-        return out;
-    }
-    json Value(const std::string& line) { return json::parse(Run(line).substr(3)); }
 
     // Types the answer with the pool's buttons, as a player would.
     void Type(const std::string& answer) {
@@ -57,9 +44,7 @@ protected:
         }
     }
 
-    std::unique_ptr<support::InProcessGame> game;
     std::filesystem::path folder;
-    app::ScriptDriver* driver = nullptr;
 };
 
 }  // namespace
@@ -70,13 +55,7 @@ TEST_F(RoadTest, OneAnswerFromTheLanguageChoiceBackToTheMenu) {
     Run("wait-screen 1");
     Run("press Funciones.SetGDPR");
     EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
-    Run("press SeccionesManager.CargarSeccion 1");
-    Run("wait 2");
-    Run("press SeccionesManager.CargarNivel 1");
-    Run("wait-screen 2");
-    Run("press NivelController.ElementoElegido 0");
-    Run("wait-screen 3");
-    Run("press Funciones.Disabled Tutorial");
+    OpenFirstQuiz();
 
     Type("ABBA");
     EXPECT_NE(Run("log").find("Correcto"), std::string::npos);

@@ -188,6 +188,20 @@ TEST_F(TextFit, EveryShownLabelFitsItsBoxInEveryLanguage) {
         Run("frames 2");
         Check(language, "reset question");
         Run("press PanelPregunta.Cerrar PanelReset");
+        // The menu's own panels: the settings, About over them, the statistics.
+        Run("press Ajustes.Mostrar");
+        Run("frames 30");
+        Check(language, "settings");
+        Run("press Ajustes.MostrarAcerca");
+        Run("frames 30");
+        Check(language, "about");
+        Run("press Ajustes.CerrarAcerca");
+        Run("press Ajustes.Cerrar");
+        Run("press Estadisticas.Mostrar");
+        Run("frames 30");
+        Check(language, "statistics");
+        Run("press Estadisticas.Cerrar");
+        Run("frames 30");
         Run("press SeccionesManager.CargarSeccion 1");
         Run("wait 2");
         Check(language, "section");

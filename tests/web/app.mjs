@@ -14,8 +14,8 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {
-  ROAD, fail, frames, game, launch, letters, onScreen, phone, run, savesWritten, screen, serve,
-  tapButton, tapObject, waitStarted, waitUntil, walk, watchConsole,
+  ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
+  startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: app.mjs SITE [LANDSCAPE.png]"));
@@ -50,18 +50,8 @@ async function checkManifest(page) {
 async function solveFirstQuiz(page) {
   await walk(page, ROAD);
   const answer = await run(page, "get GameManager.elementoComprobar");
-  for (const i of await letters(page, answer)) {
-    await tapObject(page, `GameManager.btnAleatorias[${i}]`);
-    await frames(page, 3);
-  }
-  const said = [];
-  await waitUntil("the answer to be taken", async () => {
-    said.push(...(await run(page, "log")));
-    return said.includes("info: Correcto");
-  });
   // Back from the next quiz to the level screen, which counts it.
-  await waitUntil("the next quiz", async () => (await run(page, "get GameManager.elementoComprobar")) !== answer);
-  await tapButton(page, "GameManager.IrEscena 2");
+  await answerByTouch(page, answer);
   await waitUntil("the level screen to count the answer", async () =>
     (await screen(page)) === 2 && /^1\//.test((await run(page, "get NivelController.txtAciertosSeccion")).text));
   await savesWritten(page);
@@ -84,12 +74,7 @@ let server = await serve(site);
 const port = server.address().port;
 const newer = newerBuild();
 try {
-  const context = await phone(browser);
-  const page = await context.newPage();
-  page.crossbarBase = server.url;
-  watchConsole(page, errors);
-  await game(page);
-  await waitStarted(page);
+  const page = await startOnPhone(browser, server, errors);
   await controlled(page);
   await checkManifest(page);
 
@@ -122,7 +107,7 @@ try {
   await waitUntil("Back to the menu", () => onScreen(1)(page));
   await frames(page, 30);
   if ((await screen(page)) !== 1) fail("one Back went further than one screen");
-  await context.close();
+  await page.context().close();
 
   // A narrow phone: nothing scrolls sideways, the canvas is all in view.
   const narrow = await browser.newContext({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3,

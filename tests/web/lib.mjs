@@ -220,3 +220,31 @@ export async function letters(page, answer) {
     return pool.splice(at, 1)[0].i;
   });
 }
+
+// Types the open quiz's answer with taps on the pool's letters, waits for the
+// game to take it and for the next quiz to come in, and goes Back from that
+// one to the level screen.
+export async function answerByTouch(page, answer) {
+  for (const i of await letters(page, answer)) {
+    await tapObject(page, `GameManager.btnAleatorias[${i}]`);
+    await frames(page, 3);
+  }
+  const said = [];
+  await waitUntil("the answer to be taken", async () => {
+    said.push(...(await run(page, "log")));
+    return said.includes("info: Correcto");
+  });
+  await waitUntil("the next quiz", async () => (await run(page, "get GameManager.elementoComprobar")) !== answer);
+  await tapButton(page, "GameManager.IrEscena 2");
+}
+
+// A phone's page on the game at the server, its console errors gathered in
+// `errors`, once the game has started.
+export async function startOnPhone(browser, server, errors) {
+  const page = await (await phone(browser)).newPage();
+  page.crossbarBase = server.url;
+  watchConsole(page, errors);
+  await game(page);
+  await waitStarted(page);
+  return page;
+}

@@ -8,7 +8,7 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { DATE, SEED, fail, frames, game, launch, line, phone, serve, waitStarted, watchConsole } from "./lib.mjs";
+import { DATE, SEED, fail, frames, launch, line, serve, startOnPhone } from "./lib.mjs";
 
 const [site, desktop] = process.argv.slice(2).map((p) => p && path.resolve(p));
 if (!site || !desktop) fail("usage: parity.mjs SITE GAME");
@@ -43,11 +43,7 @@ const server = await serve(site);
 const browser = await launch();
 const errors = [];
 try {
-  const page = await (await phone(browser)).newPage();
-  page.crossbarBase = server.url;
-  watchConsole(page, errors);
-  await game(page);
-  await waitStarted(page);
+  const page = await startOnPhone(browser, server, errors);
   await frames(page, 30);
   const pageLines = [];
   for (const command of SCRIPT) pageLines.push(await line(page, command));

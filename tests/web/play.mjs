@@ -8,8 +8,8 @@
 //     node play.mjs SITE [SCREENSHOT]
 import path from "node:path";
 import {
-  ROAD, fail, frames, game, launch, letters, line, onScreen, phone, run, savesWritten, screen,
-  serve, tapButton, tapObject, waitStarted, waitUntil, walk, watchConsole,
+  ROAD, answerByTouch, fail, frames, launch, line, onScreen, run, savesWritten, screen, serve,
+  startOnPhone, waitStarted, waitUntil, walk,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: play.mjs SITE [SCREENSHOT]"));
@@ -19,31 +19,15 @@ const server = await serve(site);
 const browser = await launch();
 const errors = [];
 try {
-  const context = await phone(browser);
-  const page = await context.newPage();
-  page.crossbarBase = server.url;
-  watchConsole(page, errors);
-  await game(page);
-  await waitStarted(page);
+  const page = await startOnPhone(browser, server, errors);
   if ((await screen(page)) !== 0) fail("the game did not start at the language screen");
   await walk(page, ROAD);
 
   const answer = await run(page, "get GameManager.elementoComprobar");
   const coinsBefore = (await run(page, "get SeccionesManager.jugador")).coins;
-  for (const i of await letters(page, answer)) {
-    await tapObject(page, `GameManager.btnAleatorias[${i}]`);
-    await frames(page, 3);
-  }
-  // Solved: the game says so and goes on to the next quiz; Back shows the
-  // level screen with one solved.
-  const said = [];
-  await waitUntil("the answer to be taken", async () => {
-    said.push(...(await run(page, "log")));
-    return said.includes("info: Correcto");
-  });
-  // The next quiz comes in; Back from it.
-  await waitUntil("the next quiz", async () => (await run(page, "get GameManager.elementoComprobar")) !== answer);
-  await tapButton(page, "GameManager.IrEscena 2");
+  // Solved: the game says so and goes on to the next quiz; Back from it
+  // shows the level screen with one solved.
+  await answerByTouch(page, answer);
   await waitUntil("the level screen", () => onScreen(2)(page));
   let solved;
   await waitUntil("the level screen to count the answer", async () => {

@@ -20,14 +20,13 @@ Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_play_test as wp  # noqa: E402
+import window_run  # noqa: E402
 
 # The renderer's letterbox colour (engine/render/Renderer.h), as 8-bit values.
 LETTERBOX = [5, 8, 13]
@@ -121,22 +120,8 @@ class Session:
 
     def pixel(self, point, patch=PATCH):
         """The window's mean colour over the patch around a canvas point."""
-        shot = subprocess.run(["xwd", "-id", self.window, "-silent"], capture_output=True,
-                              env=dict(os.environ, DISPLAY=self.display.name), timeout=30)
-        if shot.returncode != 0:
-            return None
-        w, h, pixel = wp.read_xwd(shot.stdout)
-        x0, y0 = wp.to_window((point[0] - patch, point[1] + patch), self.width, self.height,
-                              self.below)
-        x1, y1 = wp.to_window((point[0] + patch, point[1] - patch), self.width, self.height,
-                              self.below)
-        sums, n = [0, 0, 0], 0
-        for y in range(max(0, y0), min(h, y1 + 1)):
-            for x in range(max(0, x0), min(w, x1 + 1)):
-                for c, v in enumerate(pixel(x, y)):
-                    sums[c] += v
-                n += 1
-        return [v / n for v in sums] if n else None
+        return wp.patch_colour(self.display, self.window, point, patch, self.width, self.height,
+                               self.below)
 
     def wait_for(self, point, expected, what):
         want = wp.parse_hex(expected)
@@ -241,33 +226,15 @@ def wide_window(game, work, display, road, below):
     print("window faults test: wide window: ok", flush=True)
 
 
+def test(game, work):
+    road, below, board, tiles = plan(game, work)
+    with wp.Display() as display:
+        tall_window(game, work, display, road, below, board, tiles)
+        wide_window(game, work, display, road, below)
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    game = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdotool", "xwd"):
-        if not shutil.which(tool):
-            print("window faults test: skipped, %s is not installed" % tool)
-            return wp.SKIP
-    work = tempfile.mkdtemp(prefix="crossbar-window-faults-")
-    keep = False
-    try:
-        road, below, board, tiles = plan(game, work)
-        display = wp.Display()
-        try:
-            tall_window(game, work, display, road, below, board, tiles)
-            wide_window(game, work, display, road, below)
-        finally:
-            display.close()
-    except SystemExit:
-        keep = True
-        print("window faults test: files kept in " + work, file=sys.stderr)
-        raise
-    finally:
-        if not keep:
-            shutil.rmtree(work, ignore_errors=True)
-    return 0
+    return window_run.run("window faults test", __doc__, "crossbar-window-faults-", test)
 
 
 if __name__ == "__main__":

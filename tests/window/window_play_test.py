@@ -25,14 +25,14 @@ Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 
 import json
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
-SKIP = 77
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_run  # noqa: E402
+
 CANVAS_W, CANVAS_H = 1080, 1920
 SEED, DATE = "5", "2026-12-23"
 # A size that letterboxes the portrait canvas with bars at the sides.
@@ -190,6 +190,31 @@ class Display:
         self.proc.terminate()
         self.proc.wait(timeout=10)
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def patch_colour(display, window, point, patch, width, height, below):
+    """The window's mean colour over the patch around a canvas point, or None
+    when no shot can be taken."""
+    shot = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True,
+                          env=dict(os.environ, DISPLAY=display.name), timeout=30)
+    if shot.returncode != 0:
+        return None
+    w, h, pixel = read_xwd(shot.stdout)
+    x0, y0 = to_window((point[0] - patch, point[1] + patch), width, height, below)
+    x1, y1 = to_window((point[0] + patch, point[1] - patch), width, height, below)
+    sums, n = [0, 0, 0], 0
+    for y in range(max(0, y0), min(h, y1 + 1)):
+        for x in range(max(0, x0), min(w, x1 + 1)):
+            for c, v in enumerate(pixel(x, y)):
+                sums[c] += v
+            n += 1
+    return [v / n for v in sums] if n else None
+
 
 def xdotool(display, *args):
     out = subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display.name),
@@ -246,21 +271,7 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
         width, height = int(size["WIDTH"]), int(size["HEIGHT"])
 
         def window_colour(point):
-            """The window's mean colour over the patch around a canvas point."""
-            shot = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True,
-                                  env=dict(os.environ, DISPLAY=display.name), timeout=30)
-            if shot.returncode != 0:
-                return None
-            w, h, pixel = read_xwd(shot.stdout)
-            x0, y0 = to_window((point[0] - PATCH, point[1] + PATCH), width, height, below)
-            x1, y1 = to_window((point[0] + PATCH, point[1] - PATCH), width, height, below)
-            sums, n = [0, 0, 0], 0
-            for y in range(max(0, y0), min(h, y1 + 1)):
-                for x in range(max(0, x0), min(w, x1 + 1)):
-                    for c, v in enumerate(pixel(x, y)):
-                        sums[c] += v
-                    n += 1
-            return [v / n for v in sums] if n else None
+            return patch_colour(display, window, point, PATCH, width, height, below)
 
         def wait_for(point, expected, what):
             """Waits until the window shows what the headless frame showed there,
@@ -331,35 +342,16 @@ def play(game, work, display, name, road, answer, letters, below, spare, keyboar
     print("window test: %s: %s solved" % (name, answer), flush=True)
 
 
+def test(game, work):
+    road, answer, letters, below, spare = plan(game, work)
+    with Display() as display:
+        play(game, work, display, "mouse", road, answer, letters, below, spare, keyboard=False)
+        play(game, work, display, "keyboard", road, answer, letters, below, spare, keyboard=True)
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    game = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdotool", "xwd"):
-        if not shutil.which(tool):
-            print("window test: skipped, %s is not installed (scripts/setup installs it)" % tool)
-            return SKIP
-    work = tempfile.mkdtemp(prefix="crossbar-window-")
-    keep = False
-    try:
-        road, answer, letters, below, spare = plan(game, work)
-        display = Display()
-        try:
-            play(game, work, display, "mouse", road, answer, letters, below, spare,
-                 keyboard=False)
-            play(game, work, display, "keyboard", road, answer, letters, below, spare,
-                 keyboard=True)
-        finally:
-            display.close()
-    except SystemExit:
-        keep = True
-        print("window test: files kept in " + work, file=sys.stderr)
-        raise
-    finally:
-        if not keep:
-            shutil.rmtree(work, ignore_errors=True)
-    return 0
+    return window_run.run("window test", __doc__, "crossbar-window-", test,
+                          " (scripts/setup installs it)")
 
 
 if __name__ == "__main__":

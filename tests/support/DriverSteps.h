@@ -1,0 +1,55 @@
+#pragma once
+// The steps of a test that walks a whole game through the script driver:
+// every line must answer "ok", and a value comes back as the JSON after it.
+// With the small catalogs these road tests play.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScriptDriver.h"
+#include "game/content/Catalog.h"
+#include "tests/support/InProcessGame.h"
+
+namespace crossbar::support {
+
+// A game on a catalog given as its JSON text, with a fixed seed.
+inline InProcessGame::Setup RoadSetup(const std::string& name, const char* catalogJson) {
+    InProcessGame::Setup setup;
+    setup.name = name;
+    setup.catalog = std::make_shared<const Data>(Catalog::Parse(catalogJson, "road.json").data);
+    setup.seed = 11;
+    return setup;
+}
+
+class DriverSteps : public ::testing::Test {
+protected:
+    void TearDown() override { game.reset(); }
+
+    std::string Run(const std::string& line) {
+        std::string out = driver->Execute(line);
+        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
+        return out;
+    }
+    nlohmann::json Value(const std::string& line) {
+        return nlohmann::json::parse(Run(line).substr(3));
+    }
+
+    // From the menu to the first quiz of section 1, its tutorial put away.
+    void OpenFirstQuiz() {
+        Run("press SeccionesManager.CargarSeccion 1");
+        Run("wait 2");
+        Run("press SeccionesManager.CargarNivel 1");
+        Run("wait-screen 2");
+        Run("press NivelController.ElementoElegido 0");
+        Run("wait-screen 3");
+        Run("press Funciones.Disabled Tutorial");
+    }
+
+    std::unique_ptr<InProcessGame> game;
+    app::ScriptDriver* driver = nullptr;
+};
+
+}  // namespace crossbar::support
