@@ -18,20 +18,15 @@
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-std::string Load(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Store(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+using crossbar::test::Load;
+using crossbar::test::Store;
 
 std::string Fecha(int offset) {
     return crossbar::Diario::Texto(

@@ -22,6 +22,7 @@
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -47,14 +48,8 @@ const char* TargetName(Target t) {
     return "?";
 }
 
-std::string Load(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Store(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+using crossbar::test::Load;
+using crossbar::test::Store;
 
 std::string RandomBytes(unsigned seed) {
     std::mt19937 rng(seed);
@@ -280,14 +275,7 @@ protected:
         for (const auto& q : logos1)
             lista.push_back(q.value("acierto", "") + (lista.size() < 3 ? "*" : ""));
         Store(root / "filesLogos1.kvd", crossbar::nrbf::WriteStringArray(lista));
-        Store(data / "preferences.json", nlohmann::json{{"gdpr", 1},
-                                                        {"idioma", "localizedText_en.json"},
-                                                        {"jugador2020", 2},
-                                                        {"nConexion", 3},
-                                                        {"DateTime", 23},
-                                                        {"voto", 2}}
-                                                 .dump(1, '\t') +
-                                             "\n");
+        Store(data / "preferences.json", crossbar::test::DecidedPreferences());
         // Statistics that have already counted the test's day.
         crossbar::Estadisticas::Cuentas cuentas;
         cuentas.correctas = 3;

@@ -16,19 +16,14 @@
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Load(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Store(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+using crossbar::test::Load;
+using crossbar::test::Store;
 
 std::string PlayerFile(std::int32_t aciertos, std::int32_t coins) {
     crossbar::PlayerData p;
@@ -49,14 +44,7 @@ protected:
     void ReturningPlayer(std::int32_t aciertos, std::int32_t coins) {
         fs::create_directories(data);
         Store(data / "player.kvd", PlayerFile(aciertos, coins));
-        Store(data / "preferences.json", nlohmann::json{{"gdpr", 1},
-                                                        {"idioma", "localizedText_en.json"},
-                                                        {"jugador2020", 2},
-                                                        {"nConexion", 3},
-                                                        {"DateTime", 23},
-                                                        {"voto", 2}}
-                                                 .dump(1, '\t') +
-                                             "\n");
+        Store(data / "preferences.json", crossbar::test::DecidedPreferences());
     }
 
     std::optional<crossbar::PlayerData> StoredPlayer() const {
