@@ -17,7 +17,7 @@
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
-#include "game/storage/SaveSystem.h"
+#include "game/storage/Purse.h"
 
 namespace crossbar {
 namespace {
@@ -59,7 +59,7 @@ void NivelController::Start() {
     jugador = SeccionesManager::jugador;
     if (!jugador) engine::Log::Warning("NivelController: there is no current player");
     const std::int32_t coins = jugador ? jugador->coins : 0;
-    if (coins == SaveSystem::kMaxCoins && btnPistas) btnPistas->interactable = false;
+    if (coins == Purse::kMaxCoins && btnPistas) btnPistas->interactable = false;
 
     CargarGrid();
     MarcarAciertos();
@@ -68,7 +68,8 @@ void NivelController::Start() {
 }
 
 void NivelController::PulsarBotonMas() {
-    if (!LocalizationManager::botonMas || !botonMas || !jugador || jugador->coins > 14) return;
+    if (!LocalizationManager::botonMas || !botonMas || !jugador || Purse::Full(jugador->coins))
+        return;
     engine::GameObject* o = &botonMas->gameObject();
     engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
     engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);

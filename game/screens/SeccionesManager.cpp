@@ -23,7 +23,7 @@
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
-#include "game/storage/SaveSystem.h"
+#include "game/storage/Purse.h"
 #include "game/widgets/PanelPregunta.h"
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
@@ -102,7 +102,7 @@ void SeccionesManager::Start() {
     jugador->LoadPlayer();
 
     // 2.
-    if (jugador->coins == SaveSystem::kMaxCoins && btnPistas) btnPistas->interactable = false;
+    if (jugador->coins == Purse::kMaxCoins && btnPistas) btnPistas->interactable = false;
     // 3. and 4.
     CargarAciertos();
     ComprobarPanelesLock();
@@ -126,7 +126,7 @@ void SeccionesManager::Start() {
 }
 
 void SeccionesManager::PulsarBotonMas() {
-    if (!LocalizationManager::botonMas || !botonMas || jugador->coins > 14) return;
+    if (!LocalizationManager::botonMas || !botonMas || Purse::Full(jugador->coins)) return;
     engine::GameObject* o = &botonMas->gameObject();
     engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
     engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
@@ -369,7 +369,7 @@ void SeccionesManager::SeccionCompletada() {
         button->interactable = false;
     jugador->coins = SaturatingAdd(jugador->coins, 4);
     jugador->SavePlayer();
-    if (txtPistas) txtPistas->text = std::to_string(jugador->coins) + "/15";
+    if (txtPistas) txtPistas->text = Purse::Label(jugador->coins);
     pSeccionCompleta->SetActive(false);
 }
 

@@ -163,6 +163,36 @@ TEST_F(OfferTest, SpendingFromFifteenBringsTheOfferBack) {
     EXPECT_TRUE(Get("GameManager.pAnuncio")["shown"]);
 }
 
+TEST_F(OfferTest, TheOfferShowsBelowAFullPurseAndGivesWayAtIt) {
+    // Both arrangements of the strip (an advert on offer, the wait running)
+    // on each side of the purse's limit.
+    struct Case {
+        int coins;
+        bool ready;  // the offer's wait is over
+        bool offered, timer, full, coinButton;
+    } cases[] = {
+        {14, true, true, false, false, true},
+        {15, true, false, true, true, false},
+        {14, false, false, true, false, true},
+        {15, false, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) +
+                     (c.ready ? " coins, offer ready" : " coins, waiting"));
+        LocalizationManager::botonMas = c.ready;
+        LocalizationManager::iniciarTiempo = !c.ready;
+        LocalizationManager::contador = c.ready ? 0 : 100;
+        Open({".PARIS"}, 0, c.coins);
+        Run("frames 1");
+        EXPECT_EQ(Get("GameManager.botonMas")["interactable"], c.offered);
+        EXPECT_EQ(Get("GameManager.pAnuncio")["shown"], c.offered);
+        EXPECT_EQ(Get("GameManager.pTemporizador")["shown"], c.timer);
+        EXPECT_EQ(Gm().pTemporizador->FindDescendant("Lleno")->ActiveSelf(), c.full);
+        EXPECT_EQ(Gm().pTemporizador->FindDescendant("Contador")->ActiveSelf(), !c.full);
+        EXPECT_EQ(Get("GameManager.btnPistas")["interactable"], c.coinButton);
+    }
+}
+
 TEST_F(OfferTest, TheCoinLabelOfTheAdvertShowsTheBalance) {
     Open({".PARIS"}, 0, 7);
     Bono().CargarBalones();
