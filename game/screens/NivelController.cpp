@@ -256,29 +256,29 @@ void NivelController::StaticFields(engine::FieldList& f) {
     f("contadorDinamico", contadorDinamico);
 }
 
-void NivelController::Fields(engine::FieldList& f) {
-    StaticFields(f);
-    f("f", this->f);
-    f("fadeOutImage", fadeOutImage);
-    f("slider", slider);
-    f("scroll", scroll);
-    f("estrella", estrella);
-    f("txtAciertosSeccion", txtAciertosSeccion);
-    f("txtPistasTop", txtPistasTop);
-    f("imagenesGrid", imagenesGrid);
-    f("pSelecciones", pSelecciones);
-    f("imgAciertos", imgAciertos);
-    f("esSeleccion", esSeleccion);
-    f("panelEmoji", panelEmoji);
-    f("panel4Fotos", panel4Fotos);
-    f("panelesFichajes", panelesFichajes);
-    f("panelesTransfers", panelesTransfers);
-    f("panelPregunta", panelPregunta);
-    f("panelEquipo", panelEquipo);
-    f("panelSeleccion", panelSeleccion);
-    f("botonMas", botonMas);
-    f("jugador", jugador);
-    f("btnPistas", btnPistas);
+void NivelController::Fields(engine::FieldList& fields) {
+    StaticFields(fields);
+    fields("f", f);
+    fields("fadeOutImage", fadeOutImage);
+    fields("slider", slider);
+    fields("scroll", scroll);
+    fields("estrella", estrella);
+    fields("txtAciertosSeccion", txtAciertosSeccion);
+    fields("txtPistasTop", txtPistasTop);
+    fields("imagenesGrid", imagenesGrid);
+    fields("pSelecciones", pSelecciones);
+    fields("imgAciertos", imgAciertos);
+    fields("esSeleccion", esSeleccion);
+    fields("panelEmoji", panelEmoji);
+    fields("panel4Fotos", panel4Fotos);
+    fields("panelesFichajes", panelesFichajes);
+    fields("panelesTransfers", panelesTransfers);
+    fields("panelPregunta", panelPregunta);
+    fields("panelEquipo", panelEquipo);
+    fields("panelSeleccion", panelSeleccion);
+    fields("botonMas", botonMas);
+    fields("jugador", jugador);
+    fields("btnPistas", btnPistas);
 }
 
 }  // namespace crossbar

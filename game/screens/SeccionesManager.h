@@ -169,7 +169,7 @@ private:
     // One section's progress (the emoji level's for a null row): its level
     // table rows' files in level order into their fields, counted into its
     // score table and its label and bar.
-    void CargarAciertosSeccion(const SeccionRow* seccion);
+    void CargarAciertosSeccion(const SeccionRow* sectionRow);
 
     engine::Sequence RequireRate();
 

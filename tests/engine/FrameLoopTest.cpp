@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineTestScreens.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using enginetest::Frames;
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, ClickTest,
                          ::testing::Values(ClickCase{"blocked", true, 1, 0},
                                            ClickCase{"passesThrough", false, 1, 1},
                                            ClickCase{"scaleZero", false, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         crossbar::support::CaseName{});
 
 TEST(EngineInput, PressAndReleaseOnDifferentButtonsIsNoClick) {
     Engine engine;

@@ -102,8 +102,8 @@ TEST_P(RewardTest, ARewardGrantsThreeCoinsUpToFifteen) {
 INSTANTIATE_TEST_SUITE_P(Coins, RewardTest,
                          ::testing::Values(RewardCase{11, 14, true}, RewardCase{12, 15, false},
                                            RewardCase{13, 15, false}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.coins) + "Coins";
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.coins) + "Coins";
                          });
 
 TEST_F(OfferTest, ClosingAnAdvertRequestsAnotherAndRestartsTheWait) {
