@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -189,8 +190,8 @@ TEST_P(ClickTest, HitTestingFromTheTop) {
     });
     engine.Start(0);
     Vec2 centre{540, 960};
-    engine.GetInput().QueuePointerDown(centre);
-    engine.GetInput().QueuePointerUp(centre);
+    engine::Input::Of(engine).QueuePointerDown(centre);
+    engine::Input::Of(engine).QueuePointerUp(centre);
     Frames(engine, 1);
     EXPECT_EQ(clicks, c.expectedClicks);
 }
@@ -209,8 +210,8 @@ TEST(EngineInput, PressAndReleaseOnDifferentButtonsIsNoClick) {
         enginetest::AddButton(canvas, "b", {300, 0}, {200, 100}, &b);
     });
     engine.Start(0);
-    engine.GetInput().QueuePointerDown({240, 960});
-    engine.GetInput().QueuePointerUp({840, 960});
+    engine::Input::Of(engine).QueuePointerDown({240, 960});
+    engine::Input::Of(engine).QueuePointerUp({840, 960});
     Frames(engine, 1);
     EXPECT_EQ(a + b, 0);
 }
@@ -224,7 +225,7 @@ TEST(EngineInput, AHeldButtonIsPressedUntilReleaseAndClicksOnce) {
         enginetest::AddButton(canvas, "other", {300, 300}, {100, 100}, &clicks);
     });
     engine.Start(0);
-    Input& in = engine.GetInput();
+    Input& in = engine::Input::Of(engine);
     EXPECT_EQ(in.PressedObject(), nullptr);
     in.QueuePointerDown({540, 960});
     Frames(engine, 3);
@@ -275,7 +276,7 @@ TEST(EngineInput, DragDeliversBeginMovesAndEndToTheScrollViewUnderThePointer) {
     });
     engine.Start(0);
     Frames(engine, 1);
-    Input& in = engine.GetInput();
+    Input& in = engine::Input::Of(engine);
     in.QueuePointerDown({540, 960});
     Frames(engine, 1);
     EXPECT_NE(in.PressedObject(), nullptr);  // the tile, until the drag begins

@@ -112,7 +112,7 @@ protected:
             e.button.button = SDL_BUTTON_LEFT;
             e.button.which = which;
         }
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, engine::Input::Of(engine));
     }
     void Finger(Uint32 type, float x, float y, SDL_FingerID id) {
         SDL_Event e{};
@@ -120,17 +120,17 @@ protected:
         e.tfinger.x = x;
         e.tfinger.y = y;
         e.tfinger.fingerId = id;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, engine::Input::Of(engine));
     }
     void Key(Uint32 type, SDL_Scancode code) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.scancode = code;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, engine::Input::Of(engine));
     }
     void Frame() {
         engine.Frame(1 / 60.0f);
-        mapper.EndFrame(engine.GetInput());
+        mapper.EndFrame(engine::Input::Of(engine));
     }
     Engine engine;
     EventMapper mapper;
@@ -157,24 +157,24 @@ TEST_F(Events, ATouchClicksOnceThoughSdlAlsoSendsItAsAMouse) {
     Send(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID);
     Frame();
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(engine.GetInput().PointerIsDown());
+    EXPECT_FALSE(engine::Input::Of(engine).PointerIsDown());
 }
 
 TEST_F(Events, BackIsHeldWhileDownAndAQuickTapStillLastsAFrame) {
     Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Frame();
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(engine::Input::Of(engine).BackHeld());
     Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(engine::Input::Of(engine).BackHeld());
 
     Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
     Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(engine::Input::Of(engine).BackHeld());
     Frame();
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(engine::Input::Of(engine).BackHeld());
 
     Key(SDL_KEYDOWN, SDL_SCANCODE_A);
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(engine::Input::Of(engine).BackHeld());
 }
 
 TEST_F(Events, ClicksInTheBarsReachNothingParkedThere) {
@@ -201,21 +201,21 @@ TEST_F(Events, BackHeldAcrossAScreenChangeIsSpentUntilLetGo) {
     engine.RegisterScreen(1, [&opened](GameObject&) { ++opened; });
     Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Frame();
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(engine::Input::Of(engine).BackHeld());
     // The press changes the screen; the new one does not see the key still down.
     engine.LoadScreen(1);
     Frame();
     EXPECT_EQ(opened, 1);
     for (int i = 0; i < 9; ++i) {
         Frame();
-        EXPECT_FALSE(engine.GetInput().BackHeld());
+        EXPECT_FALSE(engine::Input::Of(engine).BackHeld());
     }
     Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
     Frame();
     // The next press is the new screen's.
     Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Frame();
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(engine::Input::Of(engine).BackHeld());
 }
 
 TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
@@ -253,7 +253,7 @@ TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
         e.wheel.preciseX = c.x;
         e.wheel.preciseY = c.y;
         e.wheel.direction = c.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, engine::Input::Of(engine));
         Frame();
         EXPECT_FLOAT_EQ(content->anchoredPosition.x, c.moved.x);
         EXPECT_FLOAT_EQ(content->anchoredPosition.y, c.moved.y);
@@ -264,7 +264,7 @@ TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.preciseY = -1;
-    mapper.Handle(e, engine.GetInput());
+    mapper.Handle(e, engine::Input::Of(engine));
     Frame();
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 }
@@ -272,13 +272,13 @@ TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
 TEST_F(Events, LosingFocusEndsAPress) {
     Send(SDL_MOUSEBUTTONDOWN, 270, 480);
     Frame();
-    EXPECT_TRUE(engine.GetInput().PointerIsDown());
+    EXPECT_TRUE(engine::Input::Of(engine).PointerIsDown());
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    mapper.Handle(e, engine.GetInput());
+    mapper.Handle(e, engine::Input::Of(engine));
     Frame();
-    EXPECT_FALSE(engine.GetInput().PointerIsDown());
+    EXPECT_FALSE(engine::Input::Of(engine).PointerIsDown());
     // The release that comes later belongs to no press.
     int before = clicks;
     Send(SDL_MOUSEBUTTONUP, 270, 480);
