@@ -130,23 +130,12 @@ TEST_F(LevelTest, NationalTeamLevelsFillTheFormation) {
 }
 
 TEST_F(LevelTest, ThePlusButtonPulsesWhileCoinsCanBeEarned) {
-    struct Case {
-        int coins;
-        bool offer;
-        bool pulses;
-        bool hintsUsable;
-    } cases[] = {{14, true, true, true}, {15, true, false, false}, {14, false, false, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.coins) + (c.offer ? " offered" : " not offered"));
-        crossbar::LocalizationManager::botonMas = c.offer;
-        SavePlayer(0, c.coins);
-        OpenFirstLevel();
-        auto* nc = engine.Find<crossbar::NivelController>();
-        ASSERT_NE(nc, nullptr);
-        EXPECT_EQ(engine.GetTweens().CountOn(&nc->botonMas->gameObject()), c.pulses ? 3u : 0u);
-        EXPECT_EQ(Value("get NivelController.btnPistas")["interactable"], c.hintsUsable);
-    }
-    crossbar::LocalizationManager::botonMas = false;
+    CheckPlusButtonAtAFullPurse([this] { OpenFirstLevel(); },
+                                [this]() -> engine::Button* {
+                                    auto* nc = engine.Find<crossbar::NivelController>();
+                                    return nc ? nc->botonMas : nullptr;
+                                },
+                                "NivelController.btnPistas");
 }
 
 TEST_F(LevelTest, TheBackKeyReturnsToTheMenu) {
