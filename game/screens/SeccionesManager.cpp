@@ -463,7 +463,7 @@ void SeccionesManager::Fields(engine::FieldList& fields) {
     });
     fields.Computed("reviewManager", [this] {
         engine::FieldValue v;
-        v.json = reviewManager != nullptr;
+        v.json = reviewManager_ != nullptr;
         return v;
     });
     for (const LevelRow& row : LevelTable::Rows()) {

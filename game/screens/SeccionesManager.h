@@ -175,7 +175,7 @@ private:
 
     const Data* d = nullptr;
     std::int32_t scoreTotal = 0;
-    engine::ReviewService* reviewManager = nullptr;
+    engine::ReviewService* reviewManager_ = nullptr;
     bool btnVolverMenu = false;
 };
 
