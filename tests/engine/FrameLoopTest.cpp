@@ -202,6 +202,23 @@ INSTANTIATE_TEST_SUITE_P(Engine, ClickTest,
                                            ClickCase{"scaleZero", false, 0, 0}),
                          crossbar::support::CaseName{});
 
+TEST(EngineInput, IsMadeOnceTheFirstTimeItIsAskedFor) {
+    Engine engine;
+    int built = 0;
+    engine.RegisterScreen(0, [&built](GameObject&) { ++built; });
+    engine.RegisterScreen(1, [&built](GameObject&) { ++built; });
+    // Frames and a screen change before anything asked: no input step yet.
+    engine.Start(0);
+    engine.LoadScreen(1);
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(Input::Find(engine), nullptr);
+    Input& input = Input::Of(engine);
+    EXPECT_EQ(Input::Find(engine), &input);
+    EXPECT_EQ(&Input::Of(engine), &input);
+    EXPECT_EQ(engine.GetInputStep(), &input);
+}
+
 TEST(EngineInput, PressAndReleaseOnDifferentButtonsIsNoClick) {
     Engine engine;
     int a = 0, b = 0;
