@@ -213,7 +213,7 @@ std::optional<ScriptDriver::Resolved> ScriptDriver::Resolve(const ScriptRef& ref
 }
 
 std::string ScriptDriver::Click(engine::Vec2 p) {
-    auto& input = engine_.GetInput();
+    auto& input = engine::Input::Of(engine_);
     input.QueuePointerDown(p);
     input.QueuePointerUp(p);
     RunFrames(1);
@@ -293,7 +293,7 @@ std::string ScriptDriver::Drag(const ScriptCommand& c) {
     GameObject* o = ShownObject(c, err);
     if (!o) return Error(err);
     engine::Vec2 start = Centre(*o), move{c.dx, c.dy};
-    auto& input = engine_.GetInput();
+    auto& input = engine::Input::Of(engine_);
     input.QueuePointerDown(start);
     for (int k = 1; k <= c.count; ++k) {
         input.QueuePointerMove(start + move * (static_cast<float>(k) / c.count));
@@ -341,7 +341,7 @@ std::string ScriptDriver::Pref(const ScriptCommand& c) {
 }
 
 std::string ScriptDriver::Key(const ScriptCommand& c) {
-    engine::Input& input = engine_.GetInput();
+    engine::Input& input = engine::Input::Of(engine_);
     if (c.text == "back") {
         input.SetBackHeld(true);
         RunFrames(1);
@@ -420,7 +420,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (n == "key") return Key(c);
     if (n == "type") {
         // The text is typed in one frame.
-        engine_.GetInput().QueueText(c.text);
+        engine::Input::Of(engine_).QueueText(c.text);
         RunFrames(1);
         return "ok";
     }

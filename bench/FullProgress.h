@@ -3,7 +3,7 @@
 // quizzes' answers, each with the solved marker, padded with made-up solved
 // answers up to at least kMinEntries, so that the lists are as long as a full
 // level whatever the catalog holds today. Used by the benchmarks and by the
-// progress filler behind bench/process.sh.
+// progress filler behind bench/process.py.
 #include <algorithm>
 #include <string>
 #include <vector>

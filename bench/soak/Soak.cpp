@@ -81,7 +81,7 @@ public:
         log_.Clear();
         if (offscreen_) offscreen_->Draw(game_->engine->Roots());
         if (window_) {
-            window_->PumpEvents(game_->engine->GetInput());
+            window_->PumpEvents(engine::Input::Of(*game_->engine));
             window_->Present(*game_->engine);
         }
         ++commands;

@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <cassert>
+#include <memory>
+
 #include "engine/core/Utf8.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -55,12 +58,24 @@ GameObject* FirstDragObject(GameObject* o) {
 
 }  // namespace
 
+Input& Input::Of(Engine& engine) {
+    if (!engine.GetInputStep()) engine.AttachInputStep(std::make_unique<Input>());
+    auto* input = dynamic_cast<Input*>(engine.GetInputStep());
+    // Programmer mistake: another kind of input step was attached.
+    assert(input && "the engine's input step is not an Input");
+    return *input;
+}
+
+const Input* Input::Find(const Engine& engine) {
+    return dynamic_cast<const Input*>(engine.GetInputStep());
+}
+
 bool Input::Back() {
-    return Engine::Current().GetInput().BackHeld();
+    return Of(Engine::Current()).BackHeld();
 }
 
 const std::vector<KeyPress>& Input::Keys() {
-    return Engine::Current().GetInput().KeysThisFrame();
+    return Of(Engine::Current()).KeysThisFrame();
 }
 
 void Input::QueueText(std::string_view utf8) {

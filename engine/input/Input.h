@@ -11,16 +11,21 @@
 // to the game for exactly one frame, the frame whose input step took them;
 // the game clicks its own buttons for them (see ClickAsTap), so a key does
 // what the tap it stands for would do.
+//
+// Each engine has one input, its frame's input step, made the first time it
+// is asked for (Of).
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/input/PointerEvent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputStep.h"
+#include "engine/scene/PointerEvent.h"
 
 namespace engine {
 
 class Button;
+class Engine;
 class GameObject;
 
 // One key press of a frame: a letter the keyboard produced (one code point,
@@ -32,9 +37,15 @@ struct KeyPress {
     bool operator==(const KeyPress&) const = default;
 };
 
-class Input {
+class Input : public InputStep {
 public:
     static constexpr float kDragThreshold = 10;
+
+    // The engine's input, attached to it on the first call.
+    static Input& Of(Engine& engine);
+    // The engine's input, or null before anything asked for it (so nothing
+    // has been queued or pressed).
+    static const Input* Find(const Engine& engine);
 
     // Backend side, in canvas units.
     void QueuePointerDown(Vec2 p);
@@ -71,10 +82,10 @@ public:
     static bool ClickAsTap(Button& button);
 
     // Engine side.
-    void Process(const std::vector<GameObject*>& roots);
+    void Process(const std::vector<GameObject*>& roots) override;
     // The object whose image takes the pointer at p, top-most first, or null.
     static GameObject* HitTest(const std::vector<GameObject*>& roots, Vec2 p);
-    void Reset();
+    void Reset() override;
 
 private:
     enum class Kind { Down, Move, Up, Scroll };

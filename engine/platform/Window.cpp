@@ -244,7 +244,7 @@ int RunWindow(Engine& engine, const WindowOptions& options,
     };
     FramePacer pacer(window.RefreshRate());
     double last = seconds();
-    while (window.PumpEvents(engine.GetInput())) {
+    while (window.PumpEvents(Input::Of(engine))) {
         const double now = seconds();
         pacer.FrameStarted(now);
         float dt = ClampFrameTime(now - last);
@@ -254,7 +254,7 @@ int RunWindow(Engine& engine, const WindowOptions& options,
         if (!window.NewScreen(engine) || !engine.ScreenStarted()) {
             if (beforeFrame && !beforeFrame(dt)) break;
             engine.Frame(dt);
-            window.EndFrame(engine.GetInput());
+            window.EndFrame(Input::Of(engine));
         }
         const bool warmingUp = window.WarmUp(engine);
         const bool presented = !warmingUp && window.Present(engine);
@@ -303,7 +303,7 @@ bool ShowMessageWithQuit(const std::string& title, const std::string& message) {
     options.title = title;
     // Quit, the Back key (Escape) or closing the window.
     return RunWindow(engine, options,
-                     [&](float) { return !quit && !engine.GetInput().BackHeld(); }) == 0;
+                     [&](float) { return !quit && !Input::Of(engine).BackHeld(); }) == 0;
 }
 
 }  // namespace engine

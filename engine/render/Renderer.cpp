@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/render/Composites.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
@@ -46,6 +47,12 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out;
     SDL_UnionRect(&a, &b, &out);
     return out;
+}
+
+// The button the engine's input holds down, if any.
+GameObject* PressedObject(const Engine& engine) {
+    const Input* input = Input::Find(engine);
+    return input ? input->PressedObject() : nullptr;
 }
 
 }  // namespace
@@ -206,13 +213,13 @@ std::size_t Renderer::CachedBytes() const {
 }
 
 void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
-    DrawLayers({{engine.Roots(), viewport, true, engine.GetInput().PressedObject()}}, false, false);
+    DrawLayers({{engine.Roots(), viewport, true, PressedObject(engine)}}, false, false);
 }
 
 void Renderer::Draw(const Engine& engine, const Viewport& viewport, GameObject* over,
                     const Viewport& overViewport) const {
     const std::vector<GameObject*> overRoots{over};
-    DrawLayers({{engine.Roots(), viewport, true, engine.GetInput().PressedObject()},
+    DrawLayers({{engine.Roots(), viewport, true, PressedObject(engine)},
                 {overRoots, overViewport, false, nullptr}},
                false, false);
 }
@@ -231,7 +238,7 @@ bool Renderer::Prepare(const Engine& engine, const Viewport& viewport, double bu
     if (!target_) return true;
     const double drawBudget = pictures_->Budget();
     pictures_->SetBudget(budget);
-    DrawLayers({{engine.Roots(), viewport, false, engine.GetInput().PressedObject()}}, true, false);
+    DrawLayers({{engine.Roots(), viewport, false, PressedObject(engine)}}, true, false);
     pictures_->SetBudget(drawBudget);
     return stats_.deferred == 0;
 }

@@ -6,9 +6,9 @@
 // Images: picture, colour and opacity, rotation and scale, partial fill,
 // kept proportions, sliced edges for pictures that have them; the target
 // graphic of a button that is not interactable is dimmed, and that of the
-// button held down (drawn from an engine) darkened. Labels: Lato (DejaVu
-// Sans where Lato is missing or lacks a letter; see Fonts) with colour emoji,
-// nine alignments, wrapped and shrunk to fit. An
+// button held down (drawn from an engine) darkened. Labels: Lato, semibold
+// and black (DejaVu Sans where Lato is missing or lacks a letter; see Fonts),
+// with Noto's colour emoji, nine alignments, wrapped and shrunk to fit. An
 // object that clips its children shows them only inside its bounds.
 //
 // Drawing never changes the scene; the renderer keeps its own caches of

@@ -51,7 +51,8 @@ bool RenderText(TTF_Font* font, const std::string& utf8, Color color, Bitmap& ou
 
 int MarkTextSize(const TextMark& mark, Fonts& fonts) {
     if (mark.text.empty() || mark.box.width <= 1 || mark.box.height <= 1) return 0;
-    // DejaVu's capitals are about 0.73 of the pixel size; the line is 1.17.
+    // Lato's line is as tall as its pixel size (its capitals about 0.72 of
+    // it), so a mark's text starts at the height of its box.
     int size = std::max(4, static_cast<int>(mark.box.height / 1.0f));
     TTF_Font* font = fonts.Text(mark.bold, size);
     if (!font) return 0;

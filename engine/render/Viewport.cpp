@@ -17,9 +17,9 @@ Viewport Viewport::Fit(int pixelWidth, int pixelHeight, float reserveBelow) {
     return v;
 }
 
-Viewport Viewport::Below(float height) const {
+Viewport Viewport::Below(float band) const {
     Viewport v = *this;
-    v.offsetY = offsetY + height * scale;
+    v.offsetY = offsetY + band * scale;
     return v;
 }
 

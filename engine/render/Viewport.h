@@ -16,9 +16,9 @@ struct Viewport {
     // `reserveBelow` layout units are kept free under the canvas (a banner
     // strip outside the game's screen), the two fitted together.
     static Viewport Fit(int pixelWidth, int pixelHeight, float reserveBelow = 0);
-    // The viewport of a strip `height` units tall drawn right below the canvas
-    // (its own canvas runs from y 0 to `height`).
-    Viewport Below(float height) const;
+    // The viewport of a strip `band` units tall drawn right below the canvas
+    // (its own canvas runs from y 0 to `band`).
+    Viewport Below(float band) const;
 
     Vec2 CanvasToPixel(Vec2 canvas) const;
     Vec2 PixelToCanvas(Vec2 pixel) const;

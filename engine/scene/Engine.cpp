@@ -123,7 +123,7 @@ void Engine::Frame(float dt) {
     ++g_frame;
     Time::Advance(dt);
     MainThreadQueue::Main().Drain();
-    input_.Process(Roots());
+    if (input_) input_->Process(Roots());
     RunBehaviours();
     RunSequences();
     tweens_.Tick(dt);
@@ -222,7 +222,7 @@ void Engine::BuildScreen(int index) {
     screen_ = NewCanvas("Screen");
     // The old screen's memory goes back to the system, not just to the heap.
     ReturnFreeMemory();
-    input_.Reset();
+    if (input_) input_->Reset();
     shown_ = index;
     ++screenSerial_;
     screenStarted_ = false;

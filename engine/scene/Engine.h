@@ -9,10 +9,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputStep.h"
 #include "engine/scene/Tweens.h"
 
 namespace engine {
@@ -75,8 +76,12 @@ public:
     // Destroys the object and its descendants at the end of the frame.
     void Destroy(GameObject* object);
 
-    Input& GetInput() { return input_; }
-    const Input& GetInput() const { return input_; }
+    // The frame's input step; none until one is attached, and then a frame
+    // begins with it. The input attaches itself the first time it is asked
+    // for (engine::Input::Of), before anything can be queued.
+    InputStep* GetInputStep() { return input_.get(); }
+    const InputStep* GetInputStep() const { return input_.get(); }
+    void AttachInputStep(std::unique_ptr<InputStep> input) { input_ = std::move(input); }
     Tweens& GetTweens() { return tweens_; }
 
     // Live behaviours: those on the shown screen first, then the long-lived.
@@ -112,7 +117,7 @@ private:
     int pendingScreen_ = -1;
     std::shared_ptr<AsyncLoad> pendingAsync_;
     std::vector<Weak<GameObject>> pendingDestroys_;
-    Input input_;
+    std::unique_ptr<InputStep> input_;
     Tweens tweens_;
     Engine* previous_ = nullptr;
 };

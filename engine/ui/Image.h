@@ -12,7 +12,7 @@ class Image : public Translucent {
 public:
     PictureRef picture;
     Color color = Color::White();
-    // Whether the image is drawn filled partway by fillAmount.
+    // Whether the image is drawn filled partway, by FillAmount().
     bool filled = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Whether it catches pointer input (else clicks pass through it).

@@ -4,8 +4,8 @@
 // A clamped view keeps the content inside the viewport; a vertical scrollbar
 // follows the content and moves it when its value is set.
 #include "engine/core/Math.h"
-#include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PointerEvent.h"
 
 namespace engine {
 

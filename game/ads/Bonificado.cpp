@@ -8,10 +8,10 @@
 #include "engine/ui/Label.h"
 #include "game/ads/Banner.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
+#include "game/storage/Purse.h"
 #include "game/storage/SaveSystem.h"
 
 namespace crossbar {
@@ -173,9 +173,9 @@ void Bonificado::Premiar(Player* player) {
     }
     const std::int32_t antes = player->coins;
     player->coins = SaturatingAdd(player->coins, kPremio);
-    if (player->coins > 14) {
+    if (Purse::Full(player->coins)) {
         LocalizationManager::botonMas = false;
-        player->coins = SaveSystem::kMaxCoins;
+        player->coins = Purse::kMaxCoins;
         SaveSystem::SavePlayer(*player);
     } else {
         SaveSystem::SavePlayer(*player);
@@ -188,8 +188,7 @@ void Bonificado::Premiar(Player* player) {
 
 void Bonificado::CargarBalones() {
     if (!textoBalones) return;
-    textoBalones->text =
-        Funciones::ConstruirString("/15", "", std::to_string(jugador ? jugador->coins : 0));
+    textoBalones->text = Purse::Label(jugador ? jugador->coins : 0);
 }
 
 void Bonificado::UserChoseToWatchAd() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
+#include "game/storage/Purse.h"
 
 namespace crossbar {
 namespace {
@@ -54,7 +55,7 @@ void ShowPurseFull(engine::GameObject* pAnuncio, engine::GameObject* pTemporizad
 
 void Funciones::AdsListo(engine::Button* botonMas, std::int32_t coins, engine::GameObject* pAnuncio,
                          engine::GameObject* pTemporizador, engine::Button* pistas) {
-    if (coins <= 14) {
+    if (!Purse::Full(coins)) {
         PurseFull(pTemporizador, false);
         if (!Interactable(botonMas)) {
             SetInteractable(botonMas, true);
@@ -73,7 +74,7 @@ void Funciones::AdsListo(engine::Button* botonMas, std::int32_t coins, engine::G
 void Funciones::AdsEspera(engine::Button* botonMas, std::int32_t coins,
                           engine::GameObject* pAnuncio, engine::GameObject* pTemporizador,
                           engine::Button* pistas, engine::Label* txtContador) {
-    if (coins <= 14) {
+    if (!Purse::Full(coins)) {
         PurseFull(pTemporizador, false);
         if (txtContador) txtContador->text = MinutesAndSeconds(LocalizationManager::contador);
         if (Interactable(botonMas) || !Interactable(pistas)) {

@@ -98,29 +98,29 @@ std::map<std::string, CrestDesign> CrestTableCheck::Read(std::string_view text,
         for (const auto& [member, ignored] : value.items())
             if (!OneOf(kMembers, member)) fault(member, "unknown member");
         CrestDesign d;
-        auto text = [&](const char* member, std::string& out) {
+        auto textOf = [&](const char* member, std::string& out) {
             if (!value.contains(member)) return fault(member, "missing");
             if (!value[member].is_string()) return fault(member, "expected a string");
             out = value[member].get<std::string>();
         };
-        text("name", d.name);
+        textOf("name", d.name);
         if (value.contains("name") && d.name.empty()) fault("name", "empty");
-        text("shape", d.shape);
+        textOf("shape", d.shape);
         if (value.contains("shape") && !OneOf(shapes, d.shape))
             fault("shape", "\"" + d.shape + "\" is not one of " + Listed(shapes));
-        text("pattern", d.pattern);
+        textOf("pattern", d.pattern);
         if (value.contains("pattern") && !OneOf(patterns, d.pattern))
             fault("pattern", "\"" + d.pattern + "\" is not one of " + Listed(patterns));
-        text("emblem", d.emblem);
+        textOf("emblem", d.emblem);
         if (!OneOf(emblems, d.emblem))
             fault("emblem", "\"" + d.emblem + "\" is not \"\" or one of " + Listed(emblems));
-        text("initials", d.initials);
+        textOf("initials", d.initials);
         bool capitals = std::all_of(d.initials.begin(), d.initials.end(), [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         });
         if (d.initials.size() > 4 || !capitals)
             fault("initials", "\"" + d.initials + "\" is not 0 to 4 capitals or digits");
-        text("year", d.year);
+        textOf("year", d.year);
         bool year = d.year.size() == 4 && std::all_of(d.year.begin(), d.year.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
         if (!d.year.empty() && !year) fault("year", "\"" + d.year + "\" is not \"\" or a year");

@@ -30,6 +30,7 @@
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
+#include "game/storage/Purse.h"
 #include "game/storage/SaveSystem.h"
 
 namespace crossbar {
@@ -104,7 +105,7 @@ void GameManager::Awake() {
         botonesGrid2 = gridResultado2->gameObject().GetComponentsInChildren<engine::Button>();
     jugador = SeccionesManager::jugador;
     if (!jugador) engine::Log::Error("GameManager: no current player; hints and rewards are off");
-    if (jugador && jugador->coins == 15 && btnPistas) btnPistas->interactable = false;
+    if (jugador && jugador->coins == Purse::kMaxCoins && btnPistas) btnPistas->interactable = false;
 }
 
 void GameManager::Start() {
@@ -151,7 +152,7 @@ void GameManager::Start() {
         PistaDos();
     }
 
-    if (LocalizationManager::botonMas && jugador && jugador->coins <= 14 && botonMas) {
+    if (LocalizationManager::botonMas && jugador && !Purse::Full(jugador->coins) && botonMas) {
         engine::GameObject* mas = &botonMas->gameObject();
         engine::TweenScale(mas, {1.5f, 1.5f, 0}, 2.0f);
         engine::TweenScale(mas, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
@@ -617,7 +618,7 @@ void GameManager::PistaDos() {
 
 void GameManager::PagarPista(int coste) {
     jugador->coins = SaturatingAdd(jugador->coins, -coste);
-    if (txtPistasTop) txtPistasTop->text = std::to_string(jugador->coins) + "/15";
+    if (txtPistasTop) txtPistasTop->text = Purse::Label(jugador->coins);
 }
 
 void GameManager::MostrarLetra() {
@@ -779,7 +780,7 @@ void GameManager::DiarioResuelto() {
         jugador->coins += 2;
         SaveSystem::SavePlayer(*jugador);
         Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
-        if (txtPistasTop) txtPistasTop->text = std::to_string(jugador->coins) + "/15";
+        if (txtPistasTop) txtPistasTop->text = Purse::Label(jugador->coins);
     }
     const std::int32_t racha = Diario::Completar(hoy);
     engine::Log::Info("Daily quiz " + Diario::Texto(hoy) + " solved; streak " +

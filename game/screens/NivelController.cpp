@@ -17,7 +17,7 @@
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
-#include "game/storage/SaveSystem.h"
+#include "game/storage/Purse.h"
 
 namespace crossbar {
 namespace {
@@ -59,7 +59,7 @@ void NivelController::Start() {
     jugador = SeccionesManager::jugador;
     if (!jugador) engine::Log::Warning("NivelController: there is no current player");
     const std::int32_t coins = jugador ? jugador->coins : 0;
-    if (coins == SaveSystem::kMaxCoins && btnPistas) btnPistas->interactable = false;
+    if (coins == Purse::kMaxCoins && btnPistas) btnPistas->interactable = false;
 
     CargarGrid();
     MarcarAciertos();
@@ -68,7 +68,8 @@ void NivelController::Start() {
 }
 
 void NivelController::PulsarBotonMas() {
-    if (!LocalizationManager::botonMas || !botonMas || !jugador || jugador->coins > 14) return;
+    if (!LocalizationManager::botonMas || !botonMas || !jugador || Purse::Full(jugador->coins))
+        return;
     engine::GameObject* o = &botonMas->gameObject();
     engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
     engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
@@ -255,29 +256,29 @@ void NivelController::StaticFields(engine::FieldList& f) {
     f("contadorDinamico", contadorDinamico);
 }
 
-void NivelController::Fields(engine::FieldList& f) {
-    StaticFields(f);
-    f("f", this->f);
-    f("fadeOutImage", fadeOutImage);
-    f("slider", slider);
-    f("scroll", scroll);
-    f("estrella", estrella);
-    f("txtAciertosSeccion", txtAciertosSeccion);
-    f("txtPistasTop", txtPistasTop);
-    f("imagenesGrid", imagenesGrid);
-    f("pSelecciones", pSelecciones);
-    f("imgAciertos", imgAciertos);
-    f("esSeleccion", esSeleccion);
-    f("panelEmoji", panelEmoji);
-    f("panel4Fotos", panel4Fotos);
-    f("panelesFichajes", panelesFichajes);
-    f("panelesTransfers", panelesTransfers);
-    f("panelPregunta", panelPregunta);
-    f("panelEquipo", panelEquipo);
-    f("panelSeleccion", panelSeleccion);
-    f("botonMas", botonMas);
-    f("jugador", jugador);
-    f("btnPistas", btnPistas);
+void NivelController::Fields(engine::FieldList& fields) {
+    StaticFields(fields);
+    fields("f", f);
+    fields("fadeOutImage", fadeOutImage);
+    fields("slider", slider);
+    fields("scroll", scroll);
+    fields("estrella", estrella);
+    fields("txtAciertosSeccion", txtAciertosSeccion);
+    fields("txtPistasTop", txtPistasTop);
+    fields("imagenesGrid", imagenesGrid);
+    fields("pSelecciones", pSelecciones);
+    fields("imgAciertos", imgAciertos);
+    fields("esSeleccion", esSeleccion);
+    fields("panelEmoji", panelEmoji);
+    fields("panel4Fotos", panel4Fotos);
+    fields("panelesFichajes", panelesFichajes);
+    fields("panelesTransfers", panelesTransfers);
+    fields("panelPregunta", panelPregunta);
+    fields("panelEquipo", panelEquipo);
+    fields("panelSeleccion", panelSeleccion);
+    fields("botonMas", botonMas);
+    fields("jugador", jugador);
+    fields("btnPistas", btnPistas);
 }
 
 }  // namespace crossbar

@@ -52,8 +52,8 @@ engine::Image* MarcaCompleta(engine::Label* label) {
 }  // namespace
 
 void SeccionesManager::CargarAciertos() {
-    for (const SeccionRow& seccion : Seccion::Tabla())
-        CargarAciertosSeccion(&seccion);
+    for (const SeccionRow& row : Seccion::Tabla())
+        CargarAciertosSeccion(&row);
     CargarAciertosSeccion(nullptr);
 
     std::int32_t maximo = 0;
@@ -68,19 +68,19 @@ void SeccionesManager::CargarAciertos() {
     Funciones::CargarPanelSuperior(txtPuntosTotales, std::to_string(scoreTotal), txtPistas, false);
 }
 
-void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
+void SeccionesManager::CargarAciertosSeccion(const SeccionRow* sectionRow) {
     // The section's levels, or the emoji level, as indexes of the level table.
     const auto& rows = LevelTable::Rows();
     std::vector<std::size_t> niveles;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r].seccion == (seccion ? seccion->seccion : 0)) niveles.push_back(r);
+        if (rows[r].seccion == (sectionRow ? sectionRow->seccion : 0)) niveles.push_back(r);
 
     // Step 1: counts never carry over from an earlier start.
     std::vector<std::int32_t> ninguna;
     std::vector<std::int32_t>& score =
-        seccion ? puntuaciones[static_cast<std::size_t>(seccion->seccion - 1)] : ninguna;
+        sectionRow ? puntuaciones[static_cast<std::size_t>(sectionRow->seccion - 1)] : ninguna;
     score.assign(niveles.size(), 0);
-    const bool esSeccion = seccion != nullptr;
+    const bool esSeccion = sectionRow != nullptr;
     for (std::size_t r : niveles)
         progreso[r] = SaveSystem::LoadAciertos(std::string(rows[r].archivo));
 
@@ -107,9 +107,10 @@ void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
                                  "; counted as unsolved");
     }
 
-    engine::Label* txt = esSeccion ? At(txtPuntos, seccion->etiqueta, "txtPuntos") : txtpuntosEmoji;
+    engine::Label* txt =
+        esSeccion ? At(txtPuntos, sectionRow->etiqueta, "txtPuntos") : txtpuntosEmoji;
     ProgressBar* barra =
-        esSeccion ? At(BarrasProgreso, seccion->etiqueta, "BarrasProgreso") : barraEmojis;
+        esSeccion ? At(BarrasProgreso, sectionRow->etiqueta, "BarrasProgreso") : barraEmojis;
     std::int32_t maximo = 0;
     if (txt && ReadLabelNumber(txt, esSeccion ? "txtPuntos" : "txtpuntosEmoji", maximo) &&
         maximo == cuenta) {
@@ -119,9 +120,9 @@ void SeccionesManager::CargarAciertosSeccion(const SeccionRow* seccion) {
         }
         auto& prefs = engine::Services::Prefs();
         if (esSeccion && prefs.GetInt(PrefKeys::jugador2020) != 1 &&
-            prefs.GetInt(seccion->preferencia) == 0) {
+            prefs.GetInt(sectionRow->preferencia) == 0) {
             if (pSeccionCompleta) pSeccionCompleta->SetActive(true);
-            prefs.SetInt(seccion->preferencia, 1);
+            prefs.SetInt(sectionRow->preferencia, 1);
         }
     }
     if (txt) txt->text = Funciones::ConstruirString(txt->text, "/", std::to_string(cuenta));

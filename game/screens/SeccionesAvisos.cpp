@@ -80,9 +80,9 @@ engine::Sequence SeccionesManager::RequireRate() {
         engine::Log::Warning("SeccionesManager: no review service is installed");
         co_return;
     }
-    reviewManager = &engine::Services::Review();
+    reviewManager_ = &engine::Services::Review();
     // The operations stay owned here; the waits only look at them.
-    std::shared_ptr<engine::ReviewOperation> request = reviewManager->RequestReviewFlow();
+    std::shared_ptr<engine::ReviewOperation> request = reviewManager_->RequestReviewFlow();
     engine::ReviewOperation* pendiente = request.get();
     co_await engine::WaitUntil([pendiente] { return pendiente->IsDone(); });
     if (request->Error() != engine::ReviewErrorCode::NoError) {
@@ -90,7 +90,7 @@ engine::Sequence SeccionesManager::RequireRate() {
         co_return;
     }
     std::shared_ptr<engine::ReviewOperation> launch =
-        reviewManager->LaunchReviewFlow(request->Result());
+        reviewManager_->LaunchReviewFlow(request->Result());
     pendiente = launch.get();
     co_await engine::WaitUntil([pendiente] { return pendiente->IsDone(); });
     engine::Log::Info("LaunchFlow operation: " + launch->ToString());

@@ -23,7 +23,7 @@
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
-#include "game/storage/SaveSystem.h"
+#include "game/storage/Purse.h"
 #include "game/widgets/PanelPregunta.h"
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollSnapRect.h"
@@ -102,7 +102,7 @@ void SeccionesManager::Start() {
     jugador->LoadPlayer();
 
     // 2.
-    if (jugador->coins == SaveSystem::kMaxCoins && btnPistas) btnPistas->interactable = false;
+    if (jugador->coins == Purse::kMaxCoins && btnPistas) btnPistas->interactable = false;
     // 3. and 4.
     CargarAciertos();
     ComprobarPanelesLock();
@@ -126,7 +126,7 @@ void SeccionesManager::Start() {
 }
 
 void SeccionesManager::PulsarBotonMas() {
-    if (!LocalizationManager::botonMas || !botonMas || jugador->coins > 14) return;
+    if (!LocalizationManager::botonMas || !botonMas || Purse::Full(jugador->coins)) return;
     engine::GameObject* o = &botonMas->gameObject();
     engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
     engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
@@ -338,18 +338,18 @@ void SeccionesManager::CargarDiario() {
     for (const LevelRow& row : LevelTable::Rows())
         if (row.lista == q->lista) fila = &row;
     const std::vector<Quiz>* lista = d->List(q->lista);
-    Progreso progreso;
+    Progreso aciertos;
     if (fila)
-        if (Progreso* campo = ProgressField(fila->campoProgreso)) progreso = *campo;
+        if (Progreso* campo = ProgressField(fila->campoProgreso)) aciertos = *campo;
     std::size_t resueltas = 0;
-    if (progreso)
-        for (const std::string& entrada : *progreso)
+    if (aciertos)
+        for (const std::string& entrada : *aciertos)
             if (entrada.find('*') != std::string::npos) ++resueltas;
     // The current selection is the quiz's own level, so the board and the
     // clue are built as they are there; the daily flag keeps the answer
     // from being recorded in that level.
     NivelController::elemento = lista;
-    NivelController::nomCargarDatos = progreso;
+    NivelController::nomCargarDatos = aciertos;
     NivelController::gameElegido = q->quiz;
     GameManager::nBotonNivel = static_cast<std::int32_t>(q->posicion);
     GameManager::acertado = false;
@@ -369,7 +369,7 @@ void SeccionesManager::SeccionCompletada() {
         button->interactable = false;
     jugador->coins = SaturatingAdd(jugador->coins, 4);
     jugador->SavePlayer();
-    if (txtPistas) txtPistas->text = std::to_string(jugador->coins) + "/15";
+    if (txtPistas) txtPistas->text = Purse::Label(jugador->coins);
     pSeccionCompleta->SetActive(false);
 }
 
@@ -398,51 +398,51 @@ void SeccionesManager::StaticFields(engine::FieldList& f) {
         f(std::string(row.puntuacion), puntuaciones[static_cast<std::size_t>(row.seccion - 1)]);
 }
 
-void SeccionesManager::Fields(engine::FieldList& f) {
-    StaticFields(f);
-    f("barraDeProgreso", barraDeProgreso);
-    f("pSecciones", pSecciones);
-    f("pLevels", pLevels);
-    f("sc", sc);
-    f("fadeInImage", fadeInImage);
-    f("slider", slider);
-    f("f", this->f);
-    f("pSeccionCompleta", pSeccionCompleta);
-    f("configRate", configRate);
-    f("panelRate", panelRate);
-    f("nivelEmojis", nivelEmojis);
-    f("botonMas", botonMas);
-    f("pTemporizador", pTemporizador);
-    f("pAnuncio", pAnuncio);
-    f("txtContador", txtContador);
-    f("panelUpdate", panelUpdate);
-    f("panelReset", panelReset);
-    f("novedad", novedad);
-    f("btnVolverMenu", btnVolverMenu);
-    f("btnMenu", btnMenu);
-    f("seccionMenu", seccionMenu);
-    f("PanelesLock", PanelesLock);
-    f("pDesbloqueo", pDesbloqueo);
-    f("txtDesbloqueo", txtDesbloqueo);
-    f("txtNombresSeccion", txtNombresSeccion);
-    f("txtPistas", txtPistas);
-    f("btnPistas", btnPistas);
-    f("txtPuntos", txtPuntos);
-    f("BarrasProgreso", BarrasProgreso);
-    f("txtPuntosTotales", txtPuntosTotales);
-    f("seccionElegida", seccionElegida);
-    f("ImagenesDeLaSeccion", ImagenesDeLaSeccion);
-    f("IconoImagenesDeLaSeccion", IconoImagenesDeLaSeccion);
-    f("txtSubtitulosSeccion", txtSubtitulosSeccion);
-    f("textosUnlock", textosUnlock);
-    f("titSeccion", titSeccion);
-    f("puntSeccion", puntSeccion);
-    f("txtpuntosEmoji", txtpuntosEmoji);
-    f("barraEmojis", barraEmojis);
-    f("scoreTotal", scoreTotal);
-    f("totalAnterior", totalAnterior);
+void SeccionesManager::Fields(engine::FieldList& fields) {
+    StaticFields(fields);
+    fields("barraDeProgreso", barraDeProgreso);
+    fields("pSecciones", pSecciones);
+    fields("pLevels", pLevels);
+    fields("sc", sc);
+    fields("fadeInImage", fadeInImage);
+    fields("slider", slider);
+    fields("f", f);
+    fields("pSeccionCompleta", pSeccionCompleta);
+    fields("configRate", configRate);
+    fields("panelRate", panelRate);
+    fields("nivelEmojis", nivelEmojis);
+    fields("botonMas", botonMas);
+    fields("pTemporizador", pTemporizador);
+    fields("pAnuncio", pAnuncio);
+    fields("txtContador", txtContador);
+    fields("panelUpdate", panelUpdate);
+    fields("panelReset", panelReset);
+    fields("novedad", novedad);
+    fields("btnVolverMenu", btnVolverMenu);
+    fields("btnMenu", btnMenu);
+    fields("seccionMenu", seccionMenu);
+    fields("PanelesLock", PanelesLock);
+    fields("pDesbloqueo", pDesbloqueo);
+    fields("txtDesbloqueo", txtDesbloqueo);
+    fields("txtNombresSeccion", txtNombresSeccion);
+    fields("txtPistas", txtPistas);
+    fields("btnPistas", btnPistas);
+    fields("txtPuntos", txtPuntos);
+    fields("BarrasProgreso", BarrasProgreso);
+    fields("txtPuntosTotales", txtPuntosTotales);
+    fields("seccionElegida", seccionElegida);
+    fields("ImagenesDeLaSeccion", ImagenesDeLaSeccion);
+    fields("IconoImagenesDeLaSeccion", IconoImagenesDeLaSeccion);
+    fields("txtSubtitulosSeccion", txtSubtitulosSeccion);
+    fields("textosUnlock", textosUnlock);
+    fields("titSeccion", titSeccion);
+    fields("puntSeccion", puntSeccion);
+    fields("txtpuntosEmoji", txtpuntosEmoji);
+    fields("barraEmojis", barraEmojis);
+    fields("scoreTotal", scoreTotal);
+    fields("totalAnterior", totalAnterior);
     // The catalog and the section record read as their lists' sizes and names.
-    f.Computed("d", [this] {
+    fields.Computed("d", [this] {
         engine::FieldValue v;
         v.json = nullptr;
         if (!d) return v;
@@ -451,7 +451,7 @@ void SeccionesManager::Fields(engine::FieldList& f) {
             v.json[std::string(name)] = d->List(name)->size();
         return v;
     });
-    f.Computed("seccion", [this] {
+    fields.Computed("seccion", [this] {
         engine::FieldValue v;
         for (std::int32_t secc = 1; secc <= 6; ++secc) {
             nlohmann::json pictures = nlohmann::json::array();
@@ -461,14 +461,14 @@ void SeccionesManager::Fields(engine::FieldList& f) {
         }
         return v;
     });
-    f.Computed("reviewManager", [this] {
+    fields.Computed("reviewManager", [this] {
         engine::FieldValue v;
-        v.json = reviewManager != nullptr;
+        v.json = reviewManager_ != nullptr;
         return v;
     });
     for (const LevelRow& row : LevelTable::Rows()) {
         std::string name(row.campoProgreso);
-        if (Progreso* campo = ProgressField(name)) f(name, *campo);
+        if (Progreso* campo = ProgressField(name)) fields(name, *campo);
     }
 }
 

@@ -169,13 +169,13 @@ private:
     // One section's progress (the emoji level's for a null row): its level
     // table rows' files in level order into their fields, counted into its
     // score table and its label and bar.
-    void CargarAciertosSeccion(const SeccionRow* seccion);
+    void CargarAciertosSeccion(const SeccionRow* sectionRow);
 
     engine::Sequence RequireRate();
 
     const Data* d = nullptr;
     std::int32_t scoreTotal = 0;
-    engine::ReviewService* reviewManager = nullptr;
+    engine::ReviewService* reviewManager_ = nullptr;
     bool btnVolverMenu = false;
 };
 

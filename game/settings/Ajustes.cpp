@@ -98,13 +98,13 @@ void Ajustes::StaticFields(engine::FieldList& f) {
     f.Computed("silenciado", [] { return engine::ToFieldValue(engine::Audio::Muted()); });
 }
 
-void Ajustes::Fields(engine::FieldList& f) {
-    StaticFields(f);
-    f("f", this->f);
-    f("panelAjustes", panelAjustes);
-    f("txtSonido", txtSonido);
-    f("panelAcerca", panelAcerca);
-    f("txtVersion", txtVersion);
+void Ajustes::Fields(engine::FieldList& fields) {
+    StaticFields(fields);
+    fields("f", f);
+    fields("panelAjustes", panelAjustes);
+    fields("txtSonido", txtSonido);
+    fields("panelAcerca", panelAcerca);
+    fields("txtVersion", txtVersion);
 }
 
 }  // namespace crossbar

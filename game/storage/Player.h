@@ -24,7 +24,7 @@ class Player : public engine::Behaviour {
 public:
     // Correct answers ever given; grows by one per correct answer, never lowered.
     std::int32_t aciertos = 0;
-    // Hint coins; 0 to 15 whenever the record has been saved.
+    // Hint coins; 0 to Purse::kMaxCoins whenever the record has been saved.
     std::int32_t coins = 0;
 
     // Writes this record to the player file (clamping the coins first).

@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "game/storage/Nrbf.h"
 #include "game/storage/Player.h"
+#include "game/storage/Purse.h"
 #include "game/storage/StoredFile.h"
 
 namespace crossbar {
@@ -21,7 +22,7 @@ std::string SaveSystem::AciertosPath(const std::string& extension) {
 }
 
 void SaveSystem::SavePlayer(Player& player) {
-    player.coins = std::clamp(player.coins, 0, kMaxCoins);
+    player.coins = std::clamp(player.coins, 0, Purse::kMaxCoins);
     // A failed write is logged by Files and keeps the old file.
     engine::Services::FileSystem().Write(PlayerPath(), nrbf::WritePlayerData(PlayerData(player)));
 }

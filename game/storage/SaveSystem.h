@@ -21,7 +21,8 @@ class SaveSystem {
 public:
     SaveSystem() = delete;
 
-    // Clamps the live record's coins to 0..15, then stores it in the player file.
+    // Clamps the live record's coins to the purse (0 to Purse::kMaxCoins), then
+    // stores it in the player file.
     static void SavePlayer(Player& player);
     // The stored player; none when there is no readable player file. A missing
     // file logs "Save file not found in" followed by its path.
@@ -42,9 +43,6 @@ public:
     // folder, not in it: that is where stored progress has always been found.
     static std::string PlayerPath();
     static std::string AciertosPath(const std::string& extension);
-
-    // The most coins a saved record holds.
-    static constexpr std::int32_t kMaxCoins = 15;
 };
 
 }  // namespace crossbar

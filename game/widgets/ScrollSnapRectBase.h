@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/input/PointerEvent.h"
 #include "engine/pictures/Picture.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/PointerEvent.h"
 
 namespace engine {
 class GameObject;

@@ -150,6 +150,6 @@ TEST_P(EveryLevel, FirstQuizOfEachLevelSolvedAndStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLanguages, EveryLevel, testing::ValuesIn(kLanguageFiles),
-                         [](const testing::TestParamInfo<std::string_view>& info) {
-                             return std::string(info.param.substr(14, 2));
+                         [](const testing::TestParamInfo<std::string_view>& tested) {
+                             return std::string(tested.param.substr(14, 2));
                          });

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/HeadlessAds.h"
 #include "engine/services/ScriptedReview.h"
@@ -51,7 +52,7 @@ TEST(Monkey, RandomPlayNeverBreaksTheGame) {
         std::mt19937 rng(1234);
         std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
         std::uniform_int_distribution<int> what(0, 99);
-        engine::Input& input = engine.GetInput();
+        engine::Input& input = engine::Input::Of(engine);
         std::vector<int> screensSeen(4, 0);
         for (int step = 0; step < 6000; ++step) {
             int w = what(rng);

@@ -197,13 +197,8 @@ TEST_F(Played, SolvingEachDayGrowsTheStreakAndTheCoinsButNeverTheLevel) {
 TEST_F(Played, SoundOffStartsNoSoundUntilItIsOnAgainAndSurvivesARestart) {
     // What the menu's first level and a wrong answer sound like, from the menu.
     auto play = [](QuizBot& bot) {
-        bot.Must("press SeccionesManager.CargarSeccion 1");
-        bot.Must("wait 2");
-        bot.Must("press SeccionesManager.CargarNivel 1");
-        bot.Must("wait-screen 2");
-        bot.Must("press NivelController.ElementoElegido 0");
-        bot.Must("wait-screen 3");
-        bot.May("press Funciones.Disabled Tutorial");
+        bot.OpenLevel(1, 1);
+        bot.OpenQuiz(0);
         bot.Must("type ZZZZZZZZZZZZZZZZZZZZ");
         bot.Must("press GameManager.Borrar");
         bot.Must("key back");
@@ -212,40 +207,39 @@ TEST_F(Played, SoundOffStartsNoSoundUntilItIsOnAgainAndSurvivesARestart) {
         bot.Must("wait-screen 1");
     };
     auto started = [](QuizBot& bot) { return bot.Value("audio")["started"].get<int>(); };
-    {
-        // Sound on: the same play starts sounds.
+    // Two runs on one data folder: the sound is turned off in the first and
+    // on again in the second, after the restart.
+    struct Run {
+        bool soundOn;          // as the run starts
+        const char* switched;  // the setting's text once pressed
+        int silencio;          // the stored preference after
+    };
+    const Run runs[] = {{true, "Off", 1}, {false, "On", 0}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.soundOn ? "sound on" : "sound off after a restart");
         auto game = Start("2026-12-24");
         QuizBot bot(*game);
         bot.ToMenu();
         const int before = started(bot);
         play(bot);
-        EXPECT_GT(started(bot), before);
-        // Turned off: at once, nothing more starts.
+        if (run.soundOn) {
+            EXPECT_GT(started(bot), before);
+        } else {  // off from the first frame
+            EXPECT_EQ(bot.Value("audio"), (json{{"muted", true}, {"started", 0}}));
+        }
+        // The switch takes effect at once.
         bot.Must("press Ajustes.Mostrar");
         bot.Must("press Ajustes.CambiarSonido");
-        EXPECT_EQ(bot.Value("get Ajustes.txtSonido")["text"], "Off");
+        EXPECT_EQ(bot.Value("get Ajustes.txtSonido")["text"], run.switched);
         bot.Must("press Ajustes.Cerrar");
-        const int off = started(bot);
+        const int switched = started(bot);
         play(bot);
-        EXPECT_EQ(started(bot), off);
-        EXPECT_EQ(bot.Value("pref get silencio")["int"], 1);
-        EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
-        EXPECT_EQ(game->Quit(), 0);
-    }
-    {
-        // After a restart the sound stays off from the first frame.
-        auto game = Start("2026-12-24");
-        QuizBot bot(*game);
-        bot.ToMenu();
-        play(bot);
-        EXPECT_EQ(bot.Value("audio"), (json{{"muted", true}, {"started", 0}}));
-        bot.Must("press Ajustes.Mostrar");
-        bot.Must("press Ajustes.CambiarSonido");
-        EXPECT_EQ(bot.Value("get Ajustes.txtSonido")["text"], "On");
-        bot.Must("press Ajustes.Cerrar");
-        play(bot);
-        EXPECT_GT(started(bot), 0);
-        EXPECT_EQ(bot.Value("pref get silencio")["int"], 0);
+        if (run.soundOn) {
+            EXPECT_EQ(started(bot), switched);
+        } else {
+            EXPECT_GT(started(bot), switched);
+        }
+        EXPECT_EQ(bot.Value("pref get silencio")["int"], run.silencio);
         EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
         EXPECT_EQ(game->Quit(), 0);
     }
@@ -291,13 +285,8 @@ TEST_F(Played, StatisticsCountAScriptedGameExactlyAndSurviveARestart) {
         auto game = Start("2026-12-24", 5, withCatalog);
         QuizBot bot(*game);
         bot.ToMenu();
-        bot.Must("press SeccionesManager.CargarSeccion 1");
-        bot.Must("wait 2");
-        bot.Must("press SeccionesManager.CargarNivel 1");
-        bot.Must("wait-screen 2");
-        bot.Must("press NivelController.ElementoElegido 0");
-        bot.Must("wait-screen 3");
-        bot.May("press Funciones.Disabled Tutorial");
+        bot.OpenLevel(1, 1);
+        bot.OpenQuiz(0);
         // One hint of each kind: the last one solves the first quiz.
         bot.Must("press GameManager.MostrarLetra");
         bot.Must("press GameManager.QuitarLetra");
@@ -353,12 +342,8 @@ TEST_F(Played, StatisticsCountAScriptedGameExactlyAndSurviveARestart) {
         EXPECT_EQ(Load(data / "estadisticas.json.corrupt-1"), "{\"correctas\": 3, \"incorrectas\"");
         EXPECT_EQ(bot.Value("get Estadisticas.correctas"), 0);
         EXPECT_EQ(bot.Value("get Estadisticas.diasJugados"), 1);
-        bot.Must("press SeccionesManager.CargarSeccion 1");
-        bot.Must("wait 2");
-        bot.Must("press SeccionesManager.CargarNivel 1");
-        bot.Must("wait-screen 2");
-        bot.Must("press NivelController.ElementoElegido 3");
-        bot.Must("wait-screen 3");
+        bot.OpenLevel(1, 1);
+        bot.OpenQuiz(3);
         bot.Must("type BEAD");
         bot.Must("wait 1.3");
         EXPECT_EQ(bot.Value("get Estadisticas.correctas"), 1);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineTestScreens.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using enginetest::Frames;
@@ -188,8 +190,8 @@ TEST_P(ClickTest, HitTestingFromTheTop) {
     });
     engine.Start(0);
     Vec2 centre{540, 960};
-    engine.GetInput().QueuePointerDown(centre);
-    engine.GetInput().QueuePointerUp(centre);
+    engine::Input::Of(engine).QueuePointerDown(centre);
+    engine::Input::Of(engine).QueuePointerUp(centre);
     Frames(engine, 1);
     EXPECT_EQ(clicks, c.expectedClicks);
 }
@@ -198,7 +200,24 @@ INSTANTIATE_TEST_SUITE_P(Engine, ClickTest,
                          ::testing::Values(ClickCase{"blocked", true, 1, 0},
                                            ClickCase{"passesThrough", false, 1, 1},
                                            ClickCase{"scaleZero", false, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         crossbar::support::CaseName{});
+
+TEST(EngineInput, IsMadeOnceTheFirstTimeItIsAskedFor) {
+    Engine engine;
+    int built = 0;
+    engine.RegisterScreen(0, [&built](GameObject&) { ++built; });
+    engine.RegisterScreen(1, [&built](GameObject&) { ++built; });
+    // Frames and a screen change before anything asked: no input step yet.
+    engine.Start(0);
+    engine.LoadScreen(1);
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(Input::Find(engine), nullptr);
+    Input& input = Input::Of(engine);
+    EXPECT_EQ(Input::Find(engine), &input);
+    EXPECT_EQ(&Input::Of(engine), &input);
+    EXPECT_EQ(engine.GetInputStep(), &input);
+}
 
 TEST(EngineInput, PressAndReleaseOnDifferentButtonsIsNoClick) {
     Engine engine;
@@ -208,8 +227,8 @@ TEST(EngineInput, PressAndReleaseOnDifferentButtonsIsNoClick) {
         enginetest::AddButton(canvas, "b", {300, 0}, {200, 100}, &b);
     });
     engine.Start(0);
-    engine.GetInput().QueuePointerDown({240, 960});
-    engine.GetInput().QueuePointerUp({840, 960});
+    engine::Input::Of(engine).QueuePointerDown({240, 960});
+    engine::Input::Of(engine).QueuePointerUp({840, 960});
     Frames(engine, 1);
     EXPECT_EQ(a + b, 0);
 }
@@ -223,7 +242,7 @@ TEST(EngineInput, AHeldButtonIsPressedUntilReleaseAndClicksOnce) {
         enginetest::AddButton(canvas, "other", {300, 300}, {100, 100}, &clicks);
     });
     engine.Start(0);
-    Input& in = engine.GetInput();
+    Input& in = engine::Input::Of(engine);
     EXPECT_EQ(in.PressedObject(), nullptr);
     in.QueuePointerDown({540, 960});
     Frames(engine, 3);
@@ -274,7 +293,7 @@ TEST(EngineInput, DragDeliversBeginMovesAndEndToTheScrollViewUnderThePointer) {
     });
     engine.Start(0);
     Frames(engine, 1);
-    Input& in = engine.GetInput();
+    Input& in = engine::Input::Of(engine);
     in.QueuePointerDown({540, 960});
     Frames(engine, 1);
     EXPECT_NE(in.PressedObject(), nullptr);  // the tile, until the drag begins

@@ -36,19 +36,19 @@ protected:
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, engine::Input::Of(engine));
     }
     void Key(SDL_Scancode code, bool repeat = false) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.scancode = code;
         e.key.repeat = repeat;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, engine::Input::Of(engine));
     }
     const std::vector<KeyPress>& Frame() {
         engine.Frame(1 / 60.0f);
-        mapper.EndFrame(engine.GetInput());
-        return engine.GetInput().KeysThisFrame();
+        mapper.EndFrame(engine::Input::Of(engine));
+        return engine::Input::Of(engine).KeysThisFrame();
     }
 
     Engine engine;
@@ -72,7 +72,7 @@ TEST_F(KeyInput, TextAndBackspaceLastOneFrameInTheOrderTyped) {
                                       {K::Letter, U'Ç'}};
     EXPECT_EQ(Frame(), expected);
     EXPECT_TRUE(Frame().empty());
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(engine::Input::Of(engine).BackHeld());
 }
 
 TEST_F(KeyInput, AKeyTapsAButtonOnlyWhereATapWould) {

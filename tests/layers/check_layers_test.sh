@@ -17,14 +17,19 @@ fail() {
 
 "$check" "$source_dir" || fail "the tree as it stands breaks the layering"
 
-# A copy of the real tree with the game reached from the engine's frame loop.
+# A copy of the real tree with the game reached from the engine's frame loop,
+# and the input from the scene's objects.
 mkdir "$work/copy"
 (cd "$source_dir" && cp -r engine game scenes app tools "$work/copy/")
 sed -i '1a #include "game/screens/SeccionesManager.h"' "$work/copy/engine/scene/Engine.cpp"
+sed -i '1a #include "engine/input/Input.h"' "$work/copy/engine/scene/GameObject.h"
 if out=$("$check" "$work/copy" 2>&1); then
   fail "a copy with engine/ including game/ passed"
-elif [[ $out != *"engine/scene/Engine.cpp:2 includes game/screens/SeccionesManager.h"* ]]; then
-  fail "the report does not name the planted include: $out"
+else
+  for planted in "engine/scene/Engine.cpp:2 includes game/screens/SeccionesManager.h" \
+      "engine/scene/GameObject.h:2 includes engine/input/Input.h: engine/scene/ may not depend on engine/input/"; do
+    [[ $out == *"$planted"* ]] || fail "the report does not name the planted include $planted: $out"
+  done
 fi
 
 # path | include line | pass or fail
@@ -35,6 +40,12 @@ cases=(
   'engine/scene/X.cpp|#include "../../game/puzzle/Board.h"|fail'
   'engine/scene/X.cpp|#include "engine/ui/Image.h"|fail'
   'engine/ui/X.cpp|#include "engine/scene/GameObject.h"|pass'
+  'engine/scene/X.h|#include "engine/input/Input.h"|fail'
+  'engine/scene/X.cpp|#include "../input/Input.h"|fail'
+  'engine/ui/X.h|#include "engine/input/Input.h"|fail'
+  'engine/input/X.cpp|#include "engine/scene/Engine.h"|pass'
+  'engine/input/X.cpp|#include "engine/ui/Button.h"|pass'
+  'engine/render/X.cpp|#include "engine/input/Input.h"|pass'
   'engine/render/X.cpp|#include "engine/ui/Image.h"|pass'
   'game/puzzle/X.cpp|#include "scenes/Build.h"|fail'
   'game/puzzle/X.cpp|  #  include "app/Options.h"|fail'

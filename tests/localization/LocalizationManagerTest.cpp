@@ -8,6 +8,7 @@
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/Services.h"
 #include "game/localization/LocalizationManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace crossbar;
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"repeatedKey",
                       R"({"items":[{"key":"A","value":"first"},{"key":"A","value":"second"}]})",
                       1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    crossbar::support::CaseName{});
 
 TEST_F(LocalizationTest, ASecondManagerIsDestroyedAndTheFirstStays) {
     managers = 2;

@@ -129,6 +129,15 @@ TEST_F(LevelTest, NationalTeamLevelsFillTheFormation) {
     EXPECT_FALSE(crossbar::GameManager::acertado);
 }
 
+TEST_F(LevelTest, ThePlusButtonPulsesWhileCoinsCanBeEarned) {
+    CheckPlusButtonAtAFullPurse([this] { OpenFirstLevel(); },
+                                [this]() -> engine::Button* {
+                                    auto* nc = engine.Find<crossbar::NivelController>();
+                                    return nc ? nc->botonMas : nullptr;
+                                },
+                                "NivelController.btnPistas");
+}
+
 TEST_F(LevelTest, TheBackKeyReturnsToTheMenu) {
     data->logos1 = Plain(3);
     OpenFirstLevel();

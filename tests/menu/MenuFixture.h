@@ -5,6 +5,7 @@
 // and a start object holding a catalog the test fills.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,30 @@ protected:
         return nlohmann::json::parse(out.substr(3));
     }
     int Pref(const char* key) { return prefs.GetInt(key); }
+
+    // On each side of a full purse, with the offer standing or not: the
+    // screen `open` shows pulses its plus button (`plus` finds it) while
+    // coins can be earned, and its coin button (`hints`) is off when full.
+    void CheckPlusButtonAtAFullPurse(const std::function<void()>& open,
+                                     const std::function<engine::Button*()>& plus,
+                                     const std::string& hints) {
+        struct Case {
+            int coins;
+            bool offer;
+            bool pulses;
+            bool hintsUsable;
+        } cases[] = {{14, true, true, true}, {15, true, false, false}, {14, false, false, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.coins) + (c.offer ? " offered" : " not offered"));
+            crossbar::LocalizationManager::botonMas = c.offer;
+            SavePlayer(0, c.coins);
+            open();
+            ASSERT_NE(plus(), nullptr);
+            EXPECT_EQ(engine.GetTweens().CountOn(&plus()->gameObject()), c.pulses ? 3u : 0u);
+            EXPECT_EQ(Value("get " + hints)["interactable"], c.hintsUsable);
+        }
+        crossbar::LocalizationManager::botonMas = false;
+    }
 
     engine::MemoryFiles files{"/data/files", "/assets"};
     engine::MemoryPreferences prefs;

@@ -315,22 +315,12 @@ TEST_F(MenuTest, TheBackKeyBringsTheListBackOnceASectionIsOpen) {
 }
 
 TEST_F(MenuTest, ThePlusButtonPulsesWhileCoinsCanBeEarned) {
-    struct Case {
-        int coins;
-        bool offer;
-        bool pulses;
-        bool hintsUsable;
-    } cases[] = {{14, true, true, true}, {15, true, false, false}, {14, false, false, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.coins);
-        prefs.SetInt(crossbar::PrefKeys::jugador2020, 2);
-        crossbar::LocalizationManager::botonMas = c.offer;
-        SavePlayer(0, c.coins);
-        OpenMenu();
-        EXPECT_EQ(engine.GetTweens().CountOn(&sm->botonMas->gameObject()), c.pulses ? 3u : 0u);
-        EXPECT_EQ(Value("get SeccionesManager.btnPistas")["interactable"], c.hintsUsable);
-    }
-    crossbar::LocalizationManager::botonMas = false;
+    CheckPlusButtonAtAFullPurse(
+        [this] {
+            prefs.SetInt(crossbar::PrefKeys::jugador2020, 2);
+            OpenMenu();
+        },
+        [this] { return sm->botonMas; }, "SeccionesManager.btnPistas");
 }
 
 TEST_F(MenuTest, ALabelThatIsNoNumberIsReportedAndNeverMatches) {

@@ -1,5 +1,6 @@
 // Letter entry, the answer check, recording a correct answer and moving on.
 #include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace puzzletest;
 using crossbar::NivelController;
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, RecordTest,
                          ::testing::Values(RecordCase{"Missing", 10, -1, 4, "0/10", 10, "1/10"},
                                            RecordCase{"Short", 8, 5, 6, "2/5", 7, "3/7"},
                                            RecordCase{"Whole", 3, 3, 2, "0/3", 3, "1/3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         crossbar::support::CaseName{});
 
 TEST_F(PuzzleTest, LettersAreCodePoints) {
     Open({".MÜLLER"});

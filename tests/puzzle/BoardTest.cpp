@@ -2,6 +2,7 @@
 #include <map>
 
 #include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace puzzletest;
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ABCDEFGHIJKLMNOPQRS"},
         BoardCase{"LeadingUnderscore", "._ABCD", 5, -1, 100, 10, 125, "_ABCD"},
         BoardCase{"SecondUnderscoreStays", ".AB_C_D", 2, 3, 100, 10, 125, "ABC_D"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    crossbar::support::CaseName{});
 
 TEST_F(PuzzleTest, AnAnswerLongerThanThePoolIsLoggedNotHung) {
     Open({".ABCDEFGHIJKLMNOPQ_RSTUVWXYZABCDEFGHIJK"});

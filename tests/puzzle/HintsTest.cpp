@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Availability{0, false, false, false}, Availability{1, false, true, false},
                       Availability{2, true, true, false}, Availability{4, true, true, false},
                       Availability{5, true, true, true}, Availability{7, true, true, true}),
-    [](const auto& info) { return std::to_string(info.param.coins) + "Coins"; });
+    [](const auto& tested) { return std::to_string(tested.param.coins) + "Coins"; });
 
 // Puts these letters on the pool's buttons in use and computes the
 // removable letters again.

@@ -102,8 +102,8 @@ TEST_P(RewardTest, ARewardGrantsThreeCoinsUpToFifteen) {
 INSTANTIATE_TEST_SUITE_P(Coins, RewardTest,
                          ::testing::Values(RewardCase{11, 14, true}, RewardCase{12, 15, false},
                                            RewardCase{13, 15, false}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.coins) + "Coins";
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.coins) + "Coins";
                          });
 
 TEST_F(OfferTest, ClosingAnAdvertRequestsAnotherAndRestartsTheWait) {
@@ -161,6 +161,36 @@ TEST_F(OfferTest, SpendingFromFifteenBringsTheOfferBack) {
     Run("frames 1");
     EXPECT_TRUE(Get("GameManager.botonMas")["interactable"]);
     EXPECT_TRUE(Get("GameManager.pAnuncio")["shown"]);
+}
+
+TEST_F(OfferTest, TheOfferShowsBelowAFullPurseAndGivesWayAtIt) {
+    // Both arrangements of the strip (an advert on offer, the wait running)
+    // on each side of the purse's limit.
+    struct Case {
+        int coins;
+        bool ready;  // the offer's wait is over
+        bool offered, timer, full, coinButton;
+    } cases[] = {
+        {14, true, true, false, false, true},
+        {15, true, false, true, true, false},
+        {14, false, false, true, false, true},
+        {15, false, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) +
+                     (c.ready ? " coins, offer ready" : " coins, waiting"));
+        LocalizationManager::botonMas = c.ready;
+        LocalizationManager::iniciarTiempo = !c.ready;
+        LocalizationManager::contador = c.ready ? 0 : 100;
+        Open({".PARIS"}, 0, c.coins);
+        Run("frames 1");
+        EXPECT_EQ(Get("GameManager.botonMas")["interactable"], c.offered);
+        EXPECT_EQ(Get("GameManager.pAnuncio")["shown"], c.offered);
+        EXPECT_EQ(Get("GameManager.pTemporizador")["shown"], c.timer);
+        EXPECT_EQ(Gm().pTemporizador->FindDescendant("Lleno")->ActiveSelf(), c.full);
+        EXPECT_EQ(Gm().pTemporizador->FindDescendant("Contador")->ActiveSelf(), !c.full);
+        EXPECT_EQ(Get("GameManager.btnPistas")["interactable"], c.coinButton);
+    }
 }
 
 TEST_F(OfferTest, TheCoinLabelOfTheAdvertShowsTheBalance) {

@@ -414,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Target::Player, Target::Progress, Target::Preferences,
                                          Target::Statistics, Target::Language, Target::Catalog),
                        ::testing::Range(0, static_cast<int>(std::size(kDamages)))),
-    [](const auto& info) {
-        return std::string(TargetName(std::get<0>(info.param))) + "_" +
-               std::string(kDamages[std::get<1>(info.param)].name);
+    [](const auto& tested) {
+        return std::string(TargetName(std::get<0>(tested.param))) + "_" +
+               std::string(kDamages[std::get<1>(tested.param)].name);
     });
 
 // The same start with nothing damaged changes nothing at all: the check above

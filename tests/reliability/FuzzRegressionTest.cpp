@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "fuzz/FuzzChecks.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -64,6 +65,6 @@ TEST_P(FuzzInputs, SeedCorpusIsThereAndReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputs, ::testing::ValuesIn(kTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         crossbar::support::CaseName{});
 
 }  // namespace

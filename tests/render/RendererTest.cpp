@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -228,12 +229,12 @@ TEST_F(Drawing, AHeldButtonIsDarkenedUntilReleased) {
         return At(offscreen.Pixels(), 540, 960).r;
     };
     EXPECT_EQ(shade(), 255);
-    engine.GetInput().QueuePointerDown({540, 960});
+    engine::Input::Of(engine).QueuePointerDown({540, 960});
     engine.Frame(1 / 60.0f);
     int held = shade();
     EXPECT_LT(held, 235);
     EXPECT_GT(held, 150);
-    engine.GetInput().QueuePointerUp({540, 960});
+    engine::Input::Of(engine).QueuePointerUp({540, 960});
     engine.Frame(1 / 60.0f);
     EXPECT_EQ(shade(), 255);
 }

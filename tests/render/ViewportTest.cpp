@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/EventMapper.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Viewport.h"
@@ -112,7 +113,7 @@ protected:
             e.button.button = SDL_BUTTON_LEFT;
             e.button.which = which;
         }
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, GetInput());
     }
     void Finger(Uint32 type, float x, float y, SDL_FingerID id) {
         SDL_Event e{};
@@ -120,32 +121,46 @@ protected:
         e.tfinger.x = x;
         e.tfinger.y = y;
         e.tfinger.fingerId = id;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, GetInput());
     }
     void Key(Uint32 type, SDL_Scancode code) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.scancode = code;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, GetInput());
     }
     void Frame() {
         engine.Frame(1 / 60.0f);
-        mapper.EndFrame(engine.GetInput());
+        mapper.EndFrame(GetInput());
     }
+    // A mouse press and release at that window point, then a frame; whether
+    // the button took it.
+    bool Click(int x, int y) {
+        const int before = clicks;
+        Send(SDL_MOUSEBUTTONDOWN, x, y);
+        Send(SDL_MOUSEBUTTONUP, x, y);
+        Frame();
+        return clicks == before + 1;
+    }
+    Input& GetInput() { return Input::Of(engine); }
     Engine engine;
     EventMapper mapper;
     int clicks = 0;
 };
 
+struct ClickCase {
+    int x, y;
+    bool hits;
+};
+
 TEST_F(Events, AMouseClickInTheWindowClicksTheButtonUnderIt) {
-    Send(SDL_MOUSEBUTTONDOWN, 270, 480);
-    Send(SDL_MOUSEBUTTONUP, 270, 480);
-    Frame();
-    EXPECT_EQ(clicks, 1);
-    Send(SDL_MOUSEBUTTONDOWN, 10, 10);
-    Send(SDL_MOUSEBUTTONUP, 10, 10);
-    Frame();
-    EXPECT_EQ(clicks, 1);
+    // The button spans window x 195 to 345 and y 430 to 530.
+    const ClickCase cases[] = {
+        {270, 480, true}, {196, 480, true}, {194, 480, false}, {10, 10, false}};
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        EXPECT_EQ(Click(c.x, c.y), c.hits);
+    }
 }
 
 TEST_F(Events, ATouchClicksOnceThoughSdlAlsoSendsItAsAMouse) {
@@ -157,24 +172,24 @@ TEST_F(Events, ATouchClicksOnceThoughSdlAlsoSendsItAsAMouse) {
     Send(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID);
     Frame();
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(engine.GetInput().PointerIsDown());
+    EXPECT_FALSE(GetInput().PointerIsDown());
 }
 
 TEST_F(Events, BackIsHeldWhileDownAndAQuickTapStillLastsAFrame) {
     Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Frame();
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(GetInput().BackHeld());
     Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(GetInput().BackHeld());
 
     Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
     Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(GetInput().BackHeld());
     Frame();
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(GetInput().BackHeld());
 
     Key(SDL_KEYDOWN, SDL_SCANCODE_A);
-    EXPECT_FALSE(engine.GetInput().BackHeld());
+    EXPECT_FALSE(GetInput().BackHeld());
 }
 
 TEST_F(Events, ClicksInTheBarsReachNothingParkedThere) {
@@ -185,15 +200,13 @@ TEST_F(Events, ClicksInTheBarsReachNothingParkedThere) {
     // 1080 on lies in the right-hand bar (window pixels from 1080).
     parked->anchoredPosition = {600, 0};
     engine.Frame(1 / 60.0f);
-    Send(SDL_MOUSEBUTTONDOWN, 1150, 480);
-    Send(SDL_MOUSEBUTTONUP, 1150, 480);
-    Frame();
-    EXPECT_EQ(clicks, 0);
     // The part of it left inside the canvas still takes a click.
-    Send(SDL_MOUSEBUTTONDOWN, 1040, 480);
-    Send(SDL_MOUSEBUTTONUP, 1040, 480);
-    Frame();
-    EXPECT_EQ(clicks, 1);
+    const ClickCase cases[] = {
+        {1150, 480, false}, {1081, 480, false}, {1079, 480, true}, {1040, 480, true}};
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(Click(c.x, c.y), c.hits);
+    }
 }
 
 TEST_F(Events, BackHeldAcrossAScreenChangeIsSpentUntilLetGo) {
@@ -201,21 +214,21 @@ TEST_F(Events, BackHeldAcrossAScreenChangeIsSpentUntilLetGo) {
     engine.RegisterScreen(1, [&opened](GameObject&) { ++opened; });
     Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Frame();
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(GetInput().BackHeld());
     // The press changes the screen; the new one does not see the key still down.
     engine.LoadScreen(1);
     Frame();
     EXPECT_EQ(opened, 1);
     for (int i = 0; i < 9; ++i) {
         Frame();
-        EXPECT_FALSE(engine.GetInput().BackHeld());
+        EXPECT_FALSE(GetInput().BackHeld());
     }
     Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
     Frame();
     // The next press is the new screen's.
     Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Frame();
-    EXPECT_TRUE(engine.GetInput().BackHeld());
+    EXPECT_TRUE(GetInput().BackHeld());
 }
 
 TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
@@ -253,7 +266,7 @@ TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
         e.wheel.preciseX = c.x;
         e.wheel.preciseY = c.y;
         e.wheel.direction = c.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
-        mapper.Handle(e, engine.GetInput());
+        mapper.Handle(e, GetInput());
         Frame();
         EXPECT_FLOAT_EQ(content->anchoredPosition.x, c.moved.x);
         EXPECT_FLOAT_EQ(content->anchoredPosition.y, c.moved.y);
@@ -264,7 +277,7 @@ TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.preciseY = -1;
-    mapper.Handle(e, engine.GetInput());
+    mapper.Handle(e, GetInput());
     Frame();
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 }
@@ -272,13 +285,13 @@ TEST_F(Events, TheWheelDragsTheListUnderThePointer) {
 TEST_F(Events, LosingFocusEndsAPress) {
     Send(SDL_MOUSEBUTTONDOWN, 270, 480);
     Frame();
-    EXPECT_TRUE(engine.GetInput().PointerIsDown());
+    EXPECT_TRUE(GetInput().PointerIsDown());
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    mapper.Handle(e, engine.GetInput());
+    mapper.Handle(e, GetInput());
     Frame();
-    EXPECT_FALSE(engine.GetInput().PointerIsDown());
+    EXPECT_FALSE(GetInput().PointerIsDown());
     // The release that comes later belongs to no press.
     int before = clicks;
     Send(SDL_MOUSEBUTTONUP, 270, 480);

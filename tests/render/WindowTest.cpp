@@ -123,18 +123,18 @@ TEST(Window, PresentsOnlyChangedFramesAndNoneWhileHidden) {
     EXPECT_TRUE(window.Present(engine)) << "the box turned red";
     EXPECT_FALSE(window.Present(engine));
 
-    Send(window, engine.GetInput(), SDL_WINDOWEVENT_MINIMIZED);
+    Send(window, engine::Input::Of(engine), SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(window.Hidden());
     box->color = {0, 0, 1, 1};
     EXPECT_FALSE(window.Present(engine)) << "minimised";
-    Send(window, engine.GetInput(), SDL_WINDOWEVENT_RESTORED);
+    Send(window, engine::Input::Of(engine), SDL_WINDOWEVENT_RESTORED);
     EXPECT_FALSE(window.Hidden());
     EXPECT_TRUE(window.Present(engine)) << "restored, with the box blue";
-    Send(window, engine.GetInput(), SDL_WINDOWEVENT_HIDDEN);
+    Send(window, engine::Input::Of(engine), SDL_WINDOWEVENT_HIDDEN);
     EXPECT_FALSE(window.Present(engine)) << "hidden";
-    Send(window, engine.GetInput(), SDL_WINDOWEVENT_SHOWN);
+    Send(window, engine::Input::Of(engine), SDL_WINDOWEVENT_SHOWN);
     EXPECT_TRUE(window.Present(engine)) << "shown again, drawn whole though unchanged";
-    Send(window, engine.GetInput(), SDL_WINDOWEVENT_EXPOSED);
+    Send(window, engine::Input::Of(engine), SDL_WINDOWEVENT_EXPOSED);
     EXPECT_TRUE(window.Present(engine)) << "its pixels were lost";
     EXPECT_EQ(window.Presented(), 5);
 }

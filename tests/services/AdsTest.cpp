@@ -112,8 +112,8 @@ TEST_F(AdsMainThread, EventsForADestroyedAdvertAreDropped) {
         int loaded = 0, closed = 0;
     };
     struct Owner {
-        Owner(AdsSdk& sdk, std::shared_ptr<Calls> calls)
-            : ad(sdk.CreateRewardedAd("unit")), calls(std::move(calls)) {
+        Owner(AdsSdk& sdk, std::shared_ptr<Calls> counted)
+            : ad(sdk.CreateRewardedAd("unit")), calls(std::move(counted)) {
             RewardedAdHandlers h;
             h.loaded = [this, seen = this->calls] {
                 ++seen->loaded;

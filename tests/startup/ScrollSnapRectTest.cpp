@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/MemoryPreferences.h"
@@ -109,7 +110,7 @@ protected:
         Vec2 centre = engine.ScreenRoot().FindDescendant("Pager")->WorldPosition();
         float length = std::sqrt(by.SqrMagnitude());
         Vec2 threshold = by * (Input::kDragThreshold / length);
-        Input& input = engine.GetInput();
+        Input& input = engine::Input::Of(engine);
         input.QueuePointerDown(centre);
         Frames(1);
         input.QueuePointerMove(centre + threshold);

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "game/screens/Funciones.h"
+#include "tests/support/CaseName.h"
 #include "tests/widgets/WidgetScene.h"
 
 using crossbar::Funciones;
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Funciones& f, engine::GameObject* go) { f.AnimationEscalaUno(go); },
                   {1.5f, 1.5f},
                   {{1, {1, 1}}}}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+    crossbar::support::CaseName{});
 
 TEST_F(MotionEffectsTest, RotarShakesBackUprightWithTheLockSound) {
     f->AnimationRotar(panel);

@@ -9,6 +9,7 @@
 #include "game/widgets/ProgressBar.h"
 #include "game/widgets/ScrollbarStartTop.h"
 #include "game/widgets/ScrollingBackground.h"
+#include "tests/support/CaseName.h"
 #include "tests/widgets/WidgetScene.h"
 
 using crossbar::ProgressBar;
@@ -63,17 +64,17 @@ TEST_P(ProgressBarFills, ShowsTheFractionClampedToTheBar) {
     EXPECT_EQ(bar->max, c.max) << "the bar's maximum is never changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgressBarFills,
-    testing::Values(FillCase{"ThreeOfFour", 0, 3, 4, 0.75f},
-                    FillCase{"FiveOfFourIsFull", 0, 5, 4, 1},
-                    FillCase{"NoneOfFourIsEmpty", 9, 0, 4, 0},
-                    FillCase{"TenOfMaxTwentyIsHalf", 20, 10, -1, 0.5f},
-                    FillCase{"MaxZeroIsEmpty", 0, 5, -1, 0},
-                    FillCase{"NothingOfMaxZeroIsEmpty", 0, 0, -1, 0},
-                    FillCase{"ArgumentZeroIsEmpty", 20, 5, 0, 0},
-                    FillCase{"MaxUnusedByTheTwoArgumentForm", 100, 1, 2, 0.5f}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressBarFills,
+                         testing::Values(FillCase{"ThreeOfFour", 0, 3, 4, 0.75f},
+                                         FillCase{"FiveOfFourIsFull", 0, 5, 4, 1},
+                                         FillCase{"NoneOfFourIsEmpty", 9, 0, 4, 0},
+                                         FillCase{"TenOfMaxTwentyIsHalf", 20, 10, -1, 0.5f},
+                                         FillCase{"MaxZeroIsEmpty", 0, 5, -1, 0},
+                                         FillCase{"NothingOfMaxZeroIsEmpty", 0, 0, -1, 0},
+                                         FillCase{"ArgumentZeroIsEmpty", 20, 5, 0, 0},
+                                         FillCase{"MaxUnusedByTheTwoArgumentForm", 100, 1, 2,
+                                                  0.5f}),
+                         crossbar::support::CaseName{});
 
 TEST_F(ProgressBarTest, DoesNothingOnItsOwn) {
     mask->SetFillAmount(0.3f);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 
 namespace engine::web {
@@ -34,7 +35,7 @@ void Frame(void* state) {
     const double start = emscripten_get_now();
     auto* loop = static_cast<Loop*>(state);
     Engine& engine = *loop->engine;
-    loop->window.PumpEvents(engine.GetInput());
+    loop->window.PumpEvents(Input::Of(engine));
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = ClampFrameTime((now - loop->last) / frequency);
@@ -42,7 +43,7 @@ void Frame(void* state) {
     bool ran = false;
     if (!loop->window.NewScreen(engine) || !engine.ScreenStarted()) {
         engine.Frame(dt);
-        loop->window.EndFrame(engine.GetInput());
+        loop->window.EndFrame(Input::Of(engine));
         ran = true;
     }
     bool presented = !loop->window.WarmUp(engine);
