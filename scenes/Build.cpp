@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/pictures/PictureLibrary.h"
+#include "game/localization/LocalizedText.h"
+#include "scenes/Style.h"
 
 namespace crossbar::scenes {
 
@@ -12,6 +14,13 @@ GameObject* Place(GameObject* parent, const std::string& name, engine::Vec2 cent
     GameObject* o = parent->AddChild(name);
     o->anchoredPosition = centre;
     o->sizeDelta = size;
+    return o;
+}
+
+GameObject* PlaceAtFraction(GameObject* parent, const std::string& name, engine::Vec2 fraction,
+                            engine::Vec2 size) {
+    GameObject* o = Place(parent, name, {0, 0}, size);
+    o->anchorMin = o->anchorMax = fraction;
     return o;
 }
 
@@ -37,6 +46,11 @@ engine::Label* Write(GameObject* parent, const std::string& name, const std::str
     return label;
 }
 
+engine::Label* Localize(engine::Label* label, const std::string& key, const std::string& english) {
+    label->gameObject().AddComponent<LocalizedText>(key, english);
+    return label;
+}
+
 GameObject* AddSound(GameObject* canvas, const std::string& name, const std::string& clip) {
     GameObject* o = canvas->AddChild(name);
     o->AddComponent<engine::AudioSource>(clip);
@@ -48,6 +62,35 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, engine::V
     GameObject* o = Place(parent, name, centre, size);
     Paint(o, picture, color);
     return o->AddComponent<engine::Button>();
+}
+
+ModalCard AddModalCard(GameObject* parent, const std::string& name, engine::Vec2 centre,
+                       engine::Vec2 size, engine::Color dim) {
+    GameObject* panel = Fill(parent, name);
+    Paint(panel, "ui-white", dim);
+    GameObject* card = Place(panel, "Caja", centre, size);
+    Paint(card, "ui-panel", style::kCard);
+    return {panel, card};
+}
+
+engine::Button* AddOfferButton(GameObject* bar, engine::Vec2 centre) {
+    engine::Button* b = AddButton(bar, "BotonMas", centre, {110, 110}, "ui-circle", style::kAction);
+    Paint(Place(&b->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget = false;
+    return b;
+}
+
+LoadingOverlay AddLoadingOverlay(GameObject* canvas) {
+    GameObject* fade = Fill(canvas, "Fade");
+    engine::Image* image = Paint(fade, "ui-white", style::kFadeStart);
+    GameObject* barra = Place(fade, "Barra", {0, -700}, {800, 40});
+    Paint(barra, "ui-bar", style::kTrackLight);
+    auto* slider = barra->AddComponent<engine::Slider>();
+    // The slider stretches its fill over the part of the track it has done.
+    GameObject* relleno = Fill(barra, "Relleno");
+    Paint(relleno, "ui-bar", style::kGold);
+    slider->fillRect = relleno;
+    fade->SetActive(false);
+    return {image, slider};
 }
 
 }  // namespace crossbar::scenes

@@ -127,9 +127,7 @@ void BuildLevelScreen(GameObject& canvas) {
     Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
     nc->txtPistasTop = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
     nc->txtPistasTop->bold = true;
-    nc->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
-    Paint(Place(&nc->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
-        false;
+    nc->botonMas = AddOfferButton(barra, {430, 0});
 
     // The grid of tiles in a vertical scroll view with its scrollbar.
     GameObject* vista = Place(root, "Grid", {-20, -80}, {1000, 1600});
@@ -173,15 +171,9 @@ void BuildLevelScreen(GameObject& canvas) {
     pitch->SetActive(false);
     nc->pSelecciones = pitch;
 
-    GameObject* fade = Fill(root, "Fade");
-    nc->fadeOutImage = Paint(fade, "ui-white", kFadeStart);
-    GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
-    Paint(sliderObj, "ui-bar", kTrackLight);
-    nc->slider = sliderObj->AddComponent<engine::Slider>();
-    GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Paint(sliderFill, "ui-bar", kGold);
-    nc->slider->fillRect = sliderFill;
-    fade->SetActive(false);
+    const LoadingOverlay overlay = AddLoadingOverlay(root);
+    nc->fadeOutImage = overlay.fade;
+    nc->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes

@@ -13,7 +13,6 @@
 #include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
 #include "game/daily/TarjetaDiario.h"
-#include "game/localization/LocalizedText.h"
 #include "game/screens/CartelBloqueo.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
@@ -33,14 +32,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 using namespace style;
-
-// A label that shows the text of a language key once its screen starts.
-engine::Label* Clave(GameObject* parent, const std::string& name, const std::string& key, int size,
-                     Vec2 pos, Vec2 box) {
-    engine::Label* label = Write(parent, name, "", size, pos, box);
-    label->gameObject().AddComponent<LocalizedText>(key);
-    return label;
-}
 
 ProgressBar* Barra(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int max) {
     GameObject* o = Place(parent, name, pos, size);
@@ -116,15 +107,16 @@ void Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec
 // A panel over the menu with a title, a text and its buttons; hidden.
 GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string& tituloKey,
                   const std::string& textoKey) {
-    GameObject* p = Fill(canvas, name);
-    Paint(p, "ui-white", kDim);
-    GameObject* caja = Place(p, "Caja", {0, 0}, {900, 700});
-    Paint(caja, "ui-panel", kCard);
-    engine::Label* titulo = Clave(caja, "Titulo", tituloKey, kTitleSize, {0, 220}, {820, 120});
+    const ModalCard modal = AddModalCard(canvas, name, {0, 0}, {900, 700}, kDim);
+    GameObject* p = modal.panel;
+    GameObject* caja = modal.card;
+    engine::Label* titulo =
+        Localize(Write(caja, "Titulo", "", kTitleSize, {0, 220}, {820, 120}), tituloKey);
     titulo->bold = true;
     titulo->color = kInk;
     if (!textoKey.empty())
-        Clave(caja, "Texto", textoKey, kBodySize + 4, {0, 70}, {820, 180})->color = kInkSoft;
+        Localize(Write(caja, "Texto", "", kBodySize + 4, {0, 70}, {820, 180}), textoKey)->color =
+            kInkSoft;
     p->SetActive(false);
     return p;
 }
@@ -136,8 +128,9 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
     engine::Button* b =
         AddButton(parent, name, pos, size, "ui-button", principal ? kAction : kWhite);
     if (!key.empty()) {
-        engine::Label* texto = Clave(&b->gameObject(), "Texto", key, kButtonTextSize - 2, {0, 0},
-                                     {size.x - 30, size.y - 20});
+        engine::Label* texto = Localize(Write(&b->gameObject(), "Texto", "", kButtonTextSize - 2,
+                                              {0, 0}, {size.x - 30, size.y - 20}),
+                                        key);
         texto->color = principal ? kWhite : kInk;
         texto->bold = true;
     }
@@ -162,12 +155,11 @@ struct Tarjeta {
 
 Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* clave, Vec2 centro,
                      Vec2 size) {
-    GameObject* panel = Fill(root, nombre);
-    Paint(panel, "ui-white", kDim);
-    GameObject* caja = Place(panel, "Caja", centro, size);
-    Paint(caja, "ui-panel", kCard);
+    const ModalCard modal = AddModalCard(root, nombre, centro, size, kDim);
+    GameObject* panel = modal.panel;
+    GameObject* caja = modal.card;
     engine::Label* titulo =
-        Clave(caja, "Titulo", clave, kTitleSize, {0, size.y / 2 - 100}, {700, 110});
+        Localize(Write(caja, "Titulo", "", kTitleSize, {0, size.y / 2 - 100}, {700, 110}), clave);
     titulo->bold = true;
     titulo->color = kInk;
     panel->SetActive(false);
@@ -182,8 +174,8 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     GameObject* caja = tarjeta.caja;
     tarjeta.cierre->AddListener([ajustes] { ajustes->Cerrar(); }, {"Ajustes", "Cerrar", ""});
 
-    engine::Label* sonido =
-        Clave(caja, "Sonido", "SOUND_EFFECTS", kBodySize + 6, {-190, 250}, {440, 110});
+    engine::Label* sonido = Localize(
+        Write(caja, "Sonido", "", kBodySize + 6, {-190, 250}, {440, 110}), "SOUND_EFFECTS");
     sonido->color = kInk;
     sonido->align = engine::TextAlign::Left;
     engine::Button* alternar =
@@ -222,8 +214,8 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
                                {"Ajustes", "CerrarAcerca", ""});
     ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
-    engine::Label* creditos =
-        Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4, {0, 195}, {860, 80});
+    engine::Label* creditos = Localize(
+        Write(aCaja, "Creditos", "", kBodySize - 4, {0, 195}, {860, 80}), "ABOUT_LICENCES");
     creditos->color = kInkSoft;
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
@@ -246,9 +238,10 @@ void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
         const float x = izquierda ? -240.0f : 240.0f;
         const float y = 500.0f - kAlto * static_cast<float>(izquierda ? i : i - kIzquierda);
         GameObject* fila = Place(caja, "Fila" + std::to_string(i + 1), {x, y}, {460, kAlto});
-        engine::Label* nombre =
-            Clave(fila, "Nombre", filas[i].clave, filas[i].titulo ? 38 : 34,
-                  {filas[i].titulo ? 0.0f : -45.0f, 0}, {filas[i].titulo ? 460.0f : 370.0f, 62});
+        engine::Label* nombre = Localize(
+            Write(fila, "Nombre", "", filas[i].titulo ? 38 : 34,
+                  {filas[i].titulo ? 0.0f : -45.0f, 0}, {filas[i].titulo ? 460.0f : 370.0f, 62}),
+            filas[i].clave);
         nombre->align = engine::TextAlign::Left;
         nombre->color = filas[i].titulo ? kPlate : kInk;
         nombre->bold = filas[i].titulo;
@@ -391,15 +384,13 @@ void BuildMenuScreen(GameObject& canvas) {
     Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
     sm->txtPistas = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
     sm->txtPistas->bold = true;
-    sm->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
+    sm->botonMas = AddOfferButton(barra, {430, 0});
     auto* ajustes = manager->AddComponent<Ajustes>();
     engine::Button* engranaje =
         AddButton(barra, "Ajustes", {-10, 0}, {110, 110}, "ui-circle", kPlate);
     Paint(Place(&engranaje->gameObject(), "Icono", {0, 0}, {80, 80}), "ui-gear")->raycastTarget =
         false;
     engranaje->AddListener([ajustes] { ajustes->Mostrar(); }, {"Ajustes", "Mostrar", ""});
-    Paint(Place(&sm->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
-        false;
 
     // The six section buttons, each with its lock cover above it.
     for (int k = 0; k < 6; ++k) {
@@ -414,7 +405,8 @@ void BuildMenuScreen(GameObject& canvas) {
         b->AddListener([sm, secc] { sm->CargarSeccion(secc); },
                        {"SeccionesManager", "CargarSeccion", std::to_string(secc)});
         Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), a.imagen)->raycastTarget = false;
-        engine::Label* nombre = Clave(boton, "Nombre", a.nombreKey, 44, {0, -50}, {420, 70});
+        engine::Label* nombre =
+            Localize(Write(boton, "Nombre", "", 44, {0, -50}, {420, 70}), a.nombreKey);
         nombre->bold = true;
         sm->txtNombresSeccion.push_back(nombre);
         engine::Label* puntos =
@@ -434,7 +426,7 @@ void BuildMenuScreen(GameObject& canvas) {
         GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
         Paint(Place(cartel, "Candado", {0, 108}, {72, 72}), "ui-lock")->raycastTarget = false;
         engine::Label* nombreBloqueado =
-            Clave(cartel, "Nombre", a.nombreKey, 40, {0, 38}, {440, 64});
+            Localize(Write(cartel, "Nombre", "", 40, {0, 38}, {440, 64}), a.nombreKey);
         nombreBloqueado->bold = true;
         nombreBloqueado->color = kPale;
         engine::Label* lock =
@@ -452,7 +444,7 @@ void BuildMenuScreen(GameObject& canvas) {
     GameObject* nivelEmojis = &be->gameObject();
     be->AddListener([sm] { sm->CargarEmojis(); }, {"SeccionesManager", "CargarEmojis", ""});
     Paint(Place(nivelEmojis, "Imagen", {-400, 0}, {120, 120}), "Emojis")->raycastTarget = false;
-    Clave(nivelEmojis, "Nombre", "SECTION_EMOJIS", 48, {-120, 25}, {400, 70});
+    Localize(Write(nivelEmojis, "Nombre", "", 48, {-120, 25}, {400, 70}), "SECTION_EMOJIS");
     sm->txtpuntosEmoji =
         Write(nivelEmojis, "Puntos", std::to_string(emojis), 36, {-120, -35}, {300, 50});
     Paint(Place(&sm->txtpuntosEmoji->gameObject(), "Completo", {-170, 0}, {50, 50}),
@@ -467,7 +459,8 @@ void BuildMenuScreen(GameObject& canvas) {
     GameObject* diario = &bd->gameObject();
     bd->AddListener([sm] { sm->CargarDiario(); }, {"SeccionesManager", "CargarDiario", ""});
     Paint(Place(diario, "Icono", {-270, 0}, {130, 130}), "ui-star")->raycastTarget = false;
-    engine::Label* tituloDiario = Clave(diario, "Titulo", "DAILY", 52, {70, 40}, {520, 80});
+    engine::Label* tituloDiario =
+        Localize(Write(diario, "Titulo", "", 52, {70, 40}, {520, 80}), "DAILY");
     tituloDiario->bold = true;
     auto* tarjeta = diario->AddComponent<TarjetaDiario>();
     tarjeta->boton = bd;
@@ -477,7 +470,8 @@ void BuildMenuScreen(GameObject& canvas) {
         AddButton(lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
     Paint(Place(&bs->gameObject(), "Icono", {0, 30}, {100, 100}), "emoji-1f4ca")->raycastTarget =
         false;
-    Clave(&bs->gameObject(), "Texto", "STATISTICS", 34, {0, -60}, {250, 60})->bold = true;
+    Localize(Write(&bs->gameObject(), "Texto", "", 34, {0, -60}, {250, 60}), "STATISTICS")->bold =
+        true;
     bs->AddListener([estadisticas] { estadisticas->Mostrar(); }, {"Estadisticas", "Mostrar", ""});
 
     // The announcement of what the last answers opened, along the foot of the screen.
@@ -575,16 +569,9 @@ void BuildMenuScreen(GameObject& canvas) {
     resetear.confirm->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
     sm->panelReset = resetear.panel;
 
-    // The loading overlay and its bar, above everything.
-    GameObject* fade = Fill(root, "Fade");
-    sm->fadeInImage = Paint(fade, "ui-white", kFadeStart);
-    GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
-    Paint(sliderObj, "ui-bar", kTrackLight);
-    sm->slider = sliderObj->AddComponent<engine::Slider>();
-    GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Paint(sliderFill, "ui-bar", kGold);
-    sm->slider->fillRect = sliderFill;
-    fade->SetActive(false);
+    const LoadingOverlay overlay = AddLoadingOverlay(root);
+    sm->fadeInImage = overlay.fade;
+    sm->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes

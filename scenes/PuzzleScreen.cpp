@@ -44,12 +44,6 @@ engine::Label* Text(GameObject* parent, const std::string& text, int size, Color
     return label;
 }
 
-// The label shows the text of a language key once the screen starts.
-engine::Label* Localized(engine::Label* label, const std::string& key) {
-    label->gameObject().AddComponent<LocalizedText>(key);
-    return label;
-}
-
 // The screen's sounds and controllers take up no room.
 GameObject* Unsized(GameObject* o) {
     o->sizeDelta = {0, 0};
@@ -88,20 +82,20 @@ void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     engine::Label* reloj =
         Write(timer, "Reloj", "", 36, {-85, 0}, {190, 60}, {0.85f, 0.90f, 0.86f, 1});
     reloj->align = engine::TextAlign::Right;
-    Localized(reloj, "OFFER_TIMER");
+    Localize(reloj, "OFFER_TIMER");
     gm->txtContador = Write(timer, "Contador", "", 40, {95, 0}, {150, 60});
     gm->txtContador->bold = true;
     gm->txtContador->align = engine::TextAlign::Left;
     // At 15 coins the strip says the purse is full instead of counting down.
     engine::Label* lleno = Write(timer, "Lleno", "", 36, {0, 0}, {360, 60}, kGold);
     lleno->bold = true;
-    Localized(lleno, "OFFER_FULL");
+    Localize(lleno, "OFFER_FULL");
     lleno->gameObject().SetActive(false);
     gm->pTemporizador = timer;
 
     engine::Button* anuncio =
         AddButton(&canvas, "Anuncio", {330, 765}, {380, 64}, "ui-button", kAction);
-    Localized(Text(&anuncio->gameObject(), "", 32, kWhite, true), "OFFER_BUTTON");
+    Localize(Text(&anuncio->gameObject(), "", 32, kWhite, true), "OFFER_BUTTON");
     anuncio->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
     anuncio->gameObject().SetActive(false);
     gm->pAnuncio = &anuncio->gameObject();
@@ -251,39 +245,37 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
     // A wrong answer is said in words as well, on the clue's lower edge.
     GameObject* palabras = Place(&canvas, "Fallo", {0, 130}, {760, 100});
     Paint(palabras, "ui-button", {0.80f, 0.14f, 0.16f, 1})->raycastTarget = false;
-    Localized(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")
-        ->bold = true;
+    Localize(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")->bold =
+        true;
     palabras->SetActive(false);
     gm->pFallo = palabras;
 }
 
 // The message of a hint the coins do not cover, with the video on offer.
 void BuildNoCoins(GameObject& canvas, GameManager* gm) {
-    GameObject* panel = Fill(&canvas, "SinMonedas");
-    Paint(panel, "ui-white", kDim);
-    GameObject* card = Place(panel, "Tarjeta", {0, -200}, {920, 640});
-    Paint(card, "ui-panel", kCard);
+    const ModalCard modal = AddModalCard(&canvas, "SinMonedas", {0, -200}, {920, 640}, kDim);
+    GameObject* panel = modal.panel;
+    GameObject* card = modal.card;
     Paint(Place(card, "Moneda", {0, 200}, {130, 130}), "ui-coin")->raycastTarget = false;
     gm->txtSinMonedas = Write(card, "Texto", "", 44, {0, 20}, {840, 200}, kInk);
     engine::Button* ver = AddButton(card, "Ver", {0, -150}, {560, 130}, "ui-button", kAction);
-    Localized(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
+    Localize(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
     ver->AddListener([gm] { gm->VerOfertas(); }, {"GameManager", "VerOfertas", ""});
     engine::Button* no = AddButton(card, "NoGracias", {0, -270}, {560, 100}, "ui-button", kWhite);
-    Localized(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
+    Localize(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
     no->AddListener([panel] { panel->SetActive(false); }, {"Funciones", "Disabled", "SinMonedas"});
     panel->SetActive(false);
     gm->pSinMonedas = panel;
 }
 
 void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
-    GameObject* tutorial = Fill(&canvas, "Tutorial");
-    Paint(tutorial, "ui-white", kDim);
-    GameObject* card = Place(tutorial, "Tarjeta", {0, -300}, {940, 700});
-    Paint(card, "ui-panel", kCard);
-    Localized(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kInk), "HINTS")->bold = true;
-    Localized(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kInk), "HINT_TUTORIAL_TEXT");
+    const ModalCard modal = AddModalCard(&canvas, "Tutorial", {0, -300}, {940, 700}, kDim);
+    GameObject* tutorial = modal.panel;
+    GameObject* card = modal.card;
+    Localize(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kInk), "HINTS")->bold = true;
+    Localize(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kInk), "HINT_TUTORIAL_TEXT");
     engine::Button* ok = AddButton(card, "Cerrar", {0, -250}, {360, 120}, "ui-button", kAction);
-    Localized(Text(&ok->gameObject(), "", 56, kWhite, true), "OK");
+    Localize(Text(&ok->gameObject(), "", 56, kWhite, true), "OK");
     ok->AddListener([f, tutorial] { f->Disabled(tutorial); },
                     {"Funciones", "Disabled", "Tutorial"});
     tutorial->SetActive(false);
@@ -293,27 +285,25 @@ void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
 // The offers panel: slides in from below when asked for while an advert is
 // offered, and carries the watch-advert button.
 void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
-    GameObject* ofertas = Fill(&canvas, "Ofertas");
+    const ModalCard modal = AddModalCard(&canvas, "Ofertas", {0, 0}, {900, 760}, kDim);
+    GameObject* ofertas = modal.panel;
+    GameObject* card = modal.card;
     ofertas->anchoredPosition = {0, kOfertasFuera};
-    Paint(ofertas, "ui-white", kDim);
-    GameObject* card = Place(ofertas, "Tarjeta", {0, 0}, {900, 760});
-    Paint(card, "ui-panel", kCard);
-    Localized(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kInk), "OFFER_TITLE")->bold =
-        true;
+    Localize(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kInk), "OFFER_TITLE")->bold = true;
     Paint(Place(card, "Moneda", {0, 120}, {160, 160}), "ui-coin");
-    Localized(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kInk), "OFFER_TEXT");
+    Localize(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kInk), "OFFER_TEXT");
 
     auto* bonificado = ofertas->AddComponent<Bonificado>();
     engine::Button* ver =
         AddButton(card, "VerAnuncio", {0, -170}, {460, 130}, "ui-button", kAction);
-    Localized(Text(&ver->gameObject(), "", 56, kWhite, true), "OFFER_WATCH");
+    Localize(Text(&ver->gameObject(), "", 56, kWhite, true), "OFFER_WATCH");
     ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
                      {"Bonificado", "UserChoseToWatchAd", ""});
     bonificado->btnAd = ver;
     // The panel goes once its advert has ended.
     bonificado->alTerminar = [ofertas] { engine::TweenMoveLocalY(ofertas, kOfertasFuera, 0.5f); };
     GameObject* cargando =
-        &Localized(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kInk), "LOADING")
+        &Localize(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kInk), "LOADING")
              ->gameObject();
     cargando->SetActive(false);
     bonificado->txtAdLoading = cargando;
@@ -334,37 +324,23 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
 // The daily quiz's result, over the solved board: the streak, the share
 // button and the way back to the menu.
 void BuildDailyResult(GameObject& canvas, GameManager* gm) {
-    GameObject* diario = Fill(&canvas, "PanelDiario");
-    Paint(diario, "ui-white", kDim);
-    GameObject* card = Place(diario, "Tarjeta", {0, -420}, {940, 720});
-    Paint(card, "ui-panel", kCard);
-    Localized(Write(card, "Titulo", "", 60, {0, 270}, {860, 100}, kInk), "DAILY")->bold = true;
+    const ModalCard modal = AddModalCard(&canvas, "PanelDiario", {0, -420}, {940, 720}, kDim);
+    GameObject* diario = modal.panel;
+    GameObject* card = modal.card;
+    Localize(Write(card, "Titulo", "", 60, {0, 270}, {860, 100}, kInk), "DAILY")->bold = true;
     Paint(Place(card, "Estrella", {0, 140}, {130, 130}), "ui-star")->raycastTarget = false;
     gm->txtDiario = Write(card, "Racha", "", 48, {0, 10}, {860, 90}, kInk);
     gm->txtDiario->bold = true;
     engine::Button* compartir =
         AddButton(card, "Compartir", {-220, -150}, {400, 130}, "ui-button", kAction);
-    Localized(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
+    Localize(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
     compartir->AddListener([gm] { gm->CompartirDiario(); }, {"GameManager", "CompartirDiario", ""});
     engine::Button* menu = AddButton(card, "Menu", {220, -150}, {400, 130}, "ui-button", kWhite);
-    Localized(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
+    Localize(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
     menu->AddListener([gm] { gm->IrEscena(1); }, {"GameManager", "IrEscena", "1"});
     gm->txtCompartido = Write(card, "Compartido", "", 36, {0, -280}, {860, 70}, kInkSoft);
     diario->SetActive(false);
     gm->panelDiario = diario;
-}
-
-void BuildLoadingOverlay(GameObject& canvas, GameManager* gm) {
-    GameObject* fade = Fill(&canvas, "Fade");
-    gm->fadeImage = Paint(fade, "ui-white", kFadeStart);
-    GameObject* barra = Place(fade, "Barra", {0, -700}, {800, 40});
-    Paint(barra, "ui-bar", kTrackLight);
-    auto* slider = barra->AddComponent<engine::Slider>();
-    GameObject* relleno = Fill(barra, "Relleno");
-    Paint(relleno, "ui-bar", kGold);
-    slider->fillRect = relleno;
-    gm->slider = slider;
-    fade->SetActive(false);
 }
 
 }  // namespace
@@ -393,7 +369,9 @@ void BuildPuzzleScreen(GameObject& canvas) {
     BuildOffers(canvas, gm, f);
     BuildNoCoins(canvas, gm);
     BuildDailyResult(canvas, gm);
-    BuildLoadingOverlay(canvas, gm);
+    const LoadingOverlay overlay = AddLoadingOverlay(&canvas);
+    gm->fadeImage = overlay.fade;
+    gm->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes

@@ -14,7 +14,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/Data.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/StartupManager.h"
@@ -51,12 +50,6 @@ std::function<void()> OnFunciones(std::function<void(Funciones&)> call) {
     };
 }
 
-// Canvas centre: builders place children relative to it.
-constexpr float kCx = 540, kCy = 960;
-Vec2 At(float x, float y) {
-    return {x - kCx, y - kCy};
-}
-
 using style::kGold;
 using style::kInk;
 using style::kPale;
@@ -83,7 +76,7 @@ void AddPitch(GameObject& canvas) {
     style::AddGround(&canvas, "Background");
     for (int i = 0; i < 8; i += 2) {
         GameObject* band =
-            Place(&canvas, "Band" + std::to_string(i), At(kCx, 120 + i * 240.0f), {1080, 240});
+            Place(&canvas, "Band" + std::to_string(i), {0, -840 + i * 240.0f}, {1080, 240});
         Paint(band, "", kMown)->raycastTarget = false;
     }
 }
@@ -95,12 +88,6 @@ constexpr const char* kConsentText =
     "Crossbar is free thanks to adverts. Accept, and our advertising partners may use data from "
     "your device to choose them; decline, and you see adverts that are not personalised. Read "
     "more in our privacy policy.";
-
-// A label of the consent panel, in the player's language once it is known.
-engine::Label* Localize(engine::Label* label, const char* key, const char* english) {
-    label->gameObject().AddComponent<LocalizedText>(key, english);
-    return label;
-}
 
 // The consent controls inside `card`: Accept, Decline and the privacy link,
 // each placed at its centre; they hide the whole `panel` when answered.
@@ -138,10 +125,8 @@ void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 d
 GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
     GameObject* panel = Fill(&inicio, "panelGDPR");
 
-    GameObject* modal = Fill(panel, "Modal");
-    Paint(modal, "ui-white", style::kDimOpaque);
-    GameObject* card = Place(modal, "Caja", {0, 0}, {960, 1040});
-    Paint(card, "ui-panel", style::kCard);
+    const ModalCard modal = AddModalCard(panel, "Modal", {0, 0}, {960, 1040}, style::kDimOpaque);
+    GameObject* card = modal.card;
     Localize(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE",
              kConsentTitle)
         ->bold = true;
@@ -149,8 +134,8 @@ GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
              kConsentText);
     AddConsentControls(card, panel, {0, -170}, {0, -330}, {0, -450}, {640, 140}, 52, 70);
 
-    // Under the "next language" arrow (its foot at 365) down to the canvas foot.
-    GameObject* compact = Place(panel, "Compacto", At(kCx, 183), {1064, 358});
+    // Under the "next language" arrow (its foot at -595) down to the canvas foot.
+    GameObject* compact = Place(panel, "Compacto", {0, -777}, {1064, 358});
     Paint(compact, "ui-panel", style::kCard);
     Localize(Write(compact, "Title", "", 38, {0, 146}, {1000, 46}, kInk), "CONSENT_TITLE",
              kConsentTitle)
@@ -159,7 +144,7 @@ GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
              kConsentText);
     AddConsentControls(compact, panel, {-255, -82}, {255, -82}, {0, -152}, {480, 84}, 44, 44);
 
-    controller.consentimientoModal = modal;
+    controller.consentimientoModal = modal.panel;
     controller.consentimientoCompacto = compact;
     panel->SetActive(false);
     return panel;
@@ -197,7 +182,7 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
 // The language pager: a column of languages scrolling under a highlighted
 // window at its top; the window's page is the one chosen last time.
 void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
-    GameObject* list = Place(&canvas, "Lista", At(kCx, 1010), {900, 900});
+    GameObject* list = Place(&canvas, "Lista", {0, 50}, {900, 900});
     list->clipsChildren = true;
 
     GameObject* pagerObject = Place(list, "Idiomas", {0, 375}, {860, 150});
@@ -218,13 +203,11 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
     pager->ventanaMovil = true;
 
     pager->prevButton =
-        &AddPlateButton(&canvas, "Anterior", "▲", At(kCx, 1530), {160, 90}, kGold, 48)
-             ->gameObject();
+        &AddPlateButton(&canvas, "Anterior", "▲", {0, 570}, {160, 90}, kGold, 48)->gameObject();
     pager->nextButton =
-        &AddPlateButton(&canvas, "Siguiente", "▼", At(kCx, 410), {160, 90}, kGold, 48)
-             ->gameObject();
+        &AddPlateButton(&canvas, "Siguiente", "▼", {0, -550}, {160, 90}, kGold, 48)->gameObject();
 
-    GameObject* dots = Place(&canvas, "Marcadores", At(kCx, 505), {660, 60});
+    GameObject* dots = Place(&canvas, "Marcadores", {0, -455}, {660, 60});
     for (std::size_t i = 0; i < kIdiomas.size(); ++i) {
         Paint(Place(dots, "Dot" + std::to_string(i), {-275.0f + 110.0f * i, 0}, {28, 28}), "ui-dot")
             ->raycastTarget = false;
@@ -238,9 +221,9 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
 
 void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
     AddPitch(canvas);
-    auto* title = Write(&canvas, "Title", "Crossbar", 130, At(kCx, 1790), {1000, 170});
+    auto* title = Write(&canvas, "Title", "Crossbar", 130, {0, 830}, {1000, 170});
     title->bold = true;
-    Write(&canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", 40, At(kCx, 1680),
+    Write(&canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", 40, {0, 720},
           {1000, 70}, kPale);
 
     GameObject* camera = AddSound(&canvas, "Main Camera", "click");
@@ -248,7 +231,7 @@ void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
 
     // The language manager registers itself when created; `loading` is shown
     // once its table is ready.
-    auto* loading = Write(&canvas, "Loading", "Loading…", 40, At(kCx, 1610), {600, 60}, kGold);
+    auto* loading = Write(&canvas, "Loading", "Loading…", 40, {0, 650}, {600, 60}, kGold);
     loading->gameObject().SetActive(false);
     GameObject* managerObject = canvas.AddChild("LocalizationManager");
     managerObject->AddComponent<LocalizationManager>()->loading = &loading->gameObject();

@@ -26,6 +26,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
+#include "game/screens/OfferPulse.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
@@ -153,9 +154,7 @@ void GameManager::Start() {
 
     if (LocalizationManager::botonMas && jugador && jugador->coins <= 14 && botonMas) {
         engine::GameObject* mas = &botonMas->gameObject();
-        engine::TweenScale(mas, {1.5f, 1.5f, 0}, 2.0f);
-        engine::TweenScale(mas, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
-        engine::TweenScale(mas, {1, 1, 0}, 1.0f).Delay(2.0f);
+        PulseOfferButton(mas);
     }
 }
 
