@@ -1,8 +1,11 @@
 #include "scenes/Build.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
+#include "engine/scene/Engine.h"
 #include "game/localization/LocalizedText.h"
+#include "game/screens/Funciones.h"
 #include "scenes/Style.h"
 
 namespace crossbar::scenes {
@@ -62,6 +65,15 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, engine::V
     GameObject* o = Place(parent, name, centre, size);
     Paint(o, picture, color);
     return o->AddComponent<engine::Button>();
+}
+
+engine::Deferred<Funciones> ShownFunciones() {
+    return {"Funciones", [] {
+                Funciones* f = engine::Engine::Current().Find<Funciones>();
+                if (!f)
+                    engine::Log::Warning("A control wants Funciones, but no screen carries one");
+                return f;
+            }};
 }
 
 ModalCard AddModalCard(GameObject* parent, const std::string& name, engine::Vec2 centre,

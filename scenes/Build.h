@@ -15,6 +15,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
+namespace crossbar {
+class Funciones;
+}
+
 namespace crossbar::scenes {
 
 // Placing. Every child is placed one of two ways:
@@ -57,6 +61,12 @@ engine::GameObject* AddSound(engine::GameObject* canvas, const std::string& name
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, engine::Vec2 centre,
                           engine::Vec2 size, const std::string& picture,
                           engine::Color color = engine::Color::White());
+
+// The Funciones of the shown screen (or of the long-lived objects), found at
+// each click, for the controls of the panels that outlive their screen (the
+// consent and privacy panels): they must never hold on to a screen's
+// component that has gone. A click with none found only warns.
+engine::Deferred<Funciones> ShownFunciones();
 
 // A modal card: a panel named `name` over the whole parent, dimmed by `dim`
 // (it takes the touches meant for what lies below), with a card ("Caja") of

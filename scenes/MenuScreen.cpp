@@ -172,7 +172,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
     const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 60}, {940, 1020});
     GameObject* caja = tarjeta.caja;
-    tarjeta.cierre->AddListener([ajustes] { ajustes->Cerrar(); }, {"Ajustes", "Cerrar", ""});
+    CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
     engine::Label* sonido = Localize(
         Write(caja, "Sonido", "", kBodySize + 6, {-190, 250}, {440, 110}), "SOUND_EFFECTS");
@@ -183,35 +183,25 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->txtSonido =
         Write(&alternar->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {270, 110}, kWhite);
     ajustes->txtSonido->bold = true;
-    alternar->AddListener([ajustes] { ajustes->CambiarSonido(); },
-                          {"Ajustes", "CambiarSonido", ""});
+    CROSSBAR_BIND(alternar, ajustes, CambiarSonido);
 
-    struct Fila {
-        const char* nombre;
-        const char* clave;
-        const char* operacion;
-        void (Ajustes::*accion)();
-    };
-    constexpr Fila kFilas[] = {
-        {"Idioma", "LANGUAGE", "CambiarIdioma", &Ajustes::CambiarIdioma},
-        {"Resetear", "RESET", "PreguntarReset", &Ajustes::PreguntarReset},
-        {"Privacidad", "PRIVACY_POLICY", "Privacidad", &Ajustes::Privacidad},
-        {"Acerca", "ABOUT", "MostrarAcerca", &Ajustes::MostrarAcerca},
-    };
+    // The rows of buttons below, one under the other.
     float y = 90;
-    for (const Fila& fila : kFilas) {
-        engine::Button* b = BotonTexto(caja, fila.nombre, fila.clave, {0, y}, {760, 130});
-        b->AddListener([ajustes, accion = fila.accion] { (ajustes->*accion)(); },
-                       {"Ajustes", fila.operacion, ""});
+    auto fila = [caja, &y](const char* nombre, const char* clave) {
+        engine::Button* b = BotonTexto(caja, nombre, clave, {0, y}, {760, 130});
         y -= 155;
-    }
+        return b;
+    };
+    CROSSBAR_BIND(fila("Idioma", "LANGUAGE"), ajustes, CambiarIdioma);
+    CROSSBAR_BIND(fila("Resetear", "RESET"), ajustes, PreguntarReset);
+    CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
+    CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
     ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.
     const Tarjeta acerca = BuildTarjeta(root, "Acerca", "ABOUT", {0, 80}, {980, 1000});
     GameObject* aCaja = acerca.caja;
-    acerca.cierre->AddListener([ajustes] { ajustes->CerrarAcerca(); },
-                               {"Ajustes", "CerrarAcerca", ""});
+    CROSSBAR_BIND(acerca.cierre, ajustes, CerrarAcerca);
     ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
     engine::Label* creditos = Localize(
@@ -227,8 +217,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
 void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
     const Tarjeta tarjeta = BuildTarjeta(root, "Estadisticas", "STATISTICS", {0, 40}, {1000, 1420});
     GameObject* caja = tarjeta.caja;
-    tarjeta.cierre->AddListener([estadisticas] { estadisticas->Cerrar(); },
-                                {"Estadisticas", "Cerrar", ""});
+    CROSSBAR_BIND(tarjeta.cierre, estadisticas, Cerrar);
     const std::vector<Estadisticas::Fila> filas = Estadisticas::Filas(engine::Date{});
     // The sections and the kinds on the left, the rest on the right.
     constexpr std::size_t kIzquierda = 17;
@@ -295,8 +284,7 @@ void BuildMenuScreen(GameObject& canvas) {
         img->preserveAspect = true;
         engine::Button* b = nivel->AddComponent<engine::Button>();
         const int n = i + 1;
-        b->AddListener([sm, n] { sm->CargarNivel(n); },
-                       {"SeccionesManager", "CargarNivel", std::to_string(n)});
+        CROSSBAR_BIND(b, sm, CargarNivel, n);
         // The first page is open as authored; the others follow the total.
         b->interactable = i == 0;
         GameObject* candado = Fill(nivel, "Candado");
@@ -354,19 +342,16 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->seccionMenu = lista;
     sm->pLevels = lista;
     // The back control brings the list back the way the Back key does.
-    volver->AddListener(
-        [sm, f, panel, lista] {
-            sm->SetVolverMenu(false);
-            f->AnimarObjeto(panel);
-            f->AnimarMovimiento(850);
-            f->HacerAnimacionX(false);
-            f->AnimarObjeto(lista);
-            f->AnimarMovimiento(-35);
-            f->HacerAnimacionY();
-        },
-        {"SeccionesManager", "SetVolverMenu", "false"});
-    volver->AddListener([sc] { sc->ReiniciarScrollSnap(); },
-                        {"ScrollSnapRect", "ReiniciarScrollSnap", ""});
+    CROSSBAR_BIND(volver, sm, SetVolverMenu, false);
+    volver->AddListener([f, panel, lista] {
+        f->AnimarObjeto(panel);
+        f->AnimarMovimiento(850);
+        f->HacerAnimacionX(false);
+        f->AnimarObjeto(lista);
+        f->AnimarMovimiento(-35);
+        f->HacerAnimacionY();
+    });
+    CROSSBAR_BIND(volver, sc, ReiniciarScrollSnap);
 
     // Top bar: total points and the hint coins.
     GameObject* barra = Place(lista, "BarraSuperior", {0, 860}, {1080, 160});
@@ -390,7 +375,7 @@ void BuildMenuScreen(GameObject& canvas) {
         AddButton(barra, "Ajustes", {-10, 0}, {110, 110}, "ui-circle", kPlate);
     Paint(Place(&engranaje->gameObject(), "Icono", {0, 0}, {80, 80}), "ui-gear")->raycastTarget =
         false;
-    engranaje->AddListener([ajustes] { ajustes->Mostrar(); }, {"Ajustes", "Mostrar", ""});
+    CROSSBAR_BIND(engranaje, ajustes, Mostrar);
 
     // The six section buttons, each with its lock cover above it.
     for (int k = 0; k < 6; ++k) {
@@ -402,8 +387,7 @@ void BuildMenuScreen(GameObject& canvas) {
         Paint(boton, "ui-button", kPlate);
         engine::Button* b = boton->AddComponent<engine::Button>();
         const int secc = k + 1;
-        b->AddListener([sm, secc] { sm->CargarSeccion(secc); },
-                       {"SeccionesManager", "CargarSeccion", std::to_string(secc)});
+        CROSSBAR_BIND(b, sm, CargarSeccion, secc);
         Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), a.imagen)->raycastTarget = false;
         engine::Label* nombre =
             Localize(Write(boton, "Nombre", "", 44, {0, -50}, {420, 70}), a.nombreKey);
@@ -442,7 +426,7 @@ void BuildMenuScreen(GameObject& canvas) {
     engine::Button* be =
         AddButton(lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-button", kPlate);
     GameObject* nivelEmojis = &be->gameObject();
-    be->AddListener([sm] { sm->CargarEmojis(); }, {"SeccionesManager", "CargarEmojis", ""});
+    CROSSBAR_BIND(be, sm, CargarEmojis);
     Paint(Place(nivelEmojis, "Imagen", {-400, 0}, {120, 120}), "Emojis")->raycastTarget = false;
     Localize(Write(nivelEmojis, "Nombre", "", 48, {-120, 25}, {400, 70}), "SECTION_EMOJIS");
     sm->txtpuntosEmoji =
@@ -457,7 +441,7 @@ void BuildMenuScreen(GameObject& canvas) {
     // The daily quiz's card, and the statistics beside it.
     engine::Button* bd = AddButton(lista, "Diario", {-150, -650}, {700, 200}, "ui-button", kAction);
     GameObject* diario = &bd->gameObject();
-    bd->AddListener([sm] { sm->CargarDiario(); }, {"SeccionesManager", "CargarDiario", ""});
+    CROSSBAR_BIND(bd, sm, CargarDiario);
     Paint(Place(diario, "Icono", {-270, 0}, {130, 130}), "ui-star")->raycastTarget = false;
     engine::Label* tituloDiario =
         Localize(Write(diario, "Titulo", "", 52, {70, 40}, {520, 80}), "DAILY");
@@ -472,7 +456,7 @@ void BuildMenuScreen(GameObject& canvas) {
         false;
     Localize(Write(&bs->gameObject(), "Texto", "", 34, {0, -60}, {250, 60}), "STATISTICS")->bold =
         true;
-    bs->AddListener([estadisticas] { estadisticas->Mostrar(); }, {"Estadisticas", "Mostrar", ""});
+    CROSSBAR_BIND(bs, estadisticas, Mostrar);
 
     // The announcement of what the last answers opened, along the foot of the screen.
     GameObject* desbloqueo = Place(lista, "Desbloqueo", {0, -850}, {1000, 120});
@@ -487,20 +471,20 @@ void BuildMenuScreen(GameObject& canvas) {
     engine::Button* br = AddButton(lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
     GameObject* rate = &br->gameObject();
     Paint(Place(rate, "Estrella", {0, 0}, {90, 90}), "ui-star")->raycastTarget = false;
-    br->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
-    br->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
+    CROSSBAR_BIND(br, f, JuegoVotado, 1);
+    CROSSBAR_BIND(br, sm, UserRating);
     rate->SetActive(false);
     sm->configRate = rate;
 
     engine::Button* idioma = BotonTexto(lista, "Idioma", "LANGUAGE", {-130, 720}, {260, 110});
-    idioma->AddListener([f] { f->CambiarIdioma(); }, {"Funciones", "CambiarIdioma", ""});
-    idioma->AddListener([f] { f->IrEscena(0); }, {"Funciones", "IrEscena", "0"});
+    CROSSBAR_BIND(idioma, f, CambiarIdioma);
+    CROSSBAR_BIND(idioma, f, IrEscena, 0);
 
     engine::Button* noticias = BotonTexto(lista, "Noticias", "NEW", {130, 720}, {240, 110});
     GameObject* badge = Place(&noticias->gameObject(), "Novedad", {110, 55}, {50, 50});
     Paint(badge, "ui-dot-selected", {1, 0.2f, 0.2f, 1})->raycastTarget = false;
     sm->novedad.push_back(badge);
-    noticias->AddListener([sm] { sm->QuitarNovedad(); }, {"SeccionesManager", "QuitarNovedad", ""});
+    CROSSBAR_BIND(noticias, sm, QuitarNovedad);
     noticias->AddListener([f, sm] {
         for (GameObject* b : sm->novedad)
             f->Disabled(b);
@@ -508,8 +492,7 @@ void BuildMenuScreen(GameObject& canvas) {
 
     // Reset asks first; the question's own button resets (below).
     engine::Button* reset = BotonTexto(lista, "Resetear", "RESET", {390, 720}, {260, 110});
-    reset->AddListener([sm] { sm->PreguntarResetear(); },
-                       {"SeccionesManager", "PreguntarResetear", ""});
+    CROSSBAR_BIND(reset, sm, PreguntarResetear);
 
     // The offer controls: the timer and the advert offer.
     GameObject* temporizador = Place(lista, "Temporizador", {450, 800}, {180, 40});
@@ -519,15 +502,13 @@ void BuildMenuScreen(GameObject& canvas) {
     GameObject* anuncio = Aviso(root, "Anuncio", "OFFER_TITLE", "OFFER_TEXT");
     engine::Button* cerrarAnuncio =
         BotonTexto(anuncio->Child(0), "Cerrar", "OFFER_NO_THANKS", {0, -220});
-    cerrarAnuncio->AddListener([f, anuncio] { f->Disabled(anuncio); },
-                               {"Funciones", "Disabled", ""});
+    CROSSBAR_BIND(cerrarAnuncio, f, Disabled, anuncio);
     sm->pAnuncio = anuncio;
     // Watching the advert from the menu grants its coins like anywhere else.
     auto* bonificado = manager->AddComponent<Bonificado>();
     engine::Button* ver =
         BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90}, {360, 130}, true);
-    ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
-                     {"Bonificado", "UserChoseToWatchAd", ""});
+    CROSSBAR_BIND(ver, bonificado, UserChoseToWatchAd);
     bonificado->btnAd = ver;
     // The panel goes once its advert has ended.
     bonificado->alTerminar = [anuncio] { anuncio->SetActive(false); };
@@ -544,29 +525,28 @@ void BuildMenuScreen(GameObject& canvas) {
     engine::Button* bonus =
         BotonTexto(completa->Child(0), "Cobrar", "", {0, -220}, {360, 130}, true);
     Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kWhite)->bold = true;
-    bonus->AddListener([sm] { sm->SeccionCompletada(); },
-                       {"SeccionesManager", "SeccionCompletada", ""});
+    CROSSBAR_BIND(bonus, sm, SeccionCompletada);
     sm->pSeccionCompleta = completa;
 
     GameObject* prompt = Aviso(root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
     engine::Button* votar =
         BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220}, {360, 130}, true);
-    votar->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
-    votar->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
+    CROSSBAR_BIND(votar, f, JuegoVotado, 1);
+    CROSSBAR_BIND(votar, sm, UserRating);
     engine::Button* luego = BotonTexto(prompt->Child(0), "Luego", "RATE_LATER", {200, -220});
-    luego->AddListener([f] { f->JuegoVotado(2); }, {"Funciones", "JuegoVotado", "2"});
-    luego->AddListener([f, prompt] { f->Disabled(prompt); }, {"Funciones", "Disabled", ""});
+    CROSSBAR_BIND(luego, f, JuegoVotado, 2);
+    CROSSBAR_BIND(luego, f, Disabled, prompt);
     sm->panelRate = prompt;
 
     GameObject* update = Aviso(root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
     engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
-    ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
+    CROSSBAR_BIND(ok, f, Disabled, update);
     sm->panelUpdate = update;
 
     QuestionPanel resetear = BuildQuestionPanel(
         root, "PanelReset",
         {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
-    resetear.confirm->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
+    CROSSBAR_BIND(resetear.confirm, f, ResetearJuego);
     sm->panelReset = resetear.panel;
 
     const LoadingOverlay overlay = AddLoadingOverlay(root);

@@ -56,7 +56,7 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     FinishTopBar(bar, 0);
 
     engine::Button* atras = AddButton(bar, "Atras", {-460, 0}, {110, 110}, "ui-arrow-left");
-    atras->AddListener([gm] { gm->IrEscena(2); }, {"GameManager", "IrEscena", "2"});
+    CROSSBAR_BIND(atras, gm, IrEscena, 2);
 
     GameObject* estrella = Place(bar, "Estrella", {-320, 0}, {90, 90});
     gm->estrella = Paint(estrella, "ui-star", {0.55f, 0.60f, 0.58f, 1});
@@ -64,14 +64,14 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     gm->txtPuntosTop->bold = true;
 
     gm->btnPistas = AddButton(bar, "BotonPistas", {150, 0}, {100, 100}, "ui-coin");
-    gm->btnPistas->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
+    CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
     // The authored text is the suffix the coins are written before.
     gm->txtPistasTop = Write(bar, "Pistas", "/15", 52, {290, 0}, {170, 100});
     gm->txtPistasTop->bold = true;
 
     gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
     Text(&gm->botonMas->gameObject(), "+", 72, kWhite, true);
-    gm->botonMas->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
+    CROSSBAR_BIND(gm->botonMas, gm, PedirPistas);
     // Authored in the waiting arrangement; the offer display enables it.
     gm->botonMas->interactable = false;
 }
@@ -96,7 +96,7 @@ void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     engine::Button* anuncio =
         AddButton(&canvas, "Anuncio", {330, 765}, {380, 64}, "ui-button", kAction);
     Localize(Text(&anuncio->gameObject(), "", 32, kWhite, true), "OFFER_BUTTON");
-    anuncio->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
+    CROSSBAR_BIND(anuncio, gm, PedirPistas);
     anuncio->gameObject().SetActive(false);
     gm->pAnuncio = &anuncio->gameObject();
 }
@@ -164,8 +164,7 @@ engine::GridLayout* BuildRow(GameObject* filas, const std::string& name, float y
         slot->interactable = false;
         Text(&slot->gameObject(), "", 40, kWhite, true);
         GameObject* obj = &slot->gameObject();
-        slot->AddListener([gm, obj] { gm->LetraDevuelta(obj); },
-                          {"GameManager", "LetraDevuelta", obj->name});
+        CROSSBAR_BIND(slot, gm, LetraDevuelta, obj);
         out.push_back(slot);
     }
     return grid;
@@ -189,8 +188,7 @@ void BuildBoard(GameObject& canvas, GameManager* gm) {
             AddButton(pool, "Letra" + std::to_string(k), {0, 0}, {120, 120}, "ui-button", kKey);
         Text(&b->gameObject(), "", 64, kWhite, true);
         GameObject* obj = &b->gameObject();
-        b->AddListener([gm, obj] { gm->LetraElegida(obj); },
-                       {"GameManager", "LetraElegida", obj->name});
+        CROSSBAR_BIND(b, gm, LetraElegida, obj);
         gm->btnAleatorias.push_back(b);
     }
 }
@@ -208,9 +206,7 @@ engine::Button* BuildHint(GameObject* bar, GameManager* gm, const std::string& n
     lock->preserveAspect = true;
     lock->raycastTarget = false;
     // The lock takes the tap while the hint cannot be bought, and says why.
-    lock->gameObject().AddComponent<engine::Button>()->AddListener(
-        [gm, price] { gm->PistaSinMonedas(price); },
-        {"GameManager", "PistaSinMonedas", std::to_string(price)});
+    CROSSBAR_BIND(lock->gameObject().AddComponent<engine::Button>(), gm, PistaSinMonedas, price);
     if (!solve) coin();
     Write(o, "Precio", std::to_string(price), 40, {60, -30}, {80, 60}, kInk);
     return b;
@@ -220,16 +216,14 @@ void BuildHintBar(GameObject& canvas, GameManager* gm) {
     GameObject* bar = Place(&canvas, "Pistas", {0, -862}, {1080, 150});
     gm->borrarLetras = AddButton(bar, "Borrar", {-390, 0}, {230, 140}, "ui-button", kCard);
     Paint(Place(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "emoji-1f9f9");
-    gm->borrarLetras->AddListener([gm] { gm->Borrar(); }, {"GameManager", "Borrar", ""});
+    CROSSBAR_BIND(gm->borrarLetras, gm, Borrar);
 
     gm->pistaMostrarLetra = BuildHint(bar, gm, "MostrarLetra", -130, "emoji-1f4a1", 2, false);
-    gm->pistaMostrarLetra->AddListener([gm] { gm->MostrarLetra(); },
-                                       {"GameManager", "MostrarLetra", ""});
+    CROSSBAR_BIND(gm->pistaMostrarLetra, gm, MostrarLetra);
     gm->pistaQuitarLetra = BuildHint(bar, gm, "QuitarLetra", 130, "emoji-2702", 1, false);
-    gm->pistaQuitarLetra->AddListener([gm] { gm->QuitarLetra(); },
-                                      {"GameManager", "QuitarLetra", ""});
+    CROSSBAR_BIND(gm->pistaQuitarLetra, gm, QuitarLetra);
     gm->pistaResolver = BuildHint(bar, gm, "Resolver", 390, "ui-check", 5, true);
-    gm->pistaResolver->AddListener([gm] { gm->Resolver(); }, {"GameManager", "Resolver", ""});
+    CROSSBAR_BIND(gm->pistaResolver, gm, Resolver);
 }
 
 void BuildResultPanels(GameObject& canvas, GameManager* gm) {
@@ -260,10 +254,10 @@ void BuildNoCoins(GameObject& canvas, GameManager* gm) {
     gm->txtSinMonedas = Write(card, "Texto", "", 44, {0, 20}, {840, 200}, kInk);
     engine::Button* ver = AddButton(card, "Ver", {0, -150}, {560, 130}, "ui-button", kAction);
     Localize(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
-    ver->AddListener([gm] { gm->VerOfertas(); }, {"GameManager", "VerOfertas", ""});
+    CROSSBAR_BIND(ver, gm, VerOfertas);
     engine::Button* no = AddButton(card, "NoGracias", {0, -270}, {560, 100}, "ui-button", kWhite);
     Localize(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
-    no->AddListener([panel] { panel->SetActive(false); }, {"Funciones", "Disabled", "SinMonedas"});
+    CROSSBAR_BIND(no, gm->f, Disabled, panel);
     panel->SetActive(false);
     gm->pSinMonedas = panel;
 }
@@ -276,8 +270,7 @@ void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
     Localize(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kInk), "HINT_TUTORIAL_TEXT");
     engine::Button* ok = AddButton(card, "Cerrar", {0, -250}, {360, 120}, "ui-button", kAction);
     Localize(Text(&ok->gameObject(), "", 56, kWhite, true), "OK");
-    ok->AddListener([f, tutorial] { f->Disabled(tutorial); },
-                    {"Funciones", "Disabled", "Tutorial"});
+    CROSSBAR_BIND(ok, f, Disabled, tutorial);
     tutorial->SetActive(false);
     gm->ptutorial = tutorial;
 }
@@ -297,8 +290,7 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
     engine::Button* ver =
         AddButton(card, "VerAnuncio", {0, -170}, {460, 130}, "ui-button", kAction);
     Localize(Text(&ver->gameObject(), "", 56, kWhite, true), "OFFER_WATCH");
-    ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
-                     {"Bonificado", "UserChoseToWatchAd", ""});
+    CROSSBAR_BIND(ver, bonificado, UserChoseToWatchAd);
     bonificado->btnAd = ver;
     // The panel goes once its advert has ended.
     bonificado->alTerminar = [ofertas] { engine::TweenMoveLocalY(ofertas, kOfertasFuera, 0.5f); };
@@ -312,12 +304,9 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
 
     engine::Button* cerrar = AddButton(card, "Cerrar", {390, 330}, {90, 90}, "ui-circle", kInk);
     Text(&cerrar->gameObject(), "X", 48, kWhite, true);
-    cerrar->AddListener([f, ofertas] { f->AnimarObjeto(ofertas); },
-                        {"Funciones", "AnimarObjeto", "Ofertas"});
-    cerrar->AddListener(
-        [f] { f->AnimarMovimiento(static_cast<std::int32_t>(kOfertasFuera)); },
-        {"Funciones", "AnimarMovimiento", std::to_string(static_cast<int>(kOfertasFuera))});
-    cerrar->AddListener([f] { f->HacerAnimacionY(); }, {"Funciones", "HacerAnimacionY", ""});
+    CROSSBAR_BIND(cerrar, f, AnimarObjeto, ofertas);
+    CROSSBAR_BIND(cerrar, f, AnimarMovimiento, static_cast<std::int32_t>(kOfertasFuera));
+    CROSSBAR_BIND(cerrar, f, HacerAnimacionY);
     gm->pAnuncios = ofertas;
 }
 
@@ -334,10 +323,10 @@ void BuildDailyResult(GameObject& canvas, GameManager* gm) {
     engine::Button* compartir =
         AddButton(card, "Compartir", {-220, -150}, {400, 130}, "ui-button", kAction);
     Localize(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
-    compartir->AddListener([gm] { gm->CompartirDiario(); }, {"GameManager", "CompartirDiario", ""});
+    CROSSBAR_BIND(compartir, gm, CompartirDiario);
     engine::Button* menu = AddButton(card, "Menu", {220, -150}, {400, 130}, "ui-button", kWhite);
     Localize(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
-    menu->AddListener([gm] { gm->IrEscena(1); }, {"GameManager", "IrEscena", "1"});
+    CROSSBAR_BIND(menu, gm, IrEscena, 1);
     gm->txtCompartido = Write(card, "Compartido", "", 36, {0, -280}, {860, 70}, kInkSoft);
     diario->SetActive(false);
     gm->panelDiario = diario;

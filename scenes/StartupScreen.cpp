@@ -38,18 +38,6 @@ engine::Button* AddPlateButton(GameObject* parent, const std::string& name,
     return button;
 }
 
-// A click that calls `call` on the Funciones of the shown screen (or of the
-// long-lived objects). The consent panel outlives its screen, so its controls
-// must never hold on to a screen's component that has gone.
-std::function<void()> OnFunciones(std::function<void(Funciones&)> call) {
-    return [call = std::move(call)] {
-        if (auto* f = engine::Engine::Current().Find<Funciones>())
-            call(*f);
-        else
-            engine::Log::Warning("A control wants Funciones, but no screen carries one");
-    };
-}
-
 using style::kGold;
 using style::kInk;
 using style::kPale;
@@ -96,23 +84,20 @@ void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 d
     engine::Button* yes =
         AddPlateButton(card, "Accept", "", accept, buttonSize, style::kAction, fontSize);
     Localize(yes->gameObject().GetComponentInChildren<engine::Label>(true), "ACCEPT", "Accept");
-    yes->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
-                     {"Funciones", "SetGDPR", ""});
+    CROSSBAR_BIND(yes, ShownFunciones(), SetGDPR, panel);
     engine::Button* no =
         AddPlateButton(card, "Decline", "", decline, {buttonSize.x, buttonSize.y - 20},
                        style::kWhite, fontSize - 4);
     Localize(no->gameObject().GetComponentInChildren<engine::Label>(true), "DECLINE", "Decline")
         ->color = kInk;
-    no->AddListener(OnFunciones([panel](Funciones& f) { f.RechazarGDPR(panel); }),
-                    {"Funciones", "RechazarGDPR", ""});
+    CROSSBAR_BIND(no, ShownFunciones(), RechazarGDPR, panel);
 
     engine::Label* link = Localize(Write(card, "Privacy", "", fontSize - 12, privacy,
                                          {640, linkHeight}, {0.10f, 0.36f, 0.80f, 1}),
                                    "PRIVACY_POLICY", "Privacy policy");
     link->raycastTarget = true;
-    link->gameObject().AddComponent<engine::Button>()->AddListener(
-        OnFunciones([](Funciones& f) { f.MostrarPrivacidad(); }),
-        {"Funciones", "MostrarPrivacidad", ""});
+    CROSSBAR_BIND(link->gameObject().AddComponent<engine::Button>(), ShownFunciones(),
+                  MostrarPrivacidad);
 }
 
 // The consent panel, in two forms of which one shows. Until a language is
@@ -169,14 +154,14 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // The plate is what darkens while the page is held.
     engine::Button* choose = page->AddComponent<engine::Button>();
     choose->targetGraphic = plate;
-    choose->AddListener(
-        [file] {
-            if (LocalizationManager* m = LocalizationManager::instance)
-                m->LoadLocalizedText(file);
-            else
+    // The language manager of the moment, found at the click.
+    const engine::Deferred<LocalizationManager> manager{
+        "LocalizationManager", [file] {
+            if (!LocalizationManager::instance)
                 engine::Log::Warning("No language manager to load " + file);
-        },
-        {"LocalizationManager", "LoadLocalizedText", file});
+            return LocalizationManager::instance;
+        }};
+    CROSSBAR_BIND(choose, manager, LoadLocalizedText, file);
 }
 
 // The language pager: a column of languages scrolling under a highlighted

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/screens/Funciones.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
 
@@ -22,8 +23,7 @@ engine::GameObject* BuildPrivacyPanel(engine::GameObject& parent) {
     Localize(Write(&close->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {380, 110}, kWhite),
              "CLOSE")
         ->bold = true;
-    close->AddListener([panel] { panel->SetActive(false); },
-                       {"Funciones", "Disabled", "Privacidad"});
+    CROSSBAR_BIND(close, ShownFunciones(), Disabled, panel);
     panel->SetActive(false);
     return panel;
 }

@@ -37,7 +37,8 @@ QuestionPanel BuildQuestionPanel(engine::GameObject* canvas, const std::string& 
     q.cancel = Caption(AddButton(card, "Cancelar", {-200, -250}, {360, 130}, "ui-button", kWhite),
                        keys.cancel, kInk);
     PanelPregunta* pregunta = q.pregunta;
-    q.cancel->AddListener([pregunta] { pregunta->Cerrar(); }, {"PanelPregunta", "Cerrar", name});
+    // Every question panel's go-back button is known by its panel's name.
+    CROSSBAR_BIND(q.cancel, pregunta, Cerrar, engine::Tag{name});
     q.confirm = Caption(AddButton(card, "Confirmar", {200, -250}, {360, 130}, "ui-button", kAction),
                         keys.confirm, kWhite);
     q.panel->SetActive(false);
