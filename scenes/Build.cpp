@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
+#include "game/storage/SaveSystem.h"
 #include "scenes/Style.h"
 
 namespace crossbar::scenes {
@@ -52,6 +53,10 @@ engine::Label* Write(GameObject* parent, const std::string& name, const std::str
 engine::Label* Localize(engine::Label* label, const std::string& key, const std::string& english) {
     label->gameObject().AddComponent<LocalizedText>(key, english);
     return label;
+}
+
+std::string PurseSuffix() {
+    return "/" + std::to_string(SaveSystem::kMaxCoins);
 }
 
 GameObject* AddSound(GameObject* canvas, const std::string& name, const std::string& clip) {

@@ -51,6 +51,10 @@ engine::Label* Write(engine::GameObject* parent, const std::string& name, const 
 engine::Label* Localize(engine::Label* label, const std::string& key,
                         const std::string& english = "");
 
+// The coin labels' authored text, "/" and the purse's maximum: the suffix
+// their controllers write the coins before.
+std::string PurseSuffix();
+
 // An object on the canvas that plays `clip`; screens hand it to whatever
 // makes their clicks and chimes.
 engine::GameObject* AddSound(engine::GameObject* canvas, const std::string& name,

@@ -124,7 +124,8 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->btnPistas = AddButton(barra, "Pistas", {200, 0}, {300, 120}, "ui-button");
     GameObject* pistas = &nc->btnPistas->gameObject();
     Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    nc->txtPistasTop = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
+    nc->txtPistasTop =
+        Write(pistas, "TxtPistas", PurseSuffix(), kCountSize, {40, 0}, {200, 100}, kInk);
     nc->txtPistasTop->bold = true;
     nc->botonMas = AddOfferButton(barra, {430, 0});
 

@@ -367,7 +367,8 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->btnPistas = AddButton(barra, "Pistas", {220, 0}, {300, 120}, "ui-button");
     GameObject* pistas = &sm->btnPistas->gameObject();
     Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    sm->txtPistas = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
+    sm->txtPistas =
+        Write(pistas, "TxtPistas", PurseSuffix(), kCountSize, {40, 0}, {200, 100}, kInk);
     sm->txtPistas->bold = true;
     sm->botonMas = AddOfferButton(barra, {430, 0});
     auto* ajustes = manager->AddComponent<Ajustes>();

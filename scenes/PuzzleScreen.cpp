@@ -65,8 +65,7 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
 
     gm->btnPistas = AddButton(bar, "BotonPistas", {150, 0}, {100, 100}, "ui-coin");
     CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
-    // The authored text is the suffix the coins are written before.
-    gm->txtPistasTop = Write(bar, "Pistas", "/15", 52, {290, 0}, {170, 100});
+    gm->txtPistasTop = Write(bar, "Pistas", PurseSuffix(), 52, {290, 0}, {170, 100});
     gm->txtPistasTop->bold = true;
 
     gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
@@ -86,7 +85,7 @@ void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     gm->txtContador = Write(timer, "Contador", "", 40, {95, 0}, {150, 60});
     gm->txtContador->bold = true;
     gm->txtContador->align = engine::TextAlign::Left;
-    // At 15 coins the strip says the purse is full instead of counting down.
+    // With a full purse the strip says so instead of counting down.
     engine::Label* lleno = Write(timer, "Lleno", "", 36, {0, 0}, {360, 60}, kGold);
     lleno->bold = true;
     Localize(lleno, "OFFER_FULL");
@@ -218,11 +217,14 @@ void BuildHintBar(GameObject& canvas, GameManager* gm) {
     Paint(Place(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "emoji-1f9f9");
     CROSSBAR_BIND(gm->borrarLetras, gm, Borrar);
 
-    gm->pistaMostrarLetra = BuildHint(bar, gm, "MostrarLetra", -130, "emoji-1f4a1", 2, false);
+    gm->pistaMostrarLetra = BuildHint(bar, gm, "MostrarLetra", -130, "emoji-1f4a1",
+                                      GameManager::kPrecioMostrarLetra, false);
     CROSSBAR_BIND(gm->pistaMostrarLetra, gm, MostrarLetra);
-    gm->pistaQuitarLetra = BuildHint(bar, gm, "QuitarLetra", 130, "emoji-2702", 1, false);
+    gm->pistaQuitarLetra = BuildHint(bar, gm, "QuitarLetra", 130, "emoji-2702",
+                                     GameManager::kPrecioQuitarLetra, false);
     CROSSBAR_BIND(gm->pistaQuitarLetra, gm, QuitarLetra);
-    gm->pistaResolver = BuildHint(bar, gm, "Resolver", 390, "ui-check", 5, true);
+    gm->pistaResolver =
+        BuildHint(bar, gm, "Resolver", 390, "ui-check", GameManager::kPrecioResolver, true);
     CROSSBAR_BIND(gm->pistaResolver, gm, Resolver);
 }
 

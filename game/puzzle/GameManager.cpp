@@ -593,9 +593,9 @@ void GameManager::SetHintAvailable(engine::Button* hint, int lockIndex, bool ava
 void GameManager::ComprobarPistasDisponibles() {
     std::int32_t coins = jugador ? jugador->coins : 0;
     monedasAplicadas_ = coins;
-    SetHintAvailable(pistaMostrarLetra, 2, coins >= 2);
-    SetHintAvailable(pistaQuitarLetra, 2, coins >= 1);
-    SetHintAvailable(pistaResolver, 3, coins >= 5);
+    SetHintAvailable(pistaMostrarLetra, 2, coins >= kPrecioMostrarLetra);
+    SetHintAvailable(pistaQuitarLetra, 2, coins >= kPrecioQuitarLetra);
+    SetHintAvailable(pistaResolver, 3, coins >= kPrecioResolver);
 }
 
 void GameManager::PistaDos() {
@@ -620,7 +620,7 @@ void GameManager::PagarPista(int coste) {
 }
 
 void GameManager::MostrarLetra() {
-    if (!jugador || jugador->coins < 2 || !PrimerHuecoVacio()) return;
+    if (!jugador || jugador->coins < kPrecioMostrarLetra || !PrimerHuecoVacio()) return;
     std::vector<engine::Button*> fila1, fila2;
     for (engine::Button* b : botonesGrid1)
         if (b->gameObject().ActiveSelf()) fila1.push_back(b);
@@ -652,7 +652,7 @@ void GameManager::MostrarLetra() {
         }
     }
     PlayClick();
-    PagarPista(2);
+    PagarPista(kPrecioMostrarLetra);
     ++botonesCompletos;
     SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::MostrarLetra);
@@ -662,7 +662,7 @@ void GameManager::MostrarLetra() {
 }
 
 void GameManager::QuitarLetra() {
-    if (!jugador || jugador->coins < 1 || !PrimerHuecoVacio()) return;
+    if (!jugador || jugador->coins < kPrecioQuitarLetra || !PrimerHuecoVacio()) return;
     if (!botonesBorrar.empty()) {
         auto it = botonesBorrar.begin();
         std::advance(it, engine::Random::Range(0, static_cast<int>(botonesBorrar.size())));
@@ -676,7 +676,7 @@ void GameManager::QuitarLetra() {
             StartSequence(EsperarColor(&b->gameObject()));
             if (--it->second <= 0) botonesBorrar.erase(it);
             PlayClick();
-            PagarPista(1);
+            PagarPista(kPrecioQuitarLetra);
             SaveSystem::SavePlayer(*jugador);
             ContarPista(Estadisticas::Pista::QuitarLetra);
             ComprobarPistasDisponibles();
@@ -689,7 +689,7 @@ void GameManager::QuitarLetra() {
 void GameManager::Resolver() {
     if (resuelto_) return;
     std::int32_t coins = jugador ? jugador->coins : 0;
-    if (coins <= 4 && !acertado) return;
+    if (coins < kPrecioResolver && !acertado) return;
     if (!acertado && !jugador) return;
     if (SlotsMostrados().empty()) return;  // no quiz on the board
     auto escribir = [this](const std::vector<engine::Button*>& fila, int numero) {
@@ -707,7 +707,7 @@ void GameManager::Resolver() {
     escribir(botonesGrid1, 1);
     if (Fila2Mostrada()) escribir(botonesGrid2, 2);
     if (acertado) return;
-    PagarPista(5);
+    PagarPista(kPrecioResolver);
     SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::Resolver);
     ComprobarPistasDisponibles();
