@@ -90,6 +90,16 @@ ModalCard AddModalCard(GameObject* parent, const std::string& name, engine::Vec2
     return {panel, card};
 }
 
+CoinCounter AddCoinCounter(GameObject* bar, engine::Vec2 centre) {
+    engine::Button* b = AddButton(bar, "Pistas", centre, {300, 120}, "ui-button");
+    GameObject* o = &b->gameObject();
+    Paint(Place(o, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
+    engine::Label* count =
+        Write(o, "TxtPistas", PurseSuffix(), style::kCountSize, {40, 0}, {200, 100}, style::kInk);
+    count->bold = true;
+    return {b, count};
+}
+
 engine::Button* AddOfferButton(GameObject* bar, engine::Vec2 centre) {
     engine::Button* b = AddButton(bar, "BotonMas", centre, {110, 110}, "ui-circle", style::kAction);
     Paint(Place(&b->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget = false;

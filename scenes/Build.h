@@ -82,6 +82,14 @@ struct ModalCard {
 ModalCard AddModalCard(engine::GameObject* parent, const std::string& name, engine::Vec2 centre,
                        engine::Vec2 size, engine::Color dim);
 
+// The coin counter of a top bar: a light plate ("Pistas") that is a button,
+// with a coin and the bold count, authored as PurseSuffix().
+struct CoinCounter {
+    engine::Button* button;
+    engine::Label* count;
+};
+CoinCounter AddCoinCounter(engine::GameObject* bar, engine::Vec2 centre);
+
 // The round "+" of a top bar that asks for the coins' offer; its controller
 // makes it pulse (PulseOfferButton) and binds it.
 engine::Button* AddOfferButton(engine::GameObject* bar, engine::Vec2 centre);

@@ -121,12 +121,9 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->estrella->raycastTarget = false;
     nc->txtAciertosSeccion = Write(puntos, "TxtAciertos", "", kCountSize, {40, 0}, {260, 100});
     nc->txtAciertosSeccion->bold = true;
-    nc->btnPistas = AddButton(barra, "Pistas", {200, 0}, {300, 120}, "ui-button");
-    GameObject* pistas = &nc->btnPistas->gameObject();
-    Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    nc->txtPistasTop =
-        Write(pistas, "TxtPistas", PurseSuffix(), kCountSize, {40, 0}, {200, 100}, kInk);
-    nc->txtPistasTop->bold = true;
+    const CoinCounter coins = AddCoinCounter(barra, {200, 0});
+    nc->btnPistas = coins.button;
+    nc->txtPistasTop = coins.count;
     nc->botonMas = AddOfferButton(barra, {430, 0});
 
     // The grid of tiles in a vertical scroll view with its scrollbar.

@@ -1,6 +1,9 @@
 #include "scenes/MenuScreen.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
@@ -12,6 +15,7 @@
 #include "game/ads/Banner.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
+#include "game/content/Seccion.h"
 #include "game/daily/TarjetaDiario.h"
 #include "game/screens/CartelBloqueo.h"
 #include "game/screens/Funciones.h"
@@ -47,47 +51,24 @@ ProgressBar* Barra(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
     return bar;
 }
 
-struct SeccionAutorada {
-    const char* nombreKey;
-    int maximo;
-    const char* imagen;
-};
-// The section maxima are the sums of each section's quiz counts.
-constexpr SeccionAutorada kSecciones[] = {
-    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "ui-players"},
-    {"SECTION_QUESTIONS", 20, "ui-quiz"},     {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
-    {"SECTION_MANAGERS_MIX", 54, "fichajes"}, {"SECTION_TEAMS", 28, "Equipo"},
-};
-constexpr int kGranMaximo = 695;
-constexpr int kPaginas = 9;
-
+// Makes the section's authored level pictures and subtitles those of the
+// section table.
 void AutorSeccion(Seccion& s) {
-    auto pics = [](std::initializer_list<const char*> names) {
-        std::vector<engine::PictureRef> out;
-        for (const char* n : names)
-            out.push_back(engine::PictureLibrary::Get(n));
-        return out;
-    };
-    s.imagenesLogos =
-        pics({"crest-arsenal", "crest-manchester-united", "crest-barcelona", "crest-juventus",
-              "crest-bayern", "crest-milan", "crest-ajax", "crest-psg", "crest-inter"});
-    s.imagenesJugadores =
-        pics({"Transfers", "4fotos", "card-legends", "card-strikers", "card-midfielders",
-              "card-defenders", "card-keepers", "card-stars"});
-    s.imagenesPreguntas = pics({"ui-quiz", "ui-bulb"});
-    s.imagenesSelecciones =
-        pics({"flag-es", "pantalon", "flag-br", "shirt", "copaAmerica", "flag-ar"});
-    s.imagenesMix = pics({"Transfers", "fichajes"});
-    s.imagenesEquipos = pics({"Equipo"});
-    s.subtitulosLogos = {"LEVEL_1", "LEVEL_2", "LEVEL_3", "LEVEL_4", "LEVEL_5",
-                         "LEVEL_6", "LEVEL_7", "LEVEL_8", "LEVEL_9"};
-    s.subtitulosJugadores = {"SUB_CAREERS", "SUB_FOUR_PICTURES", "LEVEL_3", "LEVEL_4",
-                             "LEVEL_5",     "LEVEL_6",           "LEVEL_7", "LEVEL_8"};
-    s.subtitulosPreguntas = {"LEVEL_1", "LEVEL_2"};
-    s.subtitulosSelecciones = {"SUB_FLAGS", "SUB_KITS",         "SUB_WORLD_CUP",
-                               "SUB_KITS",  "SUB_COPA_AMERICA", "SUB_KITS"};
-    s.subtitulosMix = {"SUB_MANAGERS", "SUB_MIX"};
-    s.subtitulosEquipos = {"SUB_LINEUPS"};
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        std::vector<engine::PictureRef>& imagenes = s.*row.imagenes;
+        imagenes.clear();
+        for (std::string_view nombre : row.imagenesNiveles)
+            imagenes.push_back(engine::PictureLibrary::Get(std::string(nombre)));
+        s.*row.subtitulos = row.subtitulosNiveles;
+    }
+}
+
+// As many pages as the section with the most levels has.
+int Paginas() {
+    std::size_t paginas = 0;
+    for (const SeccionRow& row : Seccion::Tabla())
+        paginas = std::max(paginas, row.aciertos->size());
+    return static_cast<int>(paginas);
 }
 
 // A lock's sign under `at`: what opens it, in gold, and how many correct
@@ -242,31 +223,80 @@ void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
     estadisticas->panelEstadisticas = tarjeta.panel;
 }
 
-}  // namespace
+// What the menu's builders share: the canvas, the controllers' object and
+// its components, and the two panels that slide over each other.
+struct Menu {
+    GameObject* root = nullptr;
+    GameObject* manager = nullptr;
+    GameObject* camara = nullptr;
+    Funciones* f = nullptr;
+    SeccionesManager* sm = nullptr;
+    GameObject* panel = nullptr;  // the open section's, with the level pager
+    GameObject* lista = nullptr;  // the section list
+};
 
-void BuildMenuScreen(GameObject& canvas) {
-    GameObject* root = &canvas;
-    AddGround(root, "Fondo");
-
-    GameObject* camara = AddSound(root, "Camara", "click");
+// The menu's sounds and its controllers, Funciones and SeccionesManager.
+Menu BuildControllers(GameObject* root) {
+    Menu m;
+    m.root = root;
+    m.camara = AddSound(root, "Camara", "click");
     GameObject* sonidoLock = AddSound(root, "SonidoLock", "lock");
-    GameObject* manager = root->AddChild("SeccionesManager");
-    auto* f = manager->AddComponent<Funciones>();
-    f->sonido = camara;
-    f->sonidoLock = sonidoLock;
-    auto* sm = manager->AddComponent<SeccionesManager>();
-    sm->f = f;
-    AutorSeccion(sm->seccion);
+    m.manager = root->AddChild("SeccionesManager");
+    m.f = m.manager->AddComponent<Funciones>();
+    m.f->sonido = m.camara;
+    m.f->sonidoLock = sonidoLock;
+    m.sm = m.manager->AddComponent<SeccionesManager>();
+    m.sm->f = m.f;
+    AutorSeccion(m.sm->seccion);
+    return m;
+}
 
-    // The open section's panel rests to the right, under the section list.
-    GameObject* panel = Fill(root, "SeccionElegida");
+// Page `i` of the level pager: the level's picture, which opens it, under its
+// lock cover with the sign of what opens it, its mark and its subtitle.
+void BuildLevelPage(GameObject* contenido, SeccionesManager* sm, int i) {
+    GameObject* pagina = Place(contenido, "Pagina" + std::to_string(i + 1),
+                               {static_cast<float>(1080 * i), 0}, {1080, 1000});
+    GameObject* nivel = Place(pagina, "Nivel", {0, 80}, {620, 620});
+    engine::Image* img = Paint(nivel, "");
+    img->preserveAspect = true;
+    engine::Button* b = nivel->AddComponent<engine::Button>();
+    CROSSBAR_BIND(b, sm, CargarNivel, i + 1);
+    // The first page is open as authored; the others follow the total.
+    b->interactable = i == 0;
+    GameObject* candado = Fill(nivel, "Candado");
+    Paint(candado, "ui-panel", kLockedCover);
+    candado->localScale = i == 0 ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 0};
+    Paint(Place(candado, "Icono", {0, 110}, {160, 160}), "ui-lock")->raycastTarget = false;
+    // The total that opens the level, read back by the menu; the sign below
+    // says it in words.
+    engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -20}, {560, 100});
+    unlock->bold = true;
+    unlock->color = engine::Color::Clear();
+    Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44);
+    engine::Image* iconImg = Paint(Place(pagina, "Icono", {250, 330}, {120, 120}), "ui-star");
+    iconImg->raycastTarget = false;
+    engine::Label* sub = Write(pagina, "Subtitulo", "", 52, {0, -320}, {1000, 100});
+    sm->ImagenesDeLaSeccion.push_back(img);
+    sm->IconoImagenesDeLaSeccion.push_back(iconImg);
+    sm->txtSubtitulosSeccion.push_back(sub);
+    sm->textosUnlock.push_back(unlock);
+}
+
+// The open section's panel, resting to the right under the section list: its
+// title, the level pager with its marks and arrows, and the level on show's
+// points and bar. Returns its back control, which the section list wires.
+engine::Button* BuildSectionPanel(Menu& m) {
+    SeccionesManager* sm = m.sm;
+    GameObject* panel = Fill(m.root, "SeccionElegida");
     panel->anchoredPosition = {850, 0};
     Paint(panel, "ui-background");
+    m.panel = panel;
     sm->seccionElegida = panel;
     sm->pSecciones = panel;
     sm->titSeccion = Write(panel, "Titulo", "", 72, {0, 760}, {1000, 120});
     sm->titSeccion->bold = true;
 
+    const int paginas = Paginas();
     GameObject* pager = Place(panel, "Paginas", {0, 120}, {1080, 1000});
     pager->clipsChildren = true;
     auto* scrollView = pager->AddComponent<engine::ScrollView>();
@@ -274,45 +304,21 @@ void BuildMenuScreen(GameObject& canvas) {
     scrollView->vertical = false;
     scrollView->inertia = false;
     scrollView->movementType = engine::MovementType::Unrestricted;
-    GameObject* contenido = Place(pager, "Contenido", {0, 0}, {1080 * kPaginas, 1000});
+    GameObject* contenido =
+        Place(pager, "Contenido", {0, 0}, {static_cast<float>(1080 * paginas), 1000});
     scrollView->content = contenido;
-    for (int i = 0; i < kPaginas; ++i) {
-        GameObject* pagina = Place(contenido, "Pagina" + std::to_string(i + 1),
-                                   {static_cast<float>(1080 * i), 0}, {1080, 1000});
-        GameObject* nivel = Place(pagina, "Nivel", {0, 80}, {620, 620});
-        engine::Image* img = Paint(nivel, "");
-        img->preserveAspect = true;
-        engine::Button* b = nivel->AddComponent<engine::Button>();
-        const int n = i + 1;
-        CROSSBAR_BIND(b, sm, CargarNivel, n);
-        // The first page is open as authored; the others follow the total.
-        b->interactable = i == 0;
-        GameObject* candado = Fill(nivel, "Candado");
-        Paint(candado, "ui-panel", kLockedCover);
-        candado->localScale = i == 0 ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 0};
-        Paint(Place(candado, "Icono", {0, 110}, {160, 160}), "ui-lock")->raycastTarget = false;
-        // The total that opens the level, read back by the menu; the sign
-        // below says it in words.
-        engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -20}, {560, 100});
-        unlock->bold = true;
-        unlock->color = engine::Color::Clear();
-        Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44);
-        GameObject* icono = Place(pagina, "Icono", {250, 330}, {120, 120});
-        engine::Image* iconImg = Paint(icono, "ui-star");
-        iconImg->raycastTarget = false;
-        engine::Label* sub = Write(pagina, "Subtitulo", "", 52, {0, -320}, {1000, 100});
-        sm->ImagenesDeLaSeccion.push_back(img);
-        sm->IconoImagenesDeLaSeccion.push_back(iconImg);
-        sm->txtSubtitulosSeccion.push_back(sub);
-        sm->textosUnlock.push_back(unlock);
-    }
+    for (int i = 0; i < paginas; ++i)
+        BuildLevelPage(contenido, sm, i);
+
     // The pager shows the title, points and bar of the level on show.
     auto* sc = pager->AddComponent<ScrollSnapRect>();
-    sc->sonido = camara;
+    sc->sonido = m.camara;
     sm->sc = sc;
-    GameObject* marcas = Place(panel, "Marcas", {0, -420}, {9 * 60, 60});
-    for (int i = 0; i < kPaginas; ++i)
-        Paint(Place(marcas, "Marca" + std::to_string(i + 1), {-240.0f + 60.0f * i, 0}, {40, 40}),
+    GameObject* marcas = Place(panel, "Marcas", {0, -420}, {static_cast<float>(paginas * 60), 60});
+    for (int i = 0; i < paginas; ++i)
+        Paint(Place(marcas, "Marca" + std::to_string(i + 1),
+                    {-30.0f * static_cast<float>(paginas - 1) + 60.0f * static_cast<float>(i), 0},
+                    {40, 40}),
               "ui-dot")
             ->raycastTarget = false;
     sc->pageSelectionIcons = marcas;
@@ -334,16 +340,20 @@ void BuildMenuScreen(GameObject& canvas) {
     sc->barraDeProgreso = sm->barraDeProgreso;
     engine::Button* volver = AddButton(panel, "Volver", {-430, 840}, {140, 140}, "ui-arrow-left");
     sm->btnMenu = volver;
+    return volver;
+}
 
-    // The section list, on top of the section panel while it rests.
-    GameObject* lista = Fill(root, "SeccionMenu");
+// The section list, on top of the section panel while it rests; the panel's
+// back control brings the list back the way the Back key does.
+void BuildSectionList(Menu& m, engine::Button* volver) {
+    GameObject* lista = Fill(m.root, "SeccionMenu");
     lista->anchoredPosition = {0, -35};
     Paint(lista, "ui-background");
-    sm->seccionMenu = lista;
-    sm->pLevels = lista;
-    // The back control brings the list back the way the Back key does.
-    CROSSBAR_BIND(volver, sm, SetVolverMenu, false);
-    volver->AddListener([f, panel, lista] {
+    m.lista = lista;
+    m.sm->seccionMenu = lista;
+    m.sm->pLevels = lista;
+    CROSSBAR_BIND(volver, m.sm, SetVolverMenu, false);
+    volver->AddListener([f = m.f, panel = m.panel, lista] {
         f->AnimarObjeto(panel);
         f->AnimarMovimiento(850);
         f->HacerAnimacionX(false);
@@ -351,81 +361,85 @@ void BuildMenuScreen(GameObject& canvas) {
         f->AnimarMovimiento(-35);
         f->HacerAnimacionY();
     });
-    CROSSBAR_BIND(volver, sc, ReiniciarScrollSnap);
+    CROSSBAR_BIND(volver, m.sm->sc, ReiniciarScrollSnap);
+}
 
-    // Top bar: total points and the hint coins.
-    GameObject* barra = Place(lista, "BarraSuperior", {0, 860}, {1080, 160});
+// The top bar: the total points, the settings, the hint coins and the
+// offer's "+". Adds the settings' controller.
+Ajustes* BuildTopBar(Menu& m) {
+    SeccionesManager* sm = m.sm;
+    GameObject* barra = Place(m.lista, "BarraSuperior", {0, 860}, {1080, 160});
     Paint(barra, "ui-white", kBar);
     // The list rests 35 units low, so the bar's top lies 55 below the screen's.
     FinishTopBar(barra, 55);
     GameObject* total = Place(barra, "Total", {-300, 0}, {420, 120});
     Paint(total, "ui-button", kPlate);
     Paint(Place(total, "Estrella", {-160, 0}, {90, 90}), "ui-star")->raycastTarget = false;
-    sm->txtPuntosTotales = Write(total, "TxtPuntosTotales", std::to_string(kGranMaximo), kCountSize,
-                                 {40, 0}, {300, 100});
+    sm->txtPuntosTotales = Write(total, "TxtPuntosTotales", std::to_string(Seccion::GranMaximo()),
+                                 kCountSize, {40, 0}, {300, 100});
     sm->txtPuntosTotales->bold = true;
-    sm->btnPistas = AddButton(barra, "Pistas", {220, 0}, {300, 120}, "ui-button");
-    GameObject* pistas = &sm->btnPistas->gameObject();
-    Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    sm->txtPistas =
-        Write(pistas, "TxtPistas", PurseSuffix(), kCountSize, {40, 0}, {200, 100}, kInk);
-    sm->txtPistas->bold = true;
+    const CoinCounter coins = AddCoinCounter(barra, {220, 0});
+    sm->btnPistas = coins.button;
+    sm->txtPistas = coins.count;
     sm->botonMas = AddOfferButton(barra, {430, 0});
-    auto* ajustes = manager->AddComponent<Ajustes>();
+    auto* ajustes = m.manager->AddComponent<Ajustes>();
     engine::Button* engranaje =
         AddButton(barra, "Ajustes", {-10, 0}, {110, 110}, "ui-circle", kPlate);
     Paint(Place(&engranaje->gameObject(), "Icono", {0, 0}, {80, 80}), "ui-gear")->raycastTarget =
         false;
     CROSSBAR_BIND(engranaje, ajustes, Mostrar);
+    return ajustes;
+}
 
-    // The six section buttons, each with its lock cover above it.
-    for (int k = 0; k < 6; ++k) {
-        const SeccionAutorada& a = kSecciones[k];
-        const float x = (k % 2 == 0) ? -260.0f : 260.0f;
-        const float y = 470.0f - 340.0f * static_cast<float>(k / 2);
-        GameObject* hueco = Place(lista, "Seccion" + std::to_string(k + 1), {x, y}, {480, 320});
-        GameObject* boton = Fill(hueco, "Boton");
-        Paint(boton, "ui-button", kPlate);
-        engine::Button* b = boton->AddComponent<engine::Button>();
-        const int secc = k + 1;
-        CROSSBAR_BIND(b, sm, CargarSeccion, secc);
-        Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), a.imagen)->raycastTarget = false;
-        engine::Label* nombre =
-            Localize(Write(boton, "Nombre", "", 44, {0, -50}, {420, 70}), a.nombreKey);
-        nombre->bold = true;
-        sm->txtNombresSeccion.push_back(nombre);
-        engine::Label* puntos =
-            Write(boton, "Puntos", std::to_string(a.maximo), 36, {40, -105}, {300, 50});
-        // The complete mark shows faintly until the section is complete.
-        puntos->color = kPale;
-        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline",
-              kFaint)
-            ->raycastTarget = false;
-        sm->txtPuntos.push_back(puntos);
-        sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, a.maximo));
-        if (k == 0) continue;
-        // An opaque cover: the section's name beside the lock, and what
-        // opens it below.
-        GameObject* cubierta = Fill(hueco, "Bloqueo");
-        Paint(cubierta, "ui-button", kLockedCover);
-        GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
-        Paint(Place(cartel, "Candado", {0, 108}, {72, 72}), "ui-lock")->raycastTarget = false;
-        engine::Label* nombreBloqueado =
-            Localize(Write(cartel, "Nombre", "", 40, {0, 38}, {440, 64}), a.nombreKey);
-        nombreBloqueado->bold = true;
-        nombreBloqueado->color = kPale;
-        engine::Label* lock =
-            Write(cartel, "TxtLock", std::to_string(kSectionLocks[k - 1]), 56, {0, -40}, {400, 80});
-        lock->color = engine::Color::Clear();
-        sm->PanelesLock.push_back(lock);
-        Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34);
-    }
+// A section's card in the list, two to a row in section order: its picture,
+// name, points and bar, under an opaque lock cover for a section that does
+// not open from the start, with the section's name beside the lock and what
+// opens it below.
+void BuildSectionCard(Menu& m, const SeccionRow& row) {
+    SeccionesManager* sm = m.sm;
+    const int k = row.seccion - 1;
+    const float x = (k % 2 == 0) ? -260.0f : 260.0f;
+    const float y = 470.0f - 340.0f * static_cast<float>(k / 2);
+    GameObject* hueco = Place(m.lista, "Seccion" + std::to_string(row.seccion), {x, y}, {480, 320});
+    GameObject* boton = Fill(hueco, "Boton");
+    Paint(boton, "ui-button", kPlate);
+    CROSSBAR_BIND(boton->AddComponent<engine::Button>(), sm, CargarSeccion, row.seccion);
+    Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), row.tarjeta)->raycastTarget = false;
+    engine::Label* nombre =
+        Localize(Write(boton, "Nombre", "", 44, {0, -50}, {420, 70}), row.clave);
+    nombre->bold = true;
+    sm->txtNombresSeccion.push_back(nombre);
+    const std::int32_t maximo = Seccion::Maximo(row.seccion);
+    engine::Label* puntos =
+        Write(boton, "Puntos", std::to_string(maximo), 36, {40, -105}, {300, 50}, kPale);
+    // The complete mark shows faintly until the section is complete.
+    Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline", kFaint)
+        ->raycastTarget = false;
+    sm->txtPuntos.push_back(puntos);
+    sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, maximo));
 
-    // The emoji level, shown to players who voted to rate.
+    const std::int32_t umbral = Seccion::Umbral(row.seccion);
+    if (umbral == 0) return;
+    GameObject* cubierta = Fill(hueco, "Bloqueo");
+    Paint(cubierta, "ui-button", kLockedCover);
+    GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
+    Paint(Place(cartel, "Candado", {0, 108}, {72, 72}), "ui-lock")->raycastTarget = false;
+    Localize(Write(cartel, "Nombre", "", 40, {0, 38}, {440, 64}, kPale), row.clave)->bold = true;
+    // The total that opens the section, read back by the menu; the sign
+    // below says it in words.
+    engine::Label* lock = Write(cartel, "TxtLock", std::to_string(umbral), 56, {0, -40}, {400, 80},
+                                engine::Color::Clear());
+    sm->PanelesLock.push_back(lock);
+    Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34);
+}
+
+// The emoji level's card, shown to players who voted to rate.
+void BuildEmojiLevel(Menu& m) {
+    SeccionesManager* sm = m.sm;
     const std::size_t emojis =
         InicioController::Instance ? InicioController::Instance->GetDatos().emojis.size() : 0;
     engine::Button* be =
-        AddButton(lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-button", kPlate);
+        AddButton(m.lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-button", kPlate);
     GameObject* nivelEmojis = &be->gameObject();
     CROSSBAR_BIND(be, sm, CargarEmojis);
     Paint(Place(nivelEmojis, "Imagen", {-400, 0}, {120, 120}), "Emojis")->raycastTarget = false;
@@ -438,38 +452,49 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->barraEmojis = Barra(nivelEmojis, "Barra", {250, 0}, {380, 30}, static_cast<int>(emojis));
     nivelEmojis->SetActive(false);
     sm->nivelEmojis = nivelEmojis;
+}
 
-    // The daily quiz's card, and the statistics beside it.
-    engine::Button* bd = AddButton(lista, "Diario", {-150, -650}, {700, 200}, "ui-button", kAction);
+// The daily quiz's card, and the statistics' button beside it. Adds the
+// statistics' controller.
+Estadisticas* BuildDailyAndStatistics(Menu& m) {
+    engine::Button* bd =
+        AddButton(m.lista, "Diario", {-150, -650}, {700, 200}, "ui-button", kAction);
     GameObject* diario = &bd->gameObject();
-    CROSSBAR_BIND(bd, sm, CargarDiario);
+    CROSSBAR_BIND(bd, m.sm, CargarDiario);
     Paint(Place(diario, "Icono", {-270, 0}, {130, 130}), "ui-star")->raycastTarget = false;
-    engine::Label* tituloDiario =
-        Localize(Write(diario, "Titulo", "", 52, {70, 40}, {520, 80}), "DAILY");
-    tituloDiario->bold = true;
+    Localize(Write(diario, "Titulo", "", 52, {70, 40}, {520, 80}), "DAILY")->bold = true;
     auto* tarjeta = diario->AddComponent<TarjetaDiario>();
     tarjeta->boton = bd;
     tarjeta->txtEstado = Write(diario, "Estado", "", 32, {75, -40}, {540, 90});
-    auto* estadisticas = manager->AddComponent<Estadisticas>();
+
+    auto* estadisticas = m.manager->AddComponent<Estadisticas>();
     engine::Button* bs =
-        AddButton(lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
+        AddButton(m.lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
     Paint(Place(&bs->gameObject(), "Icono", {0, 30}, {100, 100}), "emoji-1f4ca")->raycastTarget =
         false;
     Localize(Write(&bs->gameObject(), "Texto", "", 34, {0, -60}, {250, 60}), "STATISTICS")->bold =
         true;
     CROSSBAR_BIND(bs, estadisticas, Mostrar);
+    return estadisticas;
+}
 
-    // The announcement of what the last answers opened, along the foot of the screen.
-    GameObject* desbloqueo = Place(lista, "Desbloqueo", {0, -850}, {1000, 120});
+// The announcement of what the last answers opened, along the foot of the screen.
+void BuildUnlockNotice(Menu& m) {
+    GameObject* desbloqueo = Place(m.lista, "Desbloqueo", {0, -850}, {1000, 120});
     Paint(desbloqueo, "ui-button", kGold)->raycastTarget = false;
     Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open")->raycastTarget = false;
-    sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
-    sm->txtDesbloqueo->bold = true;
+    m.sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
+    m.sm->txtDesbloqueo->bold = true;
     desbloqueo->SetActive(false);
-    sm->pDesbloqueo = desbloqueo;
+    m.sm->pDesbloqueo = desbloqueo;
+}
 
-    // Bottom row: rating control, news, language and reset.
-    engine::Button* br = AddButton(lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
+// The row under the top bar: the rating control, the language, the news and
+// the reset.
+void BuildOptionsRow(Menu& m) {
+    Funciones* f = m.f;
+    SeccionesManager* sm = m.sm;
+    engine::Button* br = AddButton(m.lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
     GameObject* rate = &br->gameObject();
     Paint(Place(rate, "Estrella", {0, 0}, {90, 90}), "ui-star")->raycastTarget = false;
     CROSSBAR_BIND(br, f, JuegoVotado, 1);
@@ -477,11 +502,11 @@ void BuildMenuScreen(GameObject& canvas) {
     rate->SetActive(false);
     sm->configRate = rate;
 
-    engine::Button* idioma = BotonTexto(lista, "Idioma", "LANGUAGE", {-130, 720}, {260, 110});
+    engine::Button* idioma = BotonTexto(m.lista, "Idioma", "LANGUAGE", {-130, 720}, {260, 110});
     CROSSBAR_BIND(idioma, f, CambiarIdioma);
     CROSSBAR_BIND(idioma, f, IrEscena, 0);
 
-    engine::Button* noticias = BotonTexto(lista, "Noticias", "NEW", {130, 720}, {240, 110});
+    engine::Button* noticias = BotonTexto(m.lista, "Noticias", "NEW", {130, 720}, {240, 110});
     GameObject* badge = Place(&noticias->gameObject(), "Novedad", {110, 55}, {50, 50});
     Paint(badge, "ui-dot-selected", {1, 0.2f, 0.2f, 1})->raycastTarget = false;
     sm->novedad.push_back(badge);
@@ -491,22 +516,25 @@ void BuildMenuScreen(GameObject& canvas) {
             f->Disabled(b);
     });
 
-    // Reset asks first; the question's own button resets (below).
-    engine::Button* reset = BotonTexto(lista, "Resetear", "RESET", {390, 720}, {260, 110});
+    // Reset asks first; the question's own button resets (BuildPrompts).
+    engine::Button* reset = BotonTexto(m.lista, "Resetear", "RESET", {390, 720}, {260, 110});
     CROSSBAR_BIND(reset, sm, PreguntarResetear);
+}
 
-    // The offer controls: the timer and the advert offer.
-    GameObject* temporizador = Place(lista, "Temporizador", {450, 800}, {180, 40});
+// The coins' offer: its timer in the list, and the panel the "+" opens, whose
+// advert grants its coins like anywhere else. Adds the advert's controller.
+void BuildOffer(Menu& m) {
+    SeccionesManager* sm = m.sm;
+    GameObject* temporizador = Place(m.lista, "Temporizador", {450, 800}, {180, 40});
     sm->txtContador = Write(temporizador, "TxtContador", "", 32, {0, 0}, {180, 40});
     temporizador->SetActive(false);
     sm->pTemporizador = temporizador;
-    GameObject* anuncio = Aviso(root, "Anuncio", "OFFER_TITLE", "OFFER_TEXT");
+    GameObject* anuncio = Aviso(m.root, "Anuncio", "OFFER_TITLE", "OFFER_TEXT");
     engine::Button* cerrarAnuncio =
         BotonTexto(anuncio->Child(0), "Cerrar", "OFFER_NO_THANKS", {0, -220});
-    CROSSBAR_BIND(cerrarAnuncio, f, Disabled, anuncio);
+    CROSSBAR_BIND(cerrarAnuncio, m.f, Disabled, anuncio);
     sm->pAnuncio = anuncio;
-    // Watching the advert from the menu grants its coins like anywhere else.
-    auto* bonificado = manager->AddComponent<Bonificado>();
+    auto* bonificado = m.manager->AddComponent<Bonificado>();
     engine::Button* ver =
         BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90}, {360, 130}, true);
     CROSSBAR_BIND(ver, bonificado, UserChoseToWatchAd);
@@ -515,21 +543,21 @@ void BuildMenuScreen(GameObject& canvas) {
     bonificado->alTerminar = [anuncio] { anuncio->SetActive(false); };
     bonificado->textoBalones = sm->txtPistas;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
-    // The menu carries the banner advert, shown at the bottom of the screen.
-    root->AddChild("Banner")->AddComponent<Banner>();
+}
 
-    BuildSettings(root, f, ajustes);
-    BuildStatistics(root, estadisticas);
-
-    // Prompts, over everything else.
-    GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
+// The prompts, over everything else: a completed section's bonus, the
+// rating, the update and the reset's question.
+void BuildPrompts(Menu& m) {
+    Funciones* f = m.f;
+    SeccionesManager* sm = m.sm;
+    GameObject* completa = Aviso(m.root, "SeccionCompleta", "SECTION_COMPLETE", "");
     engine::Button* bonus =
         BotonTexto(completa->Child(0), "Cobrar", "", {0, -220}, {360, 130}, true);
     Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kWhite)->bold = true;
     CROSSBAR_BIND(bonus, sm, SeccionCompletada);
     sm->pSeccionCompleta = completa;
 
-    GameObject* prompt = Aviso(root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
+    GameObject* prompt = Aviso(m.root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
     engine::Button* votar =
         BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220}, {360, 130}, true);
     CROSSBAR_BIND(votar, f, JuegoVotado, 1);
@@ -539,20 +567,44 @@ void BuildMenuScreen(GameObject& canvas) {
     CROSSBAR_BIND(luego, f, Disabled, prompt);
     sm->panelRate = prompt;
 
-    GameObject* update = Aviso(root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
+    GameObject* update = Aviso(m.root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
     engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
     CROSSBAR_BIND(ok, f, Disabled, update);
     sm->panelUpdate = update;
 
     QuestionPanel resetear = BuildQuestionPanel(
-        root, "PanelReset",
+        m.root, "PanelReset",
         {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
     CROSSBAR_BIND(resetear.confirm, f, ResetearJuego);
     sm->panelReset = resetear.panel;
+}
 
-    const LoadingOverlay overlay = AddLoadingOverlay(root);
-    sm->fadeInImage = overlay.fade;
-    sm->slider = overlay.bar;
+}  // namespace
+
+void BuildMenuScreen(GameObject& canvas) {
+    AddGround(&canvas, "Fondo");
+    Menu m = BuildControllers(&canvas);
+
+    engine::Button* volver = BuildSectionPanel(m);
+    BuildSectionList(m, volver);
+    Ajustes* ajustes = BuildTopBar(m);
+    for (const SeccionRow& row : Seccion::Tabla())
+        BuildSectionCard(m, row);
+    BuildEmojiLevel(m);
+    Estadisticas* estadisticas = BuildDailyAndStatistics(m);
+    BuildUnlockNotice(m);
+    BuildOptionsRow(m);
+    BuildOffer(m);
+    // The menu carries the banner advert, shown at the bottom of the screen.
+    canvas.AddChild("Banner")->AddComponent<Banner>();
+
+    BuildSettings(&canvas, m.f, ajustes);
+    BuildStatistics(&canvas, estadisticas);
+    BuildPrompts(m);
+
+    const LoadingOverlay overlay = AddLoadingOverlay(&canvas);
+    m.sm->fadeInImage = overlay.fade;
+    m.sm->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes
