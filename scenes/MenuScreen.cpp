@@ -91,13 +91,10 @@ GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string
     const ModalCard modal = AddModalCard(canvas, name, {0, 0}, {900, 700}, kDim);
     GameObject* p = modal.panel;
     GameObject* caja = modal.card;
-    engine::Label* titulo =
-        Localize(Write(caja, "Titulo", "", kTitleSize, {0, 220}, {820, 120}), tituloKey);
-    titulo->bold = true;
-    titulo->color = kInk;
+    Localize(Write(caja, "Titulo", "", kTitleSize, {0, 220}, {820, 120}, kInk), tituloKey)->bold =
+        true;
     if (!textoKey.empty())
-        Localize(Write(caja, "Texto", "", kBodySize + 4, {0, 70}, {820, 180}), textoKey)->color =
-            kInkSoft;
+        Localize(Write(caja, "Texto", "", kBodySize + 4, {0, 70}, {820, 180}, kInkSoft), textoKey);
     p->SetActive(false);
     return p;
 }
@@ -109,11 +106,10 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
     engine::Button* b =
         AddButton(parent, name, pos, size, "ui-button", principal ? kAction : kWhite);
     if (!key.empty()) {
-        engine::Label* texto = Localize(Write(&b->gameObject(), "Texto", "", kButtonTextSize - 2,
-                                              {0, 0}, {size.x - 30, size.y - 20}),
-                                        key);
-        texto->color = principal ? kWhite : kInk;
-        texto->bold = true;
+        Localize(Write(&b->gameObject(), "Texto", "", kButtonTextSize - 2, {0, 0},
+                       {size.x - 30, size.y - 20}, principal ? kWhite : kInk),
+                 key)
+            ->bold = true;
     }
     return b;
 }
@@ -139,10 +135,8 @@ Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* cl
     const ModalCard modal = AddModalCard(root, nombre, centro, size, kDim);
     GameObject* panel = modal.panel;
     GameObject* caja = modal.card;
-    engine::Label* titulo =
-        Localize(Write(caja, "Titulo", "", kTitleSize, {0, size.y / 2 - 100}, {700, 110}), clave);
-    titulo->bold = true;
-    titulo->color = kInk;
+    Localize(Write(caja, "Titulo", "", kTitleSize, {0, size.y / 2 - 100}, {700, 110}, kInk), clave)
+        ->bold = true;
     panel->SetActive(false);
     return {panel, caja, Cierre(caja, size)};
 }
@@ -155,10 +149,9 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     GameObject* caja = tarjeta.caja;
     CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
-    engine::Label* sonido = Localize(
-        Write(caja, "Sonido", "", kBodySize + 6, {-190, 250}, {440, 110}), "SOUND_EFFECTS");
-    sonido->color = kInk;
-    sonido->align = engine::TextAlign::Left;
+    Localize(Write(caja, "Sonido", "", kBodySize + 6, {-190, 250}, {440, 110}, kInk),
+             "SOUND_EFFECTS")
+        ->align = engine::TextAlign::Left;
     engine::Button* alternar =
         AddButton(caja, "CambiarSonido", {250, 250}, {300, 130}, "ui-button", kAction);
     ajustes->txtSonido =
@@ -185,9 +178,8 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     CROSSBAR_BIND(acerca.cierre, ajustes, CerrarAcerca);
     ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
-    engine::Label* creditos = Localize(
-        Write(aCaja, "Creditos", "", kBodySize - 4, {0, 195}, {860, 80}), "ABOUT_LICENCES");
-    creditos->color = kInkSoft;
+    Localize(Write(aCaja, "Creditos", "", kBodySize - 4, {0, 195}, {860, 80}, kInkSoft),
+             "ABOUT_LICENCES");
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
