@@ -1,7 +1,13 @@
 #include "scenes/Build.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/pictures/PictureLibrary.h"
+#include "engine/scene/Engine.h"
+#include "game/localization/LocalizedText.h"
+#include "game/screens/Funciones.h"
+#include "game/storage/SaveSystem.h"
+#include "scenes/Style.h"
 
 namespace crossbar::scenes {
 
@@ -12,6 +18,13 @@ GameObject* Place(GameObject* parent, const std::string& name, engine::Vec2 cent
     GameObject* o = parent->AddChild(name);
     o->anchoredPosition = centre;
     o->sizeDelta = size;
+    return o;
+}
+
+GameObject* PlaceAtFraction(GameObject* parent, const std::string& name, engine::Vec2 fraction,
+                            engine::Vec2 size) {
+    GameObject* o = Place(parent, name, {0, 0}, size);
+    o->anchorMin = o->anchorMax = fraction;
     return o;
 }
 
@@ -37,6 +50,15 @@ engine::Label* Write(GameObject* parent, const std::string& name, const std::str
     return label;
 }
 
+engine::Label* Localize(engine::Label* label, const std::string& key, const std::string& english) {
+    label->gameObject().AddComponent<LocalizedText>(key, english);
+    return label;
+}
+
+std::string PurseSuffix() {
+    return "/" + std::to_string(SaveSystem::kMaxCoins);
+}
+
 GameObject* AddSound(GameObject* canvas, const std::string& name, const std::string& clip) {
     GameObject* o = canvas->AddChild(name);
     o->AddComponent<engine::AudioSource>(clip);
@@ -48,6 +70,54 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, engine::V
     GameObject* o = Place(parent, name, centre, size);
     Paint(o, picture, color);
     return o->AddComponent<engine::Button>();
+}
+
+engine::Deferred<Funciones> ShownFunciones() {
+    return {"Funciones", [] {
+                Funciones* f = engine::Engine::Current().Find<Funciones>();
+                if (!f)
+                    engine::Log::Warning("A control wants Funciones, but no screen carries one");
+                return f;
+            }};
+}
+
+ModalCard AddModalCard(GameObject* parent, const std::string& name, engine::Vec2 centre,
+                       engine::Vec2 size, engine::Color dim) {
+    GameObject* panel = Fill(parent, name);
+    Paint(panel, "ui-white", dim);
+    GameObject* card = Place(panel, "Caja", centre, size);
+    Paint(card, "ui-panel", style::kCard);
+    return {panel, card};
+}
+
+CoinCounter AddCoinCounter(GameObject* bar, engine::Vec2 centre) {
+    engine::Button* b = AddButton(bar, "Pistas", centre, {300, 120}, "ui-button");
+    GameObject* o = &b->gameObject();
+    Paint(Place(o, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
+    engine::Label* count =
+        Write(o, "TxtPistas", PurseSuffix(), style::kCountSize, {40, 0}, {200, 100}, style::kInk);
+    count->bold = true;
+    return {b, count};
+}
+
+engine::Button* AddOfferButton(GameObject* bar, engine::Vec2 centre) {
+    engine::Button* b = AddButton(bar, "BotonMas", centre, {110, 110}, "ui-circle", style::kAction);
+    Paint(Place(&b->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget = false;
+    return b;
+}
+
+LoadingOverlay AddLoadingOverlay(GameObject* canvas) {
+    GameObject* fade = Fill(canvas, "Fade");
+    engine::Image* image = Paint(fade, "ui-white", style::kFadeStart);
+    GameObject* barra = Place(fade, "Barra", {0, -700}, {800, 40});
+    Paint(barra, "ui-bar", style::kTrackLight);
+    auto* slider = barra->AddComponent<engine::Slider>();
+    // The slider stretches its fill over the part of the track it has done.
+    GameObject* relleno = Fill(barra, "Relleno");
+    Paint(relleno, "ui-bar", style::kGold);
+    slider->fillRect = relleno;
+    fade->SetActive(false);
+    return {image, slider};
 }
 
 }  // namespace crossbar::scenes

@@ -1,8 +1,10 @@
 #pragma once
-// The small kit the screen builders share: a child placed at a point, a child
-// over its whole parent, a picture on an object, a label, a sound object and a
-// plain button. Every helper takes the parent (or the object) by pointer, never
-// null, and returns what it made so that calls can be chained.
+// The kit the screen builders share: placing a child, a picture on an object,
+// labels (written, or showing a language key), sound objects, buttons, the
+// modal card, the offer's "+" button and the loading overlay. Every helper
+// takes the parent (or the object) by pointer, never null, and returns what it
+// made so that calls can be chained. Controls are bound to what they do with
+// engine::Bind (engine/ui/Button.h).
 #include <string>
 
 #include "engine/core/Color.h"
@@ -11,13 +13,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+
+namespace crossbar {
+class Funciones;
+}
 
 namespace crossbar::scenes {
 
-// A child of `size` whose centre sits at `centre`, measured from the parent's
-// centre (the default anchors and pivot).
+// Placing. Every child is placed one of two ways:
+//  - Place: its centre at `centre`, measured from the parent's centre in
+//    layout units (the default anchors and pivot). Builders use this one.
+//  - PlaceAtFraction: its centre at `fraction` of the parent's rectangle
+//    ({0, 0} bottom left, {1, 1} top right), for layouts that follow the
+//    size of a panel made in several sizes (the clue panels).
 engine::GameObject* Place(engine::GameObject* parent, const std::string& name, engine::Vec2 centre,
                           engine::Vec2 size);
+engine::GameObject* PlaceAtFraction(engine::GameObject* parent, const std::string& name,
+                                    engine::Vec2 fraction, engine::Vec2 size);
 
 // A child stretched over the parent's whole rectangle.
 engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
@@ -32,6 +45,16 @@ engine::Label* Write(engine::GameObject* parent, const std::string& name, const 
                      int size, engine::Vec2 centre, engine::Vec2 box,
                      engine::Color color = engine::Color::White());
 
+// Makes `label` show the text of the language key `key` once its screen
+// starts; `english` is shown until the language table is ready, or where it
+// lacks the key (empty: nothing).
+engine::Label* Localize(engine::Label* label, const std::string& key,
+                        const std::string& english = "");
+
+// The coin labels' authored text, "/" and the purse's maximum: the suffix
+// their controllers write the coins before.
+std::string PurseSuffix();
+
 // An object on the canvas that plays `clip`; screens hand it to whatever
 // makes their clicks and chimes.
 engine::GameObject* AddSound(engine::GameObject* canvas, const std::string& name,
@@ -42,5 +65,42 @@ engine::GameObject* AddSound(engine::GameObject* canvas, const std::string& name
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, engine::Vec2 centre,
                           engine::Vec2 size, const std::string& picture,
                           engine::Color color = engine::Color::White());
+
+// The Funciones of the shown screen (or of the long-lived objects), found at
+// each click, for the controls of the panels that outlive their screen (the
+// consent and privacy panels): they must never hold on to a screen's
+// component that has gone. A click with none found only warns.
+engine::Deferred<Funciones> ShownFunciones();
+
+// A modal card: a panel named `name` over the whole parent, dimmed by `dim`
+// (it takes the touches meant for what lies below), with a card ("Caja") of
+// `size` at `centre`. The panel is shown; builders hide it when they are done.
+struct ModalCard {
+    engine::GameObject* panel;
+    engine::GameObject* card;
+};
+ModalCard AddModalCard(engine::GameObject* parent, const std::string& name, engine::Vec2 centre,
+                       engine::Vec2 size, engine::Color dim);
+
+// The coin counter of a top bar: a light plate ("Pistas") that is a button,
+// with a coin and the bold count, authored as PurseSuffix().
+struct CoinCounter {
+    engine::Button* button;
+    engine::Label* count;
+};
+CoinCounter AddCoinCounter(engine::GameObject* bar, engine::Vec2 centre);
+
+// The round "+" of a top bar that asks for the coins' offer; its controller
+// makes it pulse (PulseOfferButton) and binds it.
+engine::Button* AddOfferButton(engine::GameObject* bar, engine::Vec2 centre);
+
+// The loading overlay over the whole canvas, hidden: a clear fade ("Fade")
+// that darkens while the next screen loads, and its progress bar near the
+// foot of the screen. Added last, so that it lies above everything.
+struct LoadingOverlay {
+    engine::Image* fade;
+    engine::Slider* bar;
+};
+LoadingOverlay AddLoadingOverlay(engine::GameObject* canvas);
 
 }  // namespace crossbar::scenes

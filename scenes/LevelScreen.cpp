@@ -47,9 +47,8 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     engine::Image* img = Paint(tile, "");
     img->preserveAspect = true;
     engine::Button* b = tile->AddComponent<engine::Button>();
-    b->AddListener([nc, i] { nc->ElementoElegido(i); },
-                   {"NivelController", "ElementoElegido", std::to_string(i)});
-    b->AddListener([nc] { nc->IrEscena(3); }, {"NivelController", "IrEscena", "3"});
+    CROSSBAR_BIND(b, nc, ElementoElegido, i);
+    CROSSBAR_BIND(b, nc, IrEscena, 3);
 
     // The tile's own clue previews, found by tag: the i-th panel of each tag
     // belongs to tile i.
@@ -90,9 +89,9 @@ void Marker(GameObject* pitch, NivelController* nc, const Marcador& m) {
     engine::Label* numero = Write(o, "Numero", "", 96, {0, 40}, {200, 120});
     numero->bold = true;
     engine::Button* b = o->AddComponent<engine::Button>();
-    b->AddListener([nc, numero] { nc->JugadorSeleccionElegido(numero); },
-                   {"NivelController", "JugadorSeleccionElegido", m.codigo});
-    b->AddListener([nc] { nc->IrEscena(3); }, {"NivelController", "IrEscena", "3"});
+    // The marker's number label, known to scripts by the marker's code.
+    CROSSBAR_BIND(b, nc, JugadorSeleccionElegido, engine::Spelt<engine::Label*>{numero, m.codigo});
+    CROSSBAR_BIND(b, nc, IrEscena, 3);
 }
 
 }  // namespace
@@ -113,8 +112,8 @@ void BuildLevelScreen(GameObject& canvas) {
     GameObject* barra = Place(root, "BarraSuperior", {0, 860}, {1080, 160});
     Paint(barra, "ui-white", kBar);
     FinishTopBar(barra, 20);
-    AddButton(barra, "Volver", {-460, 0}, {120, 120}, "ui-arrow-left")
-        ->AddListener([f] { f->IrEscena(1); }, {"Funciones", "IrEscena", "1"});
+    CROSSBAR_BIND(AddButton(barra, "Volver", {-460, 0}, {120, 120}, "ui-arrow-left"), f, IrEscena,
+                  1);
     GameObject* puntos = Place(barra, "Puntos", {-170, 0}, {380, 120});
     Paint(puntos, "ui-button", kPlate);
     nc->estrella =
@@ -122,14 +121,10 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->estrella->raycastTarget = false;
     nc->txtAciertosSeccion = Write(puntos, "TxtAciertos", "", kCountSize, {40, 0}, {260, 100});
     nc->txtAciertosSeccion->bold = true;
-    nc->btnPistas = AddButton(barra, "Pistas", {200, 0}, {300, 120}, "ui-button");
-    GameObject* pistas = &nc->btnPistas->gameObject();
-    Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    nc->txtPistasTop = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
-    nc->txtPistasTop->bold = true;
-    nc->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
-    Paint(Place(&nc->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
-        false;
+    const CoinCounter coins = AddCoinCounter(barra, {200, 0});
+    nc->btnPistas = coins.button;
+    nc->txtPistasTop = coins.count;
+    nc->botonMas = AddOfferButton(barra, {430, 0});
 
     // The grid of tiles in a vertical scroll view with its scrollbar.
     GameObject* vista = Place(root, "Grid", {-20, -80}, {1000, 1600});
@@ -173,15 +168,9 @@ void BuildLevelScreen(GameObject& canvas) {
     pitch->SetActive(false);
     nc->pSelecciones = pitch;
 
-    GameObject* fade = Fill(root, "Fade");
-    nc->fadeOutImage = Paint(fade, "ui-white", kFadeStart);
-    GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
-    Paint(sliderObj, "ui-bar", kTrackLight);
-    nc->slider = sliderObj->AddComponent<engine::Slider>();
-    GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Paint(sliderFill, "ui-bar", kGold);
-    nc->slider->fillRect = sliderFill;
-    fade->SetActive(false);
+    const LoadingOverlay overlay = AddLoadingOverlay(root);
+    nc->fadeOutImage = overlay.fade;
+    nc->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes

@@ -1,6 +1,9 @@
 #include "scenes/MenuScreen.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
@@ -12,8 +15,8 @@
 #include "game/ads/Banner.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Data.h"
+#include "game/content/Seccion.h"
 #include "game/daily/TarjetaDiario.h"
-#include "game/localization/LocalizedText.h"
 #include "game/screens/CartelBloqueo.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
@@ -34,14 +37,6 @@ using engine::Vec2;
 
 using namespace style;
 
-// A label that shows the text of a language key once its screen starts.
-engine::Label* Clave(GameObject* parent, const std::string& name, const std::string& key, int size,
-                     Vec2 pos, Vec2 box) {
-    engine::Label* label = Write(parent, name, "", size, pos, box);
-    label->gameObject().AddComponent<LocalizedText>(key);
-    return label;
-}
-
 ProgressBar* Barra(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int max) {
     GameObject* o = Place(parent, name, pos, size);
     Paint(o, "ui-bar", kTrack)->raycastTarget = false;
@@ -56,47 +51,24 @@ ProgressBar* Barra(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
     return bar;
 }
 
-struct SeccionAutorada {
-    const char* nombreKey;
-    int maximo;
-    const char* imagen;
-};
-// The section maxima are the sums of each section's quiz counts.
-constexpr SeccionAutorada kSecciones[] = {
-    {"SECTION_CRESTS", 252, "crest-arsenal"}, {"SECTION_PLAYERS", 233, "ui-players"},
-    {"SECTION_QUESTIONS", 20, "ui-quiz"},     {"SECTION_NATIONAL_TEAMS", 108, "pantalon"},
-    {"SECTION_MANAGERS_MIX", 54, "fichajes"}, {"SECTION_TEAMS", 28, "Equipo"},
-};
-constexpr int kGranMaximo = 695;
-constexpr int kPaginas = 9;
-
+// Makes the section's authored level pictures and subtitles those of the
+// section table.
 void AutorSeccion(Seccion& s) {
-    auto pics = [](std::initializer_list<const char*> names) {
-        std::vector<engine::PictureRef> out;
-        for (const char* n : names)
-            out.push_back(engine::PictureLibrary::Get(n));
-        return out;
-    };
-    s.imagenesLogos =
-        pics({"crest-arsenal", "crest-manchester-united", "crest-barcelona", "crest-juventus",
-              "crest-bayern", "crest-milan", "crest-ajax", "crest-psg", "crest-inter"});
-    s.imagenesJugadores =
-        pics({"Transfers", "4fotos", "card-legends", "card-strikers", "card-midfielders",
-              "card-defenders", "card-keepers", "card-stars"});
-    s.imagenesPreguntas = pics({"ui-quiz", "ui-bulb"});
-    s.imagenesSelecciones =
-        pics({"flag-es", "pantalon", "flag-br", "shirt", "copaAmerica", "flag-ar"});
-    s.imagenesMix = pics({"Transfers", "fichajes"});
-    s.imagenesEquipos = pics({"Equipo"});
-    s.subtitulosLogos = {"LEVEL_1", "LEVEL_2", "LEVEL_3", "LEVEL_4", "LEVEL_5",
-                         "LEVEL_6", "LEVEL_7", "LEVEL_8", "LEVEL_9"};
-    s.subtitulosJugadores = {"SUB_CAREERS", "SUB_FOUR_PICTURES", "LEVEL_3", "LEVEL_4",
-                             "LEVEL_5",     "LEVEL_6",           "LEVEL_7", "LEVEL_8"};
-    s.subtitulosPreguntas = {"LEVEL_1", "LEVEL_2"};
-    s.subtitulosSelecciones = {"SUB_FLAGS", "SUB_KITS",         "SUB_WORLD_CUP",
-                               "SUB_KITS",  "SUB_COPA_AMERICA", "SUB_KITS"};
-    s.subtitulosMix = {"SUB_MANAGERS", "SUB_MIX"};
-    s.subtitulosEquipos = {"SUB_LINEUPS"};
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        std::vector<engine::PictureRef>& imagenes = s.*row.imagenes;
+        imagenes.clear();
+        for (std::string_view nombre : row.imagenesNiveles)
+            imagenes.push_back(engine::PictureLibrary::Get(std::string(nombre)));
+        s.*row.subtitulos = row.subtitulosNiveles;
+    }
+}
+
+// As many pages as the section with the most levels has.
+int Paginas() {
+    std::size_t paginas = 0;
+    for (const SeccionRow& row : Seccion::Tabla())
+        paginas = std::max(paginas, row.aciertos->size());
+    return static_cast<int>(paginas);
 }
 
 // A lock's sign under `at`: what opens it, in gold, and how many correct
@@ -116,15 +88,13 @@ void Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec
 // A panel over the menu with a title, a text and its buttons; hidden.
 GameObject* Aviso(GameObject* canvas, const std::string& name, const std::string& tituloKey,
                   const std::string& textoKey) {
-    GameObject* p = Fill(canvas, name);
-    Paint(p, "ui-white", kDim);
-    GameObject* caja = Place(p, "Caja", {0, 0}, {900, 700});
-    Paint(caja, "ui-panel", kCard);
-    engine::Label* titulo = Clave(caja, "Titulo", tituloKey, kTitleSize, {0, 220}, {820, 120});
-    titulo->bold = true;
-    titulo->color = kInk;
+    const ModalCard modal = AddModalCard(canvas, name, {0, 0}, {900, 700}, kDim);
+    GameObject* p = modal.panel;
+    GameObject* caja = modal.card;
+    Localize(Write(caja, "Titulo", "", kTitleSize, {0, 220}, {820, 120}, kInk), tituloKey)->bold =
+        true;
     if (!textoKey.empty())
-        Clave(caja, "Texto", textoKey, kBodySize + 4, {0, 70}, {820, 180})->color = kInkSoft;
+        Localize(Write(caja, "Texto", "", kBodySize + 4, {0, 70}, {820, 180}, kInkSoft), textoKey);
     p->SetActive(false);
     return p;
 }
@@ -136,10 +106,10 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
     engine::Button* b =
         AddButton(parent, name, pos, size, "ui-button", principal ? kAction : kWhite);
     if (!key.empty()) {
-        engine::Label* texto = Clave(&b->gameObject(), "Texto", key, kButtonTextSize - 2, {0, 0},
-                                     {size.x - 30, size.y - 20});
-        texto->color = principal ? kWhite : kInk;
-        texto->bold = true;
+        Localize(Write(&b->gameObject(), "Texto", "", kButtonTextSize - 2, {0, 0},
+                       {size.x - 30, size.y - 20}, principal ? kWhite : kInk),
+                 key)
+            ->bold = true;
     }
     return b;
 }
@@ -162,14 +132,11 @@ struct Tarjeta {
 
 Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* clave, Vec2 centro,
                      Vec2 size) {
-    GameObject* panel = Fill(root, nombre);
-    Paint(panel, "ui-white", kDim);
-    GameObject* caja = Place(panel, "Caja", centro, size);
-    Paint(caja, "ui-panel", kCard);
-    engine::Label* titulo =
-        Clave(caja, "Titulo", clave, kTitleSize, {0, size.y / 2 - 100}, {700, 110});
-    titulo->bold = true;
-    titulo->color = kInk;
+    const ModalCard modal = AddModalCard(root, nombre, centro, size, kDim);
+    GameObject* panel = modal.panel;
+    GameObject* caja = modal.card;
+    Localize(Write(caja, "Titulo", "", kTitleSize, {0, size.y / 2 - 100}, {700, 110}, kInk), clave)
+        ->bold = true;
     panel->SetActive(false);
     return {panel, caja, Cierre(caja, size)};
 }
@@ -180,51 +147,39 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
     const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 60}, {940, 1020});
     GameObject* caja = tarjeta.caja;
-    tarjeta.cierre->AddListener([ajustes] { ajustes->Cerrar(); }, {"Ajustes", "Cerrar", ""});
+    CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
-    engine::Label* sonido =
-        Clave(caja, "Sonido", "SOUND_EFFECTS", kBodySize + 6, {-190, 250}, {440, 110});
-    sonido->color = kInk;
-    sonido->align = engine::TextAlign::Left;
+    Localize(Write(caja, "Sonido", "", kBodySize + 6, {-190, 250}, {440, 110}, kInk),
+             "SOUND_EFFECTS")
+        ->align = engine::TextAlign::Left;
     engine::Button* alternar =
         AddButton(caja, "CambiarSonido", {250, 250}, {300, 130}, "ui-button", kAction);
     ajustes->txtSonido =
         Write(&alternar->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {270, 110}, kWhite);
     ajustes->txtSonido->bold = true;
-    alternar->AddListener([ajustes] { ajustes->CambiarSonido(); },
-                          {"Ajustes", "CambiarSonido", ""});
+    CROSSBAR_BIND(alternar, ajustes, CambiarSonido);
 
-    struct Fila {
-        const char* nombre;
-        const char* clave;
-        const char* operacion;
-        void (Ajustes::*accion)();
-    };
-    constexpr Fila kFilas[] = {
-        {"Idioma", "LANGUAGE", "CambiarIdioma", &Ajustes::CambiarIdioma},
-        {"Resetear", "RESET", "PreguntarReset", &Ajustes::PreguntarReset},
-        {"Privacidad", "PRIVACY_POLICY", "Privacidad", &Ajustes::Privacidad},
-        {"Acerca", "ABOUT", "MostrarAcerca", &Ajustes::MostrarAcerca},
-    };
+    // The rows of buttons below, one under the other.
     float y = 90;
-    for (const Fila& fila : kFilas) {
-        engine::Button* b = BotonTexto(caja, fila.nombre, fila.clave, {0, y}, {760, 130});
-        b->AddListener([ajustes, accion = fila.accion] { (ajustes->*accion)(); },
-                       {"Ajustes", fila.operacion, ""});
+    auto fila = [caja, &y](const char* nombre, const char* clave) {
+        engine::Button* b = BotonTexto(caja, nombre, clave, {0, y}, {760, 130});
         y -= 155;
-    }
+        return b;
+    };
+    CROSSBAR_BIND(fila("Idioma", "LANGUAGE"), ajustes, CambiarIdioma);
+    CROSSBAR_BIND(fila("Resetear", "RESET"), ajustes, PreguntarReset);
+    CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
+    CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
     ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.
     const Tarjeta acerca = BuildTarjeta(root, "Acerca", "ABOUT", {0, 80}, {980, 1000});
     GameObject* aCaja = acerca.caja;
-    acerca.cierre->AddListener([ajustes] { ajustes->CerrarAcerca(); },
-                               {"Ajustes", "CerrarAcerca", ""});
+    CROSSBAR_BIND(acerca.cierre, ajustes, CerrarAcerca);
     ajustes->txtVersion = Write(aCaja, "Version", "", 48, {0, 285}, {860, 80}, kInk);
     ajustes->txtVersion->bold = true;
-    engine::Label* creditos =
-        Clave(aCaja, "Creditos", "ABOUT_LICENCES", kBodySize - 4, {0, 195}, {860, 80});
-    creditos->color = kInkSoft;
+    Localize(Write(aCaja, "Creditos", "", kBodySize - 4, {0, 195}, {860, 80}, kInkSoft),
+             "ABOUT_LICENCES");
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
@@ -235,8 +190,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
 void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
     const Tarjeta tarjeta = BuildTarjeta(root, "Estadisticas", "STATISTICS", {0, 40}, {1000, 1420});
     GameObject* caja = tarjeta.caja;
-    tarjeta.cierre->AddListener([estadisticas] { estadisticas->Cerrar(); },
-                                {"Estadisticas", "Cerrar", ""});
+    CROSSBAR_BIND(tarjeta.cierre, estadisticas, Cerrar);
     const std::vector<Estadisticas::Fila> filas = Estadisticas::Filas(engine::Date{});
     // The sections and the kinds on the left, the rest on the right.
     constexpr std::size_t kIzquierda = 17;
@@ -246,9 +200,10 @@ void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
         const float x = izquierda ? -240.0f : 240.0f;
         const float y = 500.0f - kAlto * static_cast<float>(izquierda ? i : i - kIzquierda);
         GameObject* fila = Place(caja, "Fila" + std::to_string(i + 1), {x, y}, {460, kAlto});
-        engine::Label* nombre =
-            Clave(fila, "Nombre", filas[i].clave, filas[i].titulo ? 38 : 34,
-                  {filas[i].titulo ? 0.0f : -45.0f, 0}, {filas[i].titulo ? 460.0f : 370.0f, 62});
+        engine::Label* nombre = Localize(
+            Write(fila, "Nombre", "", filas[i].titulo ? 38 : 34,
+                  {filas[i].titulo ? 0.0f : -45.0f, 0}, {filas[i].titulo ? 460.0f : 370.0f, 62}),
+            filas[i].clave);
         nombre->align = engine::TextAlign::Left;
         nombre->color = filas[i].titulo ? kPlate : kInk;
         nombre->bold = filas[i].titulo;
@@ -260,31 +215,80 @@ void BuildStatistics(GameObject* root, Estadisticas* estadisticas) {
     estadisticas->panelEstadisticas = tarjeta.panel;
 }
 
-}  // namespace
+// What the menu's builders share: the canvas, the controllers' object and
+// its components, and the two panels that slide over each other.
+struct Menu {
+    GameObject* root = nullptr;
+    GameObject* manager = nullptr;
+    GameObject* camara = nullptr;
+    Funciones* f = nullptr;
+    SeccionesManager* sm = nullptr;
+    GameObject* panel = nullptr;  // the open section's, with the level pager
+    GameObject* lista = nullptr;  // the section list
+};
 
-void BuildMenuScreen(GameObject& canvas) {
-    GameObject* root = &canvas;
-    AddGround(root, "Fondo");
-
-    GameObject* camara = AddSound(root, "Camara", "click");
+// The menu's sounds and its controllers, Funciones and SeccionesManager.
+Menu BuildControllers(GameObject* root) {
+    Menu m;
+    m.root = root;
+    m.camara = AddSound(root, "Camara", "click");
     GameObject* sonidoLock = AddSound(root, "SonidoLock", "lock");
-    GameObject* manager = root->AddChild("SeccionesManager");
-    auto* f = manager->AddComponent<Funciones>();
-    f->sonido = camara;
-    f->sonidoLock = sonidoLock;
-    auto* sm = manager->AddComponent<SeccionesManager>();
-    sm->f = f;
-    AutorSeccion(sm->seccion);
+    m.manager = root->AddChild("SeccionesManager");
+    m.f = m.manager->AddComponent<Funciones>();
+    m.f->sonido = m.camara;
+    m.f->sonidoLock = sonidoLock;
+    m.sm = m.manager->AddComponent<SeccionesManager>();
+    m.sm->f = m.f;
+    AutorSeccion(m.sm->seccion);
+    return m;
+}
 
-    // The open section's panel rests to the right, under the section list.
-    GameObject* panel = Fill(root, "SeccionElegida");
+// Page `i` of the level pager: the level's picture, which opens it, under its
+// lock cover with the sign of what opens it, its mark and its subtitle.
+void BuildLevelPage(GameObject* contenido, SeccionesManager* sm, int i) {
+    GameObject* pagina = Place(contenido, "Pagina" + std::to_string(i + 1),
+                               {static_cast<float>(1080 * i), 0}, {1080, 1000});
+    GameObject* nivel = Place(pagina, "Nivel", {0, 80}, {620, 620});
+    engine::Image* img = Paint(nivel, "");
+    img->preserveAspect = true;
+    engine::Button* b = nivel->AddComponent<engine::Button>();
+    CROSSBAR_BIND(b, sm, CargarNivel, i + 1);
+    // The first page is open as authored; the others follow the total.
+    b->interactable = i == 0;
+    GameObject* candado = Fill(nivel, "Candado");
+    Paint(candado, "ui-panel", kLockedCover);
+    candado->localScale = i == 0 ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 0};
+    Paint(Place(candado, "Icono", {0, 110}, {160, 160}), "ui-lock")->raycastTarget = false;
+    // The total that opens the level, read back by the menu; the sign below
+    // says it in words.
+    engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -20}, {560, 100});
+    unlock->bold = true;
+    unlock->color = engine::Color::Clear();
+    Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44);
+    engine::Image* iconImg = Paint(Place(pagina, "Icono", {250, 330}, {120, 120}), "ui-star");
+    iconImg->raycastTarget = false;
+    engine::Label* sub = Write(pagina, "Subtitulo", "", 52, {0, -320}, {1000, 100});
+    sm->ImagenesDeLaSeccion.push_back(img);
+    sm->IconoImagenesDeLaSeccion.push_back(iconImg);
+    sm->txtSubtitulosSeccion.push_back(sub);
+    sm->textosUnlock.push_back(unlock);
+}
+
+// The open section's panel, resting to the right under the section list: its
+// title, the level pager with its marks and arrows, and the level on show's
+// points and bar. Returns its back control, which the section list wires.
+engine::Button* BuildSectionPanel(Menu& m) {
+    SeccionesManager* sm = m.sm;
+    GameObject* panel = Fill(m.root, "SeccionElegida");
     panel->anchoredPosition = {850, 0};
     Paint(panel, "ui-background");
+    m.panel = panel;
     sm->seccionElegida = panel;
     sm->pSecciones = panel;
     sm->titSeccion = Write(panel, "Titulo", "", 72, {0, 760}, {1000, 120});
     sm->titSeccion->bold = true;
 
+    const int paginas = Paginas();
     GameObject* pager = Place(panel, "Paginas", {0, 120}, {1080, 1000});
     pager->clipsChildren = true;
     auto* scrollView = pager->AddComponent<engine::ScrollView>();
@@ -292,46 +296,21 @@ void BuildMenuScreen(GameObject& canvas) {
     scrollView->vertical = false;
     scrollView->inertia = false;
     scrollView->movementType = engine::MovementType::Unrestricted;
-    GameObject* contenido = Place(pager, "Contenido", {0, 0}, {1080 * kPaginas, 1000});
+    GameObject* contenido =
+        Place(pager, "Contenido", {0, 0}, {static_cast<float>(1080 * paginas), 1000});
     scrollView->content = contenido;
-    for (int i = 0; i < kPaginas; ++i) {
-        GameObject* pagina = Place(contenido, "Pagina" + std::to_string(i + 1),
-                                   {static_cast<float>(1080 * i), 0}, {1080, 1000});
-        GameObject* nivel = Place(pagina, "Nivel", {0, 80}, {620, 620});
-        engine::Image* img = Paint(nivel, "");
-        img->preserveAspect = true;
-        engine::Button* b = nivel->AddComponent<engine::Button>();
-        const int n = i + 1;
-        b->AddListener([sm, n] { sm->CargarNivel(n); },
-                       {"SeccionesManager", "CargarNivel", std::to_string(n)});
-        // The first page is open as authored; the others follow the total.
-        b->interactable = i == 0;
-        GameObject* candado = Fill(nivel, "Candado");
-        Paint(candado, "ui-panel", kLockedCover);
-        candado->localScale = i == 0 ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 0};
-        Paint(Place(candado, "Icono", {0, 110}, {160, 160}), "ui-lock")->raycastTarget = false;
-        // The total that opens the level, read back by the menu; the sign
-        // below says it in words.
-        engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -20}, {560, 100});
-        unlock->bold = true;
-        unlock->color = engine::Color::Clear();
-        Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44);
-        GameObject* icono = Place(pagina, "Icono", {250, 330}, {120, 120});
-        engine::Image* iconImg = Paint(icono, "ui-star");
-        iconImg->raycastTarget = false;
-        engine::Label* sub = Write(pagina, "Subtitulo", "", 52, {0, -320}, {1000, 100});
-        sm->ImagenesDeLaSeccion.push_back(img);
-        sm->IconoImagenesDeLaSeccion.push_back(iconImg);
-        sm->txtSubtitulosSeccion.push_back(sub);
-        sm->textosUnlock.push_back(unlock);
-    }
+    for (int i = 0; i < paginas; ++i)
+        BuildLevelPage(contenido, sm, i);
+
     // The pager shows the title, points and bar of the level on show.
     auto* sc = pager->AddComponent<ScrollSnapRect>();
-    sc->sonido = camara;
+    sc->sonido = m.camara;
     sm->sc = sc;
-    GameObject* marcas = Place(panel, "Marcas", {0, -420}, {9 * 60, 60});
-    for (int i = 0; i < kPaginas; ++i)
-        Paint(Place(marcas, "Marca" + std::to_string(i + 1), {-240.0f + 60.0f * i, 0}, {40, 40}),
+    GameObject* marcas = Place(panel, "Marcas", {0, -420}, {static_cast<float>(paginas * 60), 60});
+    for (int i = 0; i < paginas; ++i)
+        Paint(Place(marcas, "Marca" + std::to_string(i + 1),
+                    {-30.0f * static_cast<float>(paginas - 1) + 60.0f * static_cast<float>(i), 0},
+                    {40, 40}),
               "ui-dot")
             ->raycastTarget = false;
     sc->pageSelectionIcons = marcas;
@@ -353,106 +332,110 @@ void BuildMenuScreen(GameObject& canvas) {
     sc->barraDeProgreso = sm->barraDeProgreso;
     engine::Button* volver = AddButton(panel, "Volver", {-430, 840}, {140, 140}, "ui-arrow-left");
     sm->btnMenu = volver;
+    return volver;
+}
 
-    // The section list, on top of the section panel while it rests.
-    GameObject* lista = Fill(root, "SeccionMenu");
+// The section list, on top of the section panel while it rests; the panel's
+// back control brings the list back the way the Back key does.
+void BuildSectionList(Menu& m, engine::Button* volver) {
+    GameObject* lista = Fill(m.root, "SeccionMenu");
     lista->anchoredPosition = {0, -35};
     Paint(lista, "ui-background");
-    sm->seccionMenu = lista;
-    sm->pLevels = lista;
-    // The back control brings the list back the way the Back key does.
-    volver->AddListener(
-        [sm, f, panel, lista] {
-            sm->SetVolverMenu(false);
-            f->AnimarObjeto(panel);
-            f->AnimarMovimiento(850);
-            f->HacerAnimacionX(false);
-            f->AnimarObjeto(lista);
-            f->AnimarMovimiento(-35);
-            f->HacerAnimacionY();
-        },
-        {"SeccionesManager", "SetVolverMenu", "false"});
-    volver->AddListener([sc] { sc->ReiniciarScrollSnap(); },
-                        {"ScrollSnapRect", "ReiniciarScrollSnap", ""});
+    m.lista = lista;
+    m.sm->seccionMenu = lista;
+    m.sm->pLevels = lista;
+    CROSSBAR_BIND(volver, m.sm, SetVolverMenu, false);
+    volver->AddListener([f = m.f, panel = m.panel, lista] {
+        f->AnimarObjeto(panel);
+        f->AnimarMovimiento(850);
+        f->HacerAnimacionX(false);
+        f->AnimarObjeto(lista);
+        f->AnimarMovimiento(-35);
+        f->HacerAnimacionY();
+    });
+    CROSSBAR_BIND(volver, m.sm->sc, ReiniciarScrollSnap);
+}
 
-    // Top bar: total points and the hint coins.
-    GameObject* barra = Place(lista, "BarraSuperior", {0, 860}, {1080, 160});
+// The top bar: the total points, the settings, the hint coins and the
+// offer's "+". Adds the settings' controller.
+Ajustes* BuildTopBar(Menu& m) {
+    SeccionesManager* sm = m.sm;
+    GameObject* barra = Place(m.lista, "BarraSuperior", {0, 860}, {1080, 160});
     Paint(barra, "ui-white", kBar);
     // The list rests 35 units low, so the bar's top lies 55 below the screen's.
     FinishTopBar(barra, 55);
     GameObject* total = Place(barra, "Total", {-300, 0}, {420, 120});
     Paint(total, "ui-button", kPlate);
     Paint(Place(total, "Estrella", {-160, 0}, {90, 90}), "ui-star")->raycastTarget = false;
-    sm->txtPuntosTotales = Write(total, "TxtPuntosTotales", std::to_string(kGranMaximo), kCountSize,
-                                 {40, 0}, {300, 100});
+    sm->txtPuntosTotales = Write(total, "TxtPuntosTotales", std::to_string(Seccion::GranMaximo()),
+                                 kCountSize, {40, 0}, {300, 100});
     sm->txtPuntosTotales->bold = true;
-    sm->btnPistas = AddButton(barra, "Pistas", {220, 0}, {300, 120}, "ui-button");
-    GameObject* pistas = &sm->btnPistas->gameObject();
-    Paint(Place(pistas, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
-    sm->txtPistas = Write(pistas, "TxtPistas", "/15", kCountSize, {40, 0}, {200, 100}, kInk);
-    sm->txtPistas->bold = true;
-    sm->botonMas = AddButton(barra, "BotonMas", {430, 0}, {110, 110}, "ui-circle", kAction);
-    auto* ajustes = manager->AddComponent<Ajustes>();
+    const CoinCounter coins = AddCoinCounter(barra, {220, 0});
+    sm->btnPistas = coins.button;
+    sm->txtPistas = coins.count;
+    sm->botonMas = AddOfferButton(barra, {430, 0});
+    auto* ajustes = m.manager->AddComponent<Ajustes>();
     engine::Button* engranaje =
         AddButton(barra, "Ajustes", {-10, 0}, {110, 110}, "ui-circle", kPlate);
     Paint(Place(&engranaje->gameObject(), "Icono", {0, 0}, {80, 80}), "ui-gear")->raycastTarget =
         false;
-    engranaje->AddListener([ajustes] { ajustes->Mostrar(); }, {"Ajustes", "Mostrar", ""});
-    Paint(Place(&sm->botonMas->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget =
-        false;
+    CROSSBAR_BIND(engranaje, ajustes, Mostrar);
+    return ajustes;
+}
 
-    // The six section buttons, each with its lock cover above it.
-    for (int k = 0; k < 6; ++k) {
-        const SeccionAutorada& a = kSecciones[k];
-        const float x = (k % 2 == 0) ? -260.0f : 260.0f;
-        const float y = 470.0f - 340.0f * static_cast<float>(k / 2);
-        GameObject* hueco = Place(lista, "Seccion" + std::to_string(k + 1), {x, y}, {480, 320});
-        GameObject* boton = Fill(hueco, "Boton");
-        Paint(boton, "ui-button", kPlate);
-        engine::Button* b = boton->AddComponent<engine::Button>();
-        const int secc = k + 1;
-        b->AddListener([sm, secc] { sm->CargarSeccion(secc); },
-                       {"SeccionesManager", "CargarSeccion", std::to_string(secc)});
-        Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), a.imagen)->raycastTarget = false;
-        engine::Label* nombre = Clave(boton, "Nombre", a.nombreKey, 44, {0, -50}, {420, 70});
-        nombre->bold = true;
-        sm->txtNombresSeccion.push_back(nombre);
-        engine::Label* puntos =
-            Write(boton, "Puntos", std::to_string(a.maximo), 36, {40, -105}, {300, 50});
-        // The complete mark shows faintly until the section is complete.
-        puntos->color = kPale;
-        Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline",
-              kFaint)
-            ->raycastTarget = false;
-        sm->txtPuntos.push_back(puntos);
-        sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, a.maximo));
-        if (k == 0) continue;
-        // An opaque cover: the section's name beside the lock, and what
-        // opens it below.
-        GameObject* cubierta = Fill(hueco, "Bloqueo");
-        Paint(cubierta, "ui-button", kLockedCover);
-        GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
-        Paint(Place(cartel, "Candado", {0, 108}, {72, 72}), "ui-lock")->raycastTarget = false;
-        engine::Label* nombreBloqueado =
-            Clave(cartel, "Nombre", a.nombreKey, 40, {0, 38}, {440, 64});
-        nombreBloqueado->bold = true;
-        nombreBloqueado->color = kPale;
-        engine::Label* lock =
-            Write(cartel, "TxtLock", std::to_string(kSectionLocks[k - 1]), 56, {0, -40}, {400, 80});
-        lock->color = engine::Color::Clear();
-        sm->PanelesLock.push_back(lock);
-        Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34);
-    }
+// A section's card in the list, two to a row in section order: its picture,
+// name, points and bar, under an opaque lock cover for a section that does
+// not open from the start, with the section's name beside the lock and what
+// opens it below.
+void BuildSectionCard(Menu& m, const SeccionRow& row) {
+    SeccionesManager* sm = m.sm;
+    const int k = row.seccion - 1;
+    const float x = (k % 2 == 0) ? -260.0f : 260.0f;
+    const float y = 470.0f - 340.0f * static_cast<float>(k / 2);
+    GameObject* hueco = Place(m.lista, "Seccion" + std::to_string(row.seccion), {x, y}, {480, 320});
+    GameObject* boton = Fill(hueco, "Boton");
+    Paint(boton, "ui-button", kPlate);
+    CROSSBAR_BIND(boton->AddComponent<engine::Button>(), sm, CargarSeccion, row.seccion);
+    Paint(Place(boton, "Imagen", {0, 50}, {140, 140}), row.tarjeta)->raycastTarget = false;
+    engine::Label* nombre =
+        Localize(Write(boton, "Nombre", "", 44, {0, -50}, {420, 70}), row.clave);
+    nombre->bold = true;
+    sm->txtNombresSeccion.push_back(nombre);
+    const std::int32_t maximo = Seccion::Maximo(row.seccion);
+    engine::Label* puntos =
+        Write(boton, "Puntos", std::to_string(maximo), 36, {40, -105}, {300, 50}, kPale);
+    // The complete mark shows faintly until the section is complete.
+    Paint(Place(&puntos->gameObject(), "Completo", {-170, 0}, {50, 50}), "ui-star-outline", kFaint)
+        ->raycastTarget = false;
+    sm->txtPuntos.push_back(puntos);
+    sm->BarrasProgreso.push_back(Barra(boton, "Barra", {0, -145}, {400, 24}, maximo));
 
-    // The emoji level, shown to players who voted to rate.
+    const std::int32_t umbral = Seccion::Umbral(row.seccion);
+    if (umbral == 0) return;
+    GameObject* cubierta = Fill(hueco, "Bloqueo");
+    Paint(cubierta, "ui-button", kLockedCover);
+    GameObject* cartel = Place(cubierta, "Cartel", {0, 0}, {440, 300});
+    Paint(Place(cartel, "Candado", {0, 108}, {72, 72}), "ui-lock")->raycastTarget = false;
+    Localize(Write(cartel, "Nombre", "", 40, {0, 38}, {440, 64}, kPale), row.clave)->bold = true;
+    // The total that opens the section, read back by the menu; the sign
+    // below says it in words.
+    engine::Label* lock = Write(cartel, "TxtLock", std::to_string(umbral), 56, {0, -40}, {400, 80},
+                                engine::Color::Clear());
+    sm->PanelesLock.push_back(lock);
+    Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34);
+}
+
+// The emoji level's card, shown to players who voted to rate.
+void BuildEmojiLevel(Menu& m) {
+    SeccionesManager* sm = m.sm;
     const std::size_t emojis =
         InicioController::Instance ? InicioController::Instance->GetDatos().emojis.size() : 0;
     engine::Button* be =
-        AddButton(lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-button", kPlate);
+        AddButton(m.lista, "NivelEmojis", {0, -440}, {1000, 140}, "ui-button", kPlate);
     GameObject* nivelEmojis = &be->gameObject();
-    be->AddListener([sm] { sm->CargarEmojis(); }, {"SeccionesManager", "CargarEmojis", ""});
+    CROSSBAR_BIND(be, sm, CargarEmojis);
     Paint(Place(nivelEmojis, "Imagen", {-400, 0}, {120, 120}), "Emojis")->raycastTarget = false;
-    Clave(nivelEmojis, "Nombre", "SECTION_EMOJIS", 48, {-120, 25}, {400, 70});
+    Localize(Write(nivelEmojis, "Nombre", "", 48, {-120, 25}, {400, 70}), "SECTION_EMOJIS");
     sm->txtpuntosEmoji =
         Write(nivelEmojis, "Puntos", std::to_string(emojis), 36, {-120, -35}, {300, 50});
     Paint(Place(&sm->txtpuntosEmoji->gameObject(), "Completo", {-170, 0}, {50, 50}),
@@ -461,130 +444,159 @@ void BuildMenuScreen(GameObject& canvas) {
     sm->barraEmojis = Barra(nivelEmojis, "Barra", {250, 0}, {380, 30}, static_cast<int>(emojis));
     nivelEmojis->SetActive(false);
     sm->nivelEmojis = nivelEmojis;
+}
 
-    // The daily quiz's card, and the statistics beside it.
-    engine::Button* bd = AddButton(lista, "Diario", {-150, -650}, {700, 200}, "ui-button", kAction);
+// The daily quiz's card, and the statistics' button beside it. Adds the
+// statistics' controller.
+Estadisticas* BuildDailyAndStatistics(Menu& m) {
+    engine::Button* bd =
+        AddButton(m.lista, "Diario", {-150, -650}, {700, 200}, "ui-button", kAction);
     GameObject* diario = &bd->gameObject();
-    bd->AddListener([sm] { sm->CargarDiario(); }, {"SeccionesManager", "CargarDiario", ""});
+    CROSSBAR_BIND(bd, m.sm, CargarDiario);
     Paint(Place(diario, "Icono", {-270, 0}, {130, 130}), "ui-star")->raycastTarget = false;
-    engine::Label* tituloDiario = Clave(diario, "Titulo", "DAILY", 52, {70, 40}, {520, 80});
-    tituloDiario->bold = true;
+    Localize(Write(diario, "Titulo", "", 52, {70, 40}, {520, 80}), "DAILY")->bold = true;
     auto* tarjeta = diario->AddComponent<TarjetaDiario>();
     tarjeta->boton = bd;
     tarjeta->txtEstado = Write(diario, "Estado", "", 32, {75, -40}, {540, 90});
-    auto* estadisticas = manager->AddComponent<Estadisticas>();
+
+    auto* estadisticas = m.manager->AddComponent<Estadisticas>();
     engine::Button* bs =
-        AddButton(lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
+        AddButton(m.lista, "VerEstadisticas", {350, -650}, {260, 200}, "ui-button", kPlate);
     Paint(Place(&bs->gameObject(), "Icono", {0, 30}, {100, 100}), "emoji-1f4ca")->raycastTarget =
         false;
-    Clave(&bs->gameObject(), "Texto", "STATISTICS", 34, {0, -60}, {250, 60})->bold = true;
-    bs->AddListener([estadisticas] { estadisticas->Mostrar(); }, {"Estadisticas", "Mostrar", ""});
+    Localize(Write(&bs->gameObject(), "Texto", "", 34, {0, -60}, {250, 60}), "STATISTICS")->bold =
+        true;
+    CROSSBAR_BIND(bs, estadisticas, Mostrar);
+    return estadisticas;
+}
 
-    // The announcement of what the last answers opened, along the foot of the screen.
-    GameObject* desbloqueo = Place(lista, "Desbloqueo", {0, -850}, {1000, 120});
+// The announcement of what the last answers opened, along the foot of the screen.
+void BuildUnlockNotice(Menu& m) {
+    GameObject* desbloqueo = Place(m.lista, "Desbloqueo", {0, -850}, {1000, 120});
     Paint(desbloqueo, "ui-button", kGold)->raycastTarget = false;
     Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open")->raycastTarget = false;
-    sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
-    sm->txtDesbloqueo->bold = true;
+    m.sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
+    m.sm->txtDesbloqueo->bold = true;
     desbloqueo->SetActive(false);
-    sm->pDesbloqueo = desbloqueo;
+    m.sm->pDesbloqueo = desbloqueo;
+}
 
-    // Bottom row: rating control, news, language and reset.
-    engine::Button* br = AddButton(lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
+// The row under the top bar: the rating control, the language, the news and
+// the reset.
+void BuildOptionsRow(Menu& m) {
+    Funciones* f = m.f;
+    SeccionesManager* sm = m.sm;
+    engine::Button* br = AddButton(m.lista, "ConfigRate", {-390, 720}, {220, 110}, "ui-button");
     GameObject* rate = &br->gameObject();
     Paint(Place(rate, "Estrella", {0, 0}, {90, 90}), "ui-star")->raycastTarget = false;
-    br->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
-    br->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
+    CROSSBAR_BIND(br, f, JuegoVotado, 1);
+    CROSSBAR_BIND(br, sm, UserRating);
     rate->SetActive(false);
     sm->configRate = rate;
 
-    engine::Button* idioma = BotonTexto(lista, "Idioma", "LANGUAGE", {-130, 720}, {260, 110});
-    idioma->AddListener([f] { f->CambiarIdioma(); }, {"Funciones", "CambiarIdioma", ""});
-    idioma->AddListener([f] { f->IrEscena(0); }, {"Funciones", "IrEscena", "0"});
+    engine::Button* idioma = BotonTexto(m.lista, "Idioma", "LANGUAGE", {-130, 720}, {260, 110});
+    CROSSBAR_BIND(idioma, f, CambiarIdioma);
+    CROSSBAR_BIND(idioma, f, IrEscena, 0);
 
-    engine::Button* noticias = BotonTexto(lista, "Noticias", "NEW", {130, 720}, {240, 110});
+    engine::Button* noticias = BotonTexto(m.lista, "Noticias", "NEW", {130, 720}, {240, 110});
     GameObject* badge = Place(&noticias->gameObject(), "Novedad", {110, 55}, {50, 50});
     Paint(badge, "ui-dot-selected", {1, 0.2f, 0.2f, 1})->raycastTarget = false;
     sm->novedad.push_back(badge);
-    noticias->AddListener([sm] { sm->QuitarNovedad(); }, {"SeccionesManager", "QuitarNovedad", ""});
+    CROSSBAR_BIND(noticias, sm, QuitarNovedad);
     noticias->AddListener([f, sm] {
         for (GameObject* b : sm->novedad)
             f->Disabled(b);
     });
 
-    // Reset asks first; the question's own button resets (below).
-    engine::Button* reset = BotonTexto(lista, "Resetear", "RESET", {390, 720}, {260, 110});
-    reset->AddListener([sm] { sm->PreguntarResetear(); },
-                       {"SeccionesManager", "PreguntarResetear", ""});
+    // Reset asks first; the question's own button resets (BuildPrompts).
+    engine::Button* reset = BotonTexto(m.lista, "Resetear", "RESET", {390, 720}, {260, 110});
+    CROSSBAR_BIND(reset, sm, PreguntarResetear);
+}
 
-    // The offer controls: the timer and the advert offer.
-    GameObject* temporizador = Place(lista, "Temporizador", {450, 800}, {180, 40});
+// The coins' offer: its timer in the list, and the panel the "+" opens, whose
+// advert grants its coins like anywhere else. Adds the advert's controller.
+void BuildOffer(Menu& m) {
+    SeccionesManager* sm = m.sm;
+    GameObject* temporizador = Place(m.lista, "Temporizador", {450, 800}, {180, 40});
     sm->txtContador = Write(temporizador, "TxtContador", "", 32, {0, 0}, {180, 40});
     temporizador->SetActive(false);
     sm->pTemporizador = temporizador;
-    GameObject* anuncio = Aviso(root, "Anuncio", "OFFER_TITLE", "OFFER_TEXT");
+    GameObject* anuncio = Aviso(m.root, "Anuncio", "OFFER_TITLE", "OFFER_TEXT");
     engine::Button* cerrarAnuncio =
         BotonTexto(anuncio->Child(0), "Cerrar", "OFFER_NO_THANKS", {0, -220});
-    cerrarAnuncio->AddListener([f, anuncio] { f->Disabled(anuncio); },
-                               {"Funciones", "Disabled", ""});
+    CROSSBAR_BIND(cerrarAnuncio, m.f, Disabled, anuncio);
     sm->pAnuncio = anuncio;
-    // Watching the advert from the menu grants its coins like anywhere else.
-    auto* bonificado = manager->AddComponent<Bonificado>();
+    auto* bonificado = m.manager->AddComponent<Bonificado>();
     engine::Button* ver =
         BotonTexto(anuncio->Child(0), "VerAnuncio", "OFFER_WATCH", {0, -90}, {360, 130}, true);
-    ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
-                     {"Bonificado", "UserChoseToWatchAd", ""});
+    CROSSBAR_BIND(ver, bonificado, UserChoseToWatchAd);
     bonificado->btnAd = ver;
     // The panel goes once its advert has ended.
     bonificado->alTerminar = [anuncio] { anuncio->SetActive(false); };
     bonificado->textoBalones = sm->txtPistas;
     sm->botonMas->AddListener([anuncio] { anuncio->SetActive(true); });
-    // The menu carries the banner advert, shown at the bottom of the screen.
-    root->AddChild("Banner")->AddComponent<Banner>();
+}
 
-    BuildSettings(root, f, ajustes);
-    BuildStatistics(root, estadisticas);
-
-    // Prompts, over everything else.
-    GameObject* completa = Aviso(root, "SeccionCompleta", "SECTION_COMPLETE", "");
+// The prompts, over everything else: a completed section's bonus, the
+// rating, the update and the reset's question.
+void BuildPrompts(Menu& m) {
+    Funciones* f = m.f;
+    SeccionesManager* sm = m.sm;
+    GameObject* completa = Aviso(m.root, "SeccionCompleta", "SECTION_COMPLETE", "");
     engine::Button* bonus =
         BotonTexto(completa->Child(0), "Cobrar", "", {0, -220}, {360, 130}, true);
     Write(&bonus->gameObject(), "Texto", "+4", 56, {0, 0}, {360, 130}, kWhite)->bold = true;
-    bonus->AddListener([sm] { sm->SeccionCompletada(); },
-                       {"SeccionesManager", "SeccionCompletada", ""});
+    CROSSBAR_BIND(bonus, sm, SeccionCompletada);
     sm->pSeccionCompleta = completa;
 
-    GameObject* prompt = Aviso(root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
+    GameObject* prompt = Aviso(m.root, "PanelRate", "RATE_TITLE", "RATE_TEXT");
     engine::Button* votar =
         BotonTexto(prompt->Child(0), "Votar", "RATE_NOW", {-200, -220}, {360, 130}, true);
-    votar->AddListener([f] { f->JuegoVotado(1); }, {"Funciones", "JuegoVotado", "1"});
-    votar->AddListener([sm] { sm->UserRating(); }, {"SeccionesManager", "UserRating", ""});
+    CROSSBAR_BIND(votar, f, JuegoVotado, 1);
+    CROSSBAR_BIND(votar, sm, UserRating);
     engine::Button* luego = BotonTexto(prompt->Child(0), "Luego", "RATE_LATER", {200, -220});
-    luego->AddListener([f] { f->JuegoVotado(2); }, {"Funciones", "JuegoVotado", "2"});
-    luego->AddListener([f, prompt] { f->Disabled(prompt); }, {"Funciones", "Disabled", ""});
+    CROSSBAR_BIND(luego, f, JuegoVotado, 2);
+    CROSSBAR_BIND(luego, f, Disabled, prompt);
     sm->panelRate = prompt;
 
-    GameObject* update = Aviso(root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
+    GameObject* update = Aviso(m.root, "PanelUpdate", "UPDATE_TITLE", "UPDATE_TEXT");
     engine::Button* ok = BotonTexto(update->Child(0), "Cerrar", "OK", {0, -220}, {360, 130}, true);
-    ok->AddListener([f, update] { f->Disabled(update); }, {"Funciones", "Disabled", ""});
+    CROSSBAR_BIND(ok, f, Disabled, update);
     sm->panelUpdate = update;
 
     QuestionPanel resetear = BuildQuestionPanel(
-        root, "PanelReset",
+        m.root, "PanelReset",
         {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
-    resetear.confirm->AddListener([f] { f->ResetearJuego(); }, {"Funciones", "ResetearJuego", ""});
+    CROSSBAR_BIND(resetear.confirm, f, ResetearJuego);
     sm->panelReset = resetear.panel;
+}
 
-    // The loading overlay and its bar, above everything.
-    GameObject* fade = Fill(root, "Fade");
-    sm->fadeInImage = Paint(fade, "ui-white", kFadeStart);
-    GameObject* sliderObj = Place(fade, "Slider", {0, -700}, {800, 40});
-    Paint(sliderObj, "ui-bar", kTrackLight);
-    sm->slider = sliderObj->AddComponent<engine::Slider>();
-    GameObject* sliderFill = sliderObj->AddChild("Relleno");
-    Paint(sliderFill, "ui-bar", kGold);
-    sm->slider->fillRect = sliderFill;
-    fade->SetActive(false);
+}  // namespace
+
+void BuildMenuScreen(GameObject& canvas) {
+    AddGround(&canvas, "Fondo");
+    Menu m = BuildControllers(&canvas);
+
+    engine::Button* volver = BuildSectionPanel(m);
+    BuildSectionList(m, volver);
+    Ajustes* ajustes = BuildTopBar(m);
+    for (const SeccionRow& row : Seccion::Tabla())
+        BuildSectionCard(m, row);
+    BuildEmojiLevel(m);
+    Estadisticas* estadisticas = BuildDailyAndStatistics(m);
+    BuildUnlockNotice(m);
+    BuildOptionsRow(m);
+    BuildOffer(m);
+    // The menu carries the banner advert, shown at the bottom of the screen.
+    canvas.AddChild("Banner")->AddComponent<Banner>();
+
+    BuildSettings(&canvas, m.f, ajustes);
+    BuildStatistics(&canvas, estadisticas);
+    BuildPrompts(m);
+
+    const LoadingOverlay overlay = AddLoadingOverlay(&canvas);
+    m.sm->fadeInImage = overlay.fade;
+    m.sm->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes

@@ -44,12 +44,6 @@ engine::Label* Text(GameObject* parent, const std::string& text, int size, Color
     return label;
 }
 
-// The label shows the text of a language key once the screen starts.
-engine::Label* Localized(engine::Label* label, const std::string& key) {
-    label->gameObject().AddComponent<LocalizedText>(key);
-    return label;
-}
-
 // The screen's sounds and controllers take up no room.
 GameObject* Unsized(GameObject* o) {
     o->sizeDelta = {0, 0};
@@ -62,7 +56,7 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     FinishTopBar(bar, 0);
 
     engine::Button* atras = AddButton(bar, "Atras", {-460, 0}, {110, 110}, "ui-arrow-left");
-    atras->AddListener([gm] { gm->IrEscena(2); }, {"GameManager", "IrEscena", "2"});
+    CROSSBAR_BIND(atras, gm, IrEscena, 2);
 
     GameObject* estrella = Place(bar, "Estrella", {-320, 0}, {90, 90});
     gm->estrella = Paint(estrella, "ui-star", {0.55f, 0.60f, 0.58f, 1});
@@ -70,14 +64,13 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     gm->txtPuntosTop->bold = true;
 
     gm->btnPistas = AddButton(bar, "BotonPistas", {150, 0}, {100, 100}, "ui-coin");
-    gm->btnPistas->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
-    // The authored text is the suffix the coins are written before.
-    gm->txtPistasTop = Write(bar, "Pistas", "/15", 52, {290, 0}, {170, 100});
+    CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
+    gm->txtPistasTop = Write(bar, "Pistas", PurseSuffix(), 52, {290, 0}, {170, 100});
     gm->txtPistasTop->bold = true;
 
     gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
     Text(&gm->botonMas->gameObject(), "+", 72, kWhite, true);
-    gm->botonMas->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
+    CROSSBAR_BIND(gm->botonMas, gm, PedirPistas);
     // Authored in the waiting arrangement; the offer display enables it.
     gm->botonMas->interactable = false;
 }
@@ -88,21 +81,21 @@ void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
     engine::Label* reloj =
         Write(timer, "Reloj", "", 36, {-85, 0}, {190, 60}, {0.85f, 0.90f, 0.86f, 1});
     reloj->align = engine::TextAlign::Right;
-    Localized(reloj, "OFFER_TIMER");
+    Localize(reloj, "OFFER_TIMER");
     gm->txtContador = Write(timer, "Contador", "", 40, {95, 0}, {150, 60});
     gm->txtContador->bold = true;
     gm->txtContador->align = engine::TextAlign::Left;
-    // At 15 coins the strip says the purse is full instead of counting down.
+    // With a full purse the strip says so instead of counting down.
     engine::Label* lleno = Write(timer, "Lleno", "", 36, {0, 0}, {360, 60}, kGold);
     lleno->bold = true;
-    Localized(lleno, "OFFER_FULL");
+    Localize(lleno, "OFFER_FULL");
     lleno->gameObject().SetActive(false);
     gm->pTemporizador = timer;
 
     engine::Button* anuncio =
         AddButton(&canvas, "Anuncio", {330, 765}, {380, 64}, "ui-button", kAction);
-    Localized(Text(&anuncio->gameObject(), "", 32, kWhite, true), "OFFER_BUTTON");
-    anuncio->AddListener([gm] { gm->PedirPistas(); }, {"GameManager", "PedirPistas", ""});
+    Localize(Text(&anuncio->gameObject(), "", 32, kWhite, true), "OFFER_BUTTON");
+    CROSSBAR_BIND(anuncio, gm, PedirPistas);
     anuncio->gameObject().SetActive(false);
     gm->pAnuncio = &anuncio->gameObject();
 }
@@ -170,8 +163,7 @@ engine::GridLayout* BuildRow(GameObject* filas, const std::string& name, float y
         slot->interactable = false;
         Text(&slot->gameObject(), "", 40, kWhite, true);
         GameObject* obj = &slot->gameObject();
-        slot->AddListener([gm, obj] { gm->LetraDevuelta(obj); },
-                          {"GameManager", "LetraDevuelta", obj->name});
+        CROSSBAR_BIND(slot, gm, LetraDevuelta, obj);
         out.push_back(slot);
     }
     return grid;
@@ -195,8 +187,7 @@ void BuildBoard(GameObject& canvas, GameManager* gm) {
             AddButton(pool, "Letra" + std::to_string(k), {0, 0}, {120, 120}, "ui-button", kKey);
         Text(&b->gameObject(), "", 64, kWhite, true);
         GameObject* obj = &b->gameObject();
-        b->AddListener([gm, obj] { gm->LetraElegida(obj); },
-                       {"GameManager", "LetraElegida", obj->name});
+        CROSSBAR_BIND(b, gm, LetraElegida, obj);
         gm->btnAleatorias.push_back(b);
     }
 }
@@ -214,9 +205,7 @@ engine::Button* BuildHint(GameObject* bar, GameManager* gm, const std::string& n
     lock->preserveAspect = true;
     lock->raycastTarget = false;
     // The lock takes the tap while the hint cannot be bought, and says why.
-    lock->gameObject().AddComponent<engine::Button>()->AddListener(
-        [gm, price] { gm->PistaSinMonedas(price); },
-        {"GameManager", "PistaSinMonedas", std::to_string(price)});
+    CROSSBAR_BIND(lock->gameObject().AddComponent<engine::Button>(), gm, PistaSinMonedas, price);
     if (!solve) coin();
     Write(o, "Precio", std::to_string(price), 40, {60, -30}, {80, 60}, kInk);
     return b;
@@ -226,16 +215,17 @@ void BuildHintBar(GameObject& canvas, GameManager* gm) {
     GameObject* bar = Place(&canvas, "Pistas", {0, -862}, {1080, 150});
     gm->borrarLetras = AddButton(bar, "Borrar", {-390, 0}, {230, 140}, "ui-button", kCard);
     Paint(Place(&gm->borrarLetras->gameObject(), "Icono", {0, 0}, {90, 90}), "emoji-1f9f9");
-    gm->borrarLetras->AddListener([gm] { gm->Borrar(); }, {"GameManager", "Borrar", ""});
+    CROSSBAR_BIND(gm->borrarLetras, gm, Borrar);
 
-    gm->pistaMostrarLetra = BuildHint(bar, gm, "MostrarLetra", -130, "emoji-1f4a1", 2, false);
-    gm->pistaMostrarLetra->AddListener([gm] { gm->MostrarLetra(); },
-                                       {"GameManager", "MostrarLetra", ""});
-    gm->pistaQuitarLetra = BuildHint(bar, gm, "QuitarLetra", 130, "emoji-2702", 1, false);
-    gm->pistaQuitarLetra->AddListener([gm] { gm->QuitarLetra(); },
-                                      {"GameManager", "QuitarLetra", ""});
-    gm->pistaResolver = BuildHint(bar, gm, "Resolver", 390, "ui-check", 5, true);
-    gm->pistaResolver->AddListener([gm] { gm->Resolver(); }, {"GameManager", "Resolver", ""});
+    gm->pistaMostrarLetra = BuildHint(bar, gm, "MostrarLetra", -130, "emoji-1f4a1",
+                                      GameManager::kPrecioMostrarLetra, false);
+    CROSSBAR_BIND(gm->pistaMostrarLetra, gm, MostrarLetra);
+    gm->pistaQuitarLetra = BuildHint(bar, gm, "QuitarLetra", 130, "emoji-2702",
+                                     GameManager::kPrecioQuitarLetra, false);
+    CROSSBAR_BIND(gm->pistaQuitarLetra, gm, QuitarLetra);
+    gm->pistaResolver =
+        BuildHint(bar, gm, "Resolver", 390, "ui-check", GameManager::kPrecioResolver, true);
+    CROSSBAR_BIND(gm->pistaResolver, gm, Resolver);
 }
 
 void BuildResultPanels(GameObject& canvas, GameManager* gm) {
@@ -251,41 +241,38 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
     // A wrong answer is said in words as well, on the clue's lower edge.
     GameObject* palabras = Place(&canvas, "Fallo", {0, 130}, {760, 100});
     Paint(palabras, "ui-button", {0.80f, 0.14f, 0.16f, 1})->raycastTarget = false;
-    Localized(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")
-        ->bold = true;
+    Localize(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")->bold =
+        true;
     palabras->SetActive(false);
     gm->pFallo = palabras;
 }
 
 // The message of a hint the coins do not cover, with the video on offer.
 void BuildNoCoins(GameObject& canvas, GameManager* gm) {
-    GameObject* panel = Fill(&canvas, "SinMonedas");
-    Paint(panel, "ui-white", kDim);
-    GameObject* card = Place(panel, "Tarjeta", {0, -200}, {920, 640});
-    Paint(card, "ui-panel", kCard);
+    const ModalCard modal = AddModalCard(&canvas, "SinMonedas", {0, -200}, {920, 640}, kDim);
+    GameObject* panel = modal.panel;
+    GameObject* card = modal.card;
     Paint(Place(card, "Moneda", {0, 200}, {130, 130}), "ui-coin")->raycastTarget = false;
     gm->txtSinMonedas = Write(card, "Texto", "", 44, {0, 20}, {840, 200}, kInk);
     engine::Button* ver = AddButton(card, "Ver", {0, -150}, {560, 130}, "ui-button", kAction);
-    Localized(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
-    ver->AddListener([gm] { gm->VerOfertas(); }, {"GameManager", "VerOfertas", ""});
+    Localize(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
+    CROSSBAR_BIND(ver, gm, VerOfertas);
     engine::Button* no = AddButton(card, "NoGracias", {0, -270}, {560, 100}, "ui-button", kWhite);
-    Localized(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
-    no->AddListener([panel] { panel->SetActive(false); }, {"Funciones", "Disabled", "SinMonedas"});
+    Localize(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
+    CROSSBAR_BIND(no, gm->f, Disabled, panel);
     panel->SetActive(false);
     gm->pSinMonedas = panel;
 }
 
 void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
-    GameObject* tutorial = Fill(&canvas, "Tutorial");
-    Paint(tutorial, "ui-white", kDim);
-    GameObject* card = Place(tutorial, "Tarjeta", {0, -300}, {940, 700});
-    Paint(card, "ui-panel", kCard);
-    Localized(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kInk), "HINTS")->bold = true;
-    Localized(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kInk), "HINT_TUTORIAL_TEXT");
+    const ModalCard modal = AddModalCard(&canvas, "Tutorial", {0, -300}, {940, 700}, kDim);
+    GameObject* tutorial = modal.panel;
+    GameObject* card = modal.card;
+    Localize(Write(card, "Titulo", "", 64, {0, 270}, {860, 90}, kInk), "HINTS")->bold = true;
+    Localize(Write(card, "Cuerpo", "", 40, {0, 40}, {860, 340}, kInk), "HINT_TUTORIAL_TEXT");
     engine::Button* ok = AddButton(card, "Cerrar", {0, -250}, {360, 120}, "ui-button", kAction);
-    Localized(Text(&ok->gameObject(), "", 56, kWhite, true), "OK");
-    ok->AddListener([f, tutorial] { f->Disabled(tutorial); },
-                    {"Funciones", "Disabled", "Tutorial"});
+    Localize(Text(&ok->gameObject(), "", 56, kWhite, true), "OK");
+    CROSSBAR_BIND(ok, f, Disabled, tutorial);
     tutorial->SetActive(false);
     gm->ptutorial = tutorial;
 }
@@ -293,27 +280,24 @@ void BuildTutorial(GameObject& canvas, GameManager* gm, Funciones* f) {
 // The offers panel: slides in from below when asked for while an advert is
 // offered, and carries the watch-advert button.
 void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
-    GameObject* ofertas = Fill(&canvas, "Ofertas");
+    const ModalCard modal = AddModalCard(&canvas, "Ofertas", {0, 0}, {900, 760}, kDim);
+    GameObject* ofertas = modal.panel;
+    GameObject* card = modal.card;
     ofertas->anchoredPosition = {0, kOfertasFuera};
-    Paint(ofertas, "ui-white", kDim);
-    GameObject* card = Place(ofertas, "Tarjeta", {0, 0}, {900, 760});
-    Paint(card, "ui-panel", kCard);
-    Localized(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kInk), "OFFER_TITLE")->bold =
-        true;
+    Localize(Write(card, "Titulo", "", 60, {0, 280}, {820, 100}, kInk), "OFFER_TITLE")->bold = true;
     Paint(Place(card, "Moneda", {0, 120}, {160, 160}), "ui-coin");
-    Localized(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kInk), "OFFER_TEXT");
+    Localize(Write(card, "Texto", "", 40, {0, -30}, {820, 100}, kInk), "OFFER_TEXT");
 
     auto* bonificado = ofertas->AddComponent<Bonificado>();
     engine::Button* ver =
         AddButton(card, "VerAnuncio", {0, -170}, {460, 130}, "ui-button", kAction);
-    Localized(Text(&ver->gameObject(), "", 56, kWhite, true), "OFFER_WATCH");
-    ver->AddListener([bonificado] { bonificado->UserChoseToWatchAd(); },
-                     {"Bonificado", "UserChoseToWatchAd", ""});
+    Localize(Text(&ver->gameObject(), "", 56, kWhite, true), "OFFER_WATCH");
+    CROSSBAR_BIND(ver, bonificado, UserChoseToWatchAd);
     bonificado->btnAd = ver;
     // The panel goes once its advert has ended.
     bonificado->alTerminar = [ofertas] { engine::TweenMoveLocalY(ofertas, kOfertasFuera, 0.5f); };
     GameObject* cargando =
-        &Localized(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kInk), "LOADING")
+        &Localize(Write(card, "Cargando", "", 36, {0, -290}, {600, 70}, kInk), "LOADING")
              ->gameObject();
     cargando->SetActive(false);
     bonificado->txtAdLoading = cargando;
@@ -322,49 +306,32 @@ void BuildOffers(GameObject& canvas, GameManager* gm, Funciones* f) {
 
     engine::Button* cerrar = AddButton(card, "Cerrar", {390, 330}, {90, 90}, "ui-circle", kInk);
     Text(&cerrar->gameObject(), "X", 48, kWhite, true);
-    cerrar->AddListener([f, ofertas] { f->AnimarObjeto(ofertas); },
-                        {"Funciones", "AnimarObjeto", "Ofertas"});
-    cerrar->AddListener(
-        [f] { f->AnimarMovimiento(static_cast<std::int32_t>(kOfertasFuera)); },
-        {"Funciones", "AnimarMovimiento", std::to_string(static_cast<int>(kOfertasFuera))});
-    cerrar->AddListener([f] { f->HacerAnimacionY(); }, {"Funciones", "HacerAnimacionY", ""});
+    CROSSBAR_BIND(cerrar, f, AnimarObjeto, ofertas);
+    CROSSBAR_BIND(cerrar, f, AnimarMovimiento, static_cast<std::int32_t>(kOfertasFuera));
+    CROSSBAR_BIND(cerrar, f, HacerAnimacionY);
     gm->pAnuncios = ofertas;
 }
 
 // The daily quiz's result, over the solved board: the streak, the share
 // button and the way back to the menu.
 void BuildDailyResult(GameObject& canvas, GameManager* gm) {
-    GameObject* diario = Fill(&canvas, "PanelDiario");
-    Paint(diario, "ui-white", kDim);
-    GameObject* card = Place(diario, "Tarjeta", {0, -420}, {940, 720});
-    Paint(card, "ui-panel", kCard);
-    Localized(Write(card, "Titulo", "", 60, {0, 270}, {860, 100}, kInk), "DAILY")->bold = true;
+    const ModalCard modal = AddModalCard(&canvas, "PanelDiario", {0, -420}, {940, 720}, kDim);
+    GameObject* diario = modal.panel;
+    GameObject* card = modal.card;
+    Localize(Write(card, "Titulo", "", 60, {0, 270}, {860, 100}, kInk), "DAILY")->bold = true;
     Paint(Place(card, "Estrella", {0, 140}, {130, 130}), "ui-star")->raycastTarget = false;
     gm->txtDiario = Write(card, "Racha", "", 48, {0, 10}, {860, 90}, kInk);
     gm->txtDiario->bold = true;
     engine::Button* compartir =
         AddButton(card, "Compartir", {-220, -150}, {400, 130}, "ui-button", kAction);
-    Localized(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
-    compartir->AddListener([gm] { gm->CompartirDiario(); }, {"GameManager", "CompartirDiario", ""});
+    Localize(Text(&compartir->gameObject(), "", 50, kWhite, true), "SHARE");
+    CROSSBAR_BIND(compartir, gm, CompartirDiario);
     engine::Button* menu = AddButton(card, "Menu", {220, -150}, {400, 130}, "ui-button", kWhite);
-    Localized(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
-    menu->AddListener([gm] { gm->IrEscena(1); }, {"GameManager", "IrEscena", "1"});
+    Localize(Text(&menu->gameObject(), "", 50, kInk, true), "MENU");
+    CROSSBAR_BIND(menu, gm, IrEscena, 1);
     gm->txtCompartido = Write(card, "Compartido", "", 36, {0, -280}, {860, 70}, kInkSoft);
     diario->SetActive(false);
     gm->panelDiario = diario;
-}
-
-void BuildLoadingOverlay(GameObject& canvas, GameManager* gm) {
-    GameObject* fade = Fill(&canvas, "Fade");
-    gm->fadeImage = Paint(fade, "ui-white", kFadeStart);
-    GameObject* barra = Place(fade, "Barra", {0, -700}, {800, 40});
-    Paint(barra, "ui-bar", kTrackLight);
-    auto* slider = barra->AddComponent<engine::Slider>();
-    GameObject* relleno = Fill(barra, "Relleno");
-    Paint(relleno, "ui-bar", kGold);
-    slider->fillRect = relleno;
-    gm->slider = slider;
-    fade->SetActive(false);
 }
 
 }  // namespace
@@ -393,7 +360,9 @@ void BuildPuzzleScreen(GameObject& canvas) {
     BuildOffers(canvas, gm, f);
     BuildNoCoins(canvas, gm);
     BuildDailyResult(canvas, gm);
-    BuildLoadingOverlay(canvas, gm);
+    const LoadingOverlay overlay = AddLoadingOverlay(&canvas);
+    gm->fadeImage = overlay.fade;
+    gm->slider = overlay.bar;
 }
 
 }  // namespace crossbar::scenes

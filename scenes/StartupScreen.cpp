@@ -14,7 +14,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/Data.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/StartupManager.h"
@@ -37,24 +36,6 @@ engine::Button* AddPlateButton(GameObject* parent, const std::string& name,
     engine::Button* button = AddButton(parent, name, centre, size, "ui-button", plate);
     Write(&button->gameObject(), "Text", caption, fontSize, {0, 0}, size)->bold = true;
     return button;
-}
-
-// A click that calls `call` on the Funciones of the shown screen (or of the
-// long-lived objects). The consent panel outlives its screen, so its controls
-// must never hold on to a screen's component that has gone.
-std::function<void()> OnFunciones(std::function<void(Funciones&)> call) {
-    return [call = std::move(call)] {
-        if (auto* f = engine::Engine::Current().Find<Funciones>())
-            call(*f);
-        else
-            engine::Log::Warning("A control wants Funciones, but no screen carries one");
-    };
-}
-
-// Canvas centre: builders place children relative to it.
-constexpr float kCx = 540, kCy = 960;
-Vec2 At(float x, float y) {
-    return {x - kCx, y - kCy};
 }
 
 using style::kGold;
@@ -83,7 +64,7 @@ void AddPitch(GameObject& canvas) {
     style::AddGround(&canvas, "Background");
     for (int i = 0; i < 8; i += 2) {
         GameObject* band =
-            Place(&canvas, "Band" + std::to_string(i), At(kCx, 120 + i * 240.0f), {1080, 240});
+            Place(&canvas, "Band" + std::to_string(i), {0, -840 + i * 240.0f}, {1080, 240});
         Paint(band, "", kMown)->raycastTarget = false;
     }
 }
@@ -96,12 +77,6 @@ constexpr const char* kConsentText =
     "your device to choose them; decline, and you see adverts that are not personalised. Read "
     "more in our privacy policy.";
 
-// A label of the consent panel, in the player's language once it is known.
-engine::Label* Localize(engine::Label* label, const char* key, const char* english) {
-    label->gameObject().AddComponent<LocalizedText>(key, english);
-    return label;
-}
-
 // The consent controls inside `card`: Accept, Decline and the privacy link,
 // each placed at its centre; they hide the whole `panel` when answered.
 void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 decline,
@@ -109,23 +84,20 @@ void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 d
     engine::Button* yes =
         AddPlateButton(card, "Accept", "", accept, buttonSize, style::kAction, fontSize);
     Localize(yes->gameObject().GetComponentInChildren<engine::Label>(true), "ACCEPT", "Accept");
-    yes->AddListener(OnFunciones([panel](Funciones& f) { f.SetGDPR(panel); }),
-                     {"Funciones", "SetGDPR", ""});
+    CROSSBAR_BIND(yes, ShownFunciones(), SetGDPR, panel);
     engine::Button* no =
         AddPlateButton(card, "Decline", "", decline, {buttonSize.x, buttonSize.y - 20},
                        style::kWhite, fontSize - 4);
     Localize(no->gameObject().GetComponentInChildren<engine::Label>(true), "DECLINE", "Decline")
         ->color = kInk;
-    no->AddListener(OnFunciones([panel](Funciones& f) { f.RechazarGDPR(panel); }),
-                    {"Funciones", "RechazarGDPR", ""});
+    CROSSBAR_BIND(no, ShownFunciones(), RechazarGDPR, panel);
 
     engine::Label* link = Localize(Write(card, "Privacy", "", fontSize - 12, privacy,
                                          {640, linkHeight}, {0.10f, 0.36f, 0.80f, 1}),
                                    "PRIVACY_POLICY", "Privacy policy");
     link->raycastTarget = true;
-    link->gameObject().AddComponent<engine::Button>()->AddListener(
-        OnFunciones([](Funciones& f) { f.MostrarPrivacidad(); }),
-        {"Funciones", "MostrarPrivacidad", ""});
+    CROSSBAR_BIND(link->gameObject().AddComponent<engine::Button>(), ShownFunciones(),
+                  MostrarPrivacidad);
 }
 
 // The consent panel, in two forms of which one shows. Until a language is
@@ -138,10 +110,8 @@ void AddConsentControls(GameObject* card, GameObject* panel, Vec2 accept, Vec2 d
 GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
     GameObject* panel = Fill(&inicio, "panelGDPR");
 
-    GameObject* modal = Fill(panel, "Modal");
-    Paint(modal, "ui-white", style::kDimOpaque);
-    GameObject* card = Place(modal, "Caja", {0, 0}, {960, 1040});
-    Paint(card, "ui-panel", style::kCard);
+    const ModalCard modal = AddModalCard(panel, "Modal", {0, 0}, {960, 1040}, style::kDimOpaque);
+    GameObject* card = modal.card;
     Localize(Write(card, "Title", "", 64, {0, 410}, {860, 110}, kInk), "CONSENT_TITLE",
              kConsentTitle)
         ->bold = true;
@@ -149,8 +119,8 @@ GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
              kConsentText);
     AddConsentControls(card, panel, {0, -170}, {0, -330}, {0, -450}, {640, 140}, 52, 70);
 
-    // Under the "next language" arrow (its foot at 365) down to the canvas foot.
-    GameObject* compact = Place(panel, "Compacto", At(kCx, 183), {1064, 358});
+    // Under the "next language" arrow (its foot at -595) down to the canvas foot.
+    GameObject* compact = Place(panel, "Compacto", {0, -777}, {1064, 358});
     Paint(compact, "ui-panel", style::kCard);
     Localize(Write(compact, "Title", "", 38, {0, 146}, {1000, 46}, kInk), "CONSENT_TITLE",
              kConsentTitle)
@@ -159,7 +129,7 @@ GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
              kConsentText);
     AddConsentControls(compact, panel, {-255, -82}, {255, -82}, {0, -152}, {480, 84}, 44, 44);
 
-    controller.consentimientoModal = modal;
+    controller.consentimientoModal = modal.panel;
     controller.consentimientoCompacto = compact;
     panel->SetActive(false);
     return panel;
@@ -184,20 +154,20 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // The plate is what darkens while the page is held.
     engine::Button* choose = page->AddComponent<engine::Button>();
     choose->targetGraphic = plate;
-    choose->AddListener(
-        [file] {
-            if (LocalizationManager* m = LocalizationManager::instance)
-                m->LoadLocalizedText(file);
-            else
+    // The language manager of the moment, found at the click.
+    const engine::Deferred<LocalizationManager> manager{
+        "LocalizationManager", [file] {
+            if (!LocalizationManager::instance)
                 engine::Log::Warning("No language manager to load " + file);
-        },
-        {"LocalizationManager", "LoadLocalizedText", file});
+            return LocalizationManager::instance;
+        }};
+    CROSSBAR_BIND(choose, manager, LoadLocalizedText, file);
 }
 
 // The language pager: a column of languages scrolling under a highlighted
 // window at its top; the window's page is the one chosen last time.
 void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
-    GameObject* list = Place(&canvas, "Lista", At(kCx, 1010), {900, 900});
+    GameObject* list = Place(&canvas, "Lista", {0, 50}, {900, 900});
     list->clipsChildren = true;
 
     GameObject* pagerObject = Place(list, "Idiomas", {0, 375}, {860, 150});
@@ -218,13 +188,11 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
     pager->ventanaMovil = true;
 
     pager->prevButton =
-        &AddPlateButton(&canvas, "Anterior", "▲", At(kCx, 1530), {160, 90}, kGold, 48)
-             ->gameObject();
+        &AddPlateButton(&canvas, "Anterior", "▲", {0, 570}, {160, 90}, kGold, 48)->gameObject();
     pager->nextButton =
-        &AddPlateButton(&canvas, "Siguiente", "▼", At(kCx, 410), {160, 90}, kGold, 48)
-             ->gameObject();
+        &AddPlateButton(&canvas, "Siguiente", "▼", {0, -550}, {160, 90}, kGold, 48)->gameObject();
 
-    GameObject* dots = Place(&canvas, "Marcadores", At(kCx, 505), {660, 60});
+    GameObject* dots = Place(&canvas, "Marcadores", {0, -455}, {660, 60});
     for (std::size_t i = 0; i < kIdiomas.size(); ++i) {
         Paint(Place(dots, "Dot" + std::to_string(i), {-275.0f + 110.0f * i, 0}, {28, 28}), "ui-dot")
             ->raycastTarget = false;
@@ -238,9 +206,9 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
 
 void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
     AddPitch(canvas);
-    auto* title = Write(&canvas, "Title", "Crossbar", 130, At(kCx, 1790), {1000, 170});
+    auto* title = Write(&canvas, "Title", "Crossbar", 130, {0, 830}, {1000, 170});
     title->bold = true;
-    Write(&canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", 40, At(kCx, 1680),
+    Write(&canvas, "Subtitle", "Language · Idioma · Lingua · Langue · Sprache", 40, {0, 720},
           {1000, 70}, kPale);
 
     GameObject* camera = AddSound(&canvas, "Main Camera", "click");
@@ -248,7 +216,7 @@ void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
 
     // The language manager registers itself when created; `loading` is shown
     // once its table is ready.
-    auto* loading = Write(&canvas, "Loading", "Loading…", 40, At(kCx, 1610), {600, 60}, kGold);
+    auto* loading = Write(&canvas, "Loading", "Loading…", 40, {0, 650}, {600, 60}, kGold);
     loading->gameObject().SetActive(false);
     GameObject* managerObject = canvas.AddChild("LocalizationManager");
     managerObject->AddComponent<LocalizationManager>()->loading = &loading->gameObject();

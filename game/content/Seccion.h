@@ -35,6 +35,15 @@ struct SeccionRow {
     std::string_view puntuacion;
     // The suffix of its lists' names ("subtitulosLogos").
     std::string_view nombre;
+    // The section menu's card: the language key of the section's name and
+    // the picture on it.
+    const char* clave = nullptr;
+    const char* tarjeta = nullptr;
+    // What the section menu authors for each level, in level order: its
+    // picture's name and its subtitle (a language key, or literal text as
+    // SubtitleText says). One entry per level of the section.
+    std::vector<std::string_view> imagenesNiveles;
+    std::vector<std::string> subtitulosNiveles;
 };
 
 class Seccion {
@@ -67,6 +76,15 @@ public:
     static const std::vector<SeccionRow>& Tabla();
     // The row of that section; null for any number but 1 to 6.
     static const SeccionRow* Fila(std::int32_t seccion);
+
+    // The most points the section can reach, the sum of its levels' quiz
+    // counts; 0 for any number but 1 to 6.
+    static std::int32_t Maximo(std::int32_t seccion);
+    // The most points of all the sections together.
+    static std::int32_t GranMaximo();
+    // The total that opens the section, its first level's threshold; 0 for
+    // any number but 1 to 6.
+    static std::int32_t Umbral(std::int32_t seccion);
 
     // The section's table itself; an empty list for any number but 1 to 6.
     static const std::vector<std::int32_t>& GetAciertos(std::int32_t seccion);

@@ -26,6 +26,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/NivelController.h"
+#include "game/screens/OfferPulse.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
@@ -154,9 +155,7 @@ void GameManager::Start() {
 
     if (LocalizationManager::botonMas && jugador && !Purse::Full(jugador->coins) && botonMas) {
         engine::GameObject* mas = &botonMas->gameObject();
-        engine::TweenScale(mas, {1.5f, 1.5f, 0}, 2.0f);
-        engine::TweenScale(mas, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
-        engine::TweenScale(mas, {1, 1, 0}, 1.0f).Delay(2.0f);
+        PulseOfferButton(mas);
     }
 }
 
@@ -595,9 +594,9 @@ void GameManager::SetHintAvailable(engine::Button* hint, int lockIndex, bool ava
 void GameManager::ComprobarPistasDisponibles() {
     std::int32_t coins = jugador ? jugador->coins : 0;
     monedasAplicadas_ = coins;
-    SetHintAvailable(pistaMostrarLetra, 2, coins >= 2);
-    SetHintAvailable(pistaQuitarLetra, 2, coins >= 1);
-    SetHintAvailable(pistaResolver, 3, coins >= 5);
+    SetHintAvailable(pistaMostrarLetra, 2, coins >= kPrecioMostrarLetra);
+    SetHintAvailable(pistaQuitarLetra, 2, coins >= kPrecioQuitarLetra);
+    SetHintAvailable(pistaResolver, 3, coins >= kPrecioResolver);
 }
 
 void GameManager::PistaDos() {
@@ -622,7 +621,7 @@ void GameManager::PagarPista(int coste) {
 }
 
 void GameManager::MostrarLetra() {
-    if (!jugador || jugador->coins < 2 || !PrimerHuecoVacio()) return;
+    if (!jugador || jugador->coins < kPrecioMostrarLetra || !PrimerHuecoVacio()) return;
     std::vector<engine::Button*> fila1, fila2;
     for (engine::Button* b : botonesGrid1)
         if (b->gameObject().ActiveSelf()) fila1.push_back(b);
@@ -654,7 +653,7 @@ void GameManager::MostrarLetra() {
         }
     }
     PlayClick();
-    PagarPista(2);
+    PagarPista(kPrecioMostrarLetra);
     ++botonesCompletos;
     SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::MostrarLetra);
@@ -664,7 +663,7 @@ void GameManager::MostrarLetra() {
 }
 
 void GameManager::QuitarLetra() {
-    if (!jugador || jugador->coins < 1 || !PrimerHuecoVacio()) return;
+    if (!jugador || jugador->coins < kPrecioQuitarLetra || !PrimerHuecoVacio()) return;
     if (!botonesBorrar.empty()) {
         auto it = botonesBorrar.begin();
         std::advance(it, engine::Random::Range(0, static_cast<int>(botonesBorrar.size())));
@@ -678,7 +677,7 @@ void GameManager::QuitarLetra() {
             StartSequence(EsperarColor(&b->gameObject()));
             if (--it->second <= 0) botonesBorrar.erase(it);
             PlayClick();
-            PagarPista(1);
+            PagarPista(kPrecioQuitarLetra);
             SaveSystem::SavePlayer(*jugador);
             ContarPista(Estadisticas::Pista::QuitarLetra);
             ComprobarPistasDisponibles();
@@ -691,7 +690,7 @@ void GameManager::QuitarLetra() {
 void GameManager::Resolver() {
     if (resuelto_) return;
     std::int32_t coins = jugador ? jugador->coins : 0;
-    if (coins <= 4 && !acertado) return;
+    if (coins < kPrecioResolver && !acertado) return;
     if (!acertado && !jugador) return;
     if (SlotsMostrados().empty()) return;  // no quiz on the board
     auto escribir = [this](const std::vector<engine::Button*>& fila, int numero) {
@@ -709,7 +708,7 @@ void GameManager::Resolver() {
     escribir(botonesGrid1, 1);
     if (Fila2Mostrada()) escribir(botonesGrid2, 2);
     if (acertado) return;
-    PagarPista(5);
+    PagarPista(kPrecioResolver);
     SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::Resolver);
     ComprobarPistasDisponibles();

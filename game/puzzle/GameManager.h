@@ -36,6 +36,12 @@ public:
     static std::int32_t nBotonNivel;
     static std::string extension;
 
+    // What each hint costs in coins: the hint bar's price labels, the checks
+    // of what the coins cover and the payment all read these.
+    static constexpr std::int32_t kPrecioMostrarLetra = 2;
+    static constexpr std::int32_t kPrecioQuitarLetra = 1;
+    static constexpr std::int32_t kPrecioResolver = 5;
+
     // The colour of a locked letter (placed by a hint or by the right answer).
     static constexpr engine::Color kAmarillo{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
     static bool EsAmarillo(const engine::Color& c);

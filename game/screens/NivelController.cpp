@@ -15,6 +15,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
+#include "game/screens/OfferPulse.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
 #include "game/storage/Purse.h"
@@ -71,9 +72,7 @@ void NivelController::PulsarBotonMas() {
     if (!LocalizationManager::botonMas || !botonMas || !jugador || Purse::Full(jugador->coins))
         return;
     engine::GameObject* o = &botonMas->gameObject();
-    engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
-    engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
-    engine::TweenScale(o, {1, 1, 0}, 1.0f).Delay(2.0f);
+    PulseOfferButton(o);
 }
 
 void NivelController::Update() {

@@ -20,6 +20,7 @@
 #include "game/screens/InicioController.h"
 #include "game/screens/LabelNumber.h"
 #include "game/screens/NivelController.h"
+#include "game/screens/OfferPulse.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
@@ -128,9 +129,7 @@ void SeccionesManager::Start() {
 void SeccionesManager::PulsarBotonMas() {
     if (!LocalizationManager::botonMas || !botonMas || Purse::Full(jugador->coins)) return;
     engine::GameObject* o = &botonMas->gameObject();
-    engine::TweenScale(o, {1.5f, 1.5f, 0}, 2.0f);
-    engine::TweenScale(o, {0.5f, 0.5f, 0}, 1.5f).Delay(1.5f);
-    engine::TweenScale(o, {1, 1, 0}, 1.0f).Delay(2.0f);
+    PulseOfferButton(o);
 }
 
 void SeccionesManager::Update() {

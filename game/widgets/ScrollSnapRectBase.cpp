@@ -41,19 +41,15 @@ void ScrollSnapRectBase::Start() {
     InitPageSelection();
     if (_showPageSelection) SetPageSelection(first);
 
-    BindButton(nextButton, "NextScreen", &ScrollSnapRectBase::NextScreen);
-    BindButton(prevButton, "PreviousScreen", &ScrollSnapRectBase::PreviousScreen);
+    if (engine::Button* b = ButtonOn(nextButton)) CROSSBAR_BIND(b, this, NextScreen);
+    if (engine::Button* b = ButtonOn(prevButton)) CROSSBAR_BIND(b, this, PreviousScreen);
 }
 
-void ScrollSnapRectBase::BindButton(engine::GameObject* button, const char* operation,
-                                    void (ScrollSnapRectBase::*move)()) {
-    if (!button) return;
+engine::Button* ScrollSnapRectBase::ButtonOn(engine::GameObject* button) const {
+    if (!button) return nullptr;
     auto* b = button->GetComponent<engine::Button>();
-    if (!b) {
-        engine::Log::Warning(ClassName() + ": " + button->name + " has no button to click");
-        return;
-    }
-    b->AddListener([this, move] { (this->*move)(); }, {ClassName(), operation, ""});
+    if (!b) engine::Log::Warning(ClassName() + ": " + button->name + " has no button to click");
+    return b;
 }
 
 void ScrollSnapRectBase::SetPagePositions() {

@@ -16,6 +16,7 @@
 #include "engine/scene/PointerEvent.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class ScrollView;
@@ -76,8 +77,8 @@ protected:
     // returns the page it glides to, or -1 when there is none.
     std::int32_t GlideTo(std::int32_t aPageIndex, std::int32_t count);
     void PlayPageSound() const;
-    void BindButton(engine::GameObject* button, const char* operation,
-                    void (ScrollSnapRectBase::*move)());
+    // The button on `button`; null, with a warning, when it has none.
+    engine::Button* ButtonOn(engine::GameObject* button) const;
 
     std::int32_t _fastSwipeThresholdMaxLimit = 0;
     engine::ScrollView* _scrollRectComponent = nullptr;

@@ -37,15 +37,6 @@ constexpr Color kLine{1, 1, 1, 0.75f};
 // The smallest text a phone shows legibly, in canvas units.
 constexpr float kMinTextHeight = 32;
 
-// An object centred on a point of its parent's rectangle (fractions from the
-// bottom-left corner), of a size in layout units, so that a panel's parts
-// follow whatever size the panel is given.
-GameObject* PlaceAt(GameObject* parent, const std::string& name, Vec2 at, Vec2 size) {
-    GameObject* o = Place(parent, name, {0, 0}, size);
-    o->anchorMin = o->anchorMax = at;
-    return o;
-}
-
 // An image of a named picture (none for an empty name) in a colour. A panel's
 // images only show what its loader puts there; they never catch the pointer.
 Image* Inert(GameObject* o, const std::string& picture, Color color = kWhite) {
@@ -73,7 +64,7 @@ Label* Caption(GameObject* o, const std::string& text, float height, Color color
 GameObject* NewPanel(GameObject& parent, const std::string& name, const PanelOptions& options) {
     Vec2 size = options.size;
     if (size.x <= 0 || size.y <= 0) size = DefaultPanelSize(options.variant);
-    GameObject* panel = PlaceAt(&parent, name, {0.5f, 0.5f}, size);
+    GameObject* panel = PlaceAtFraction(&parent, name, {0.5f, 0.5f}, size);
     panel->tag = options.tag;
     panel->localScale = kHidden;
     return panel;
@@ -183,12 +174,12 @@ int CountImages(const Decoration& decoration) {
 }
 
 void BuildDecoration(GameObject& parent, const Decoration& decoration, float side) {
-    GameObject* root = PlaceAt(&parent, decoration.name, {0.86f, 0.86f}, {side, side});
+    GameObject* root = PlaceAtFraction(&parent, decoration.name, {0.86f, 0.86f}, {side, side});
     Inert(root, "ui-circle", decoration.disc);
     root->localScale = kHidden;
     for (const Piece& piece : decoration.pieces) {
         GameObject* o =
-            PlaceAt(root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
+            PlaceAtFraction(root, piece.name, piece.at, {piece.size.x * side, piece.size.y * side});
         o->rotation = piece.rotation;
         Inert(o, piece.picture, piece.color);
         // A badge's word or number is written only where a phone shows it
@@ -210,7 +201,8 @@ GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
     Vec2 size = panel->sizeDelta;
     // The pitch takes the whole panel, so that the name cards can be as large
     // as a phone needs to read them.
-    GameObject* campo = PlaceAt(panel, "Campo", {0.5f, 0.5f}, {size.x * 0.96f, size.y * 0.96f});
+    GameObject* campo =
+        PlaceAtFraction(panel, "Campo", {0.5f, 0.5f}, {size.x * 0.96f, size.y * 0.96f});
     Inert(campo, "ui-pitch-wide");
     // A card keeps its shape: a short name gets a short card, a long one is as
     // wide as a third of the pitch.
@@ -218,7 +210,7 @@ GameObject* BuildLineUpPanel(GameObject& parent, const PanelOptions& options) {
     auto posiciones = PosicionesEquipo();
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
         GameObject* o =
-            PlaceAt(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], card);
+            PlaceAtFraction(campo, std::string(posiciones[i].codigo), kPosicionesCampo[i], card);
         Holder(o);
         o->localScale = kHidden;
     }
@@ -243,11 +235,11 @@ GameObject* BuildCareerPanel(GameObject& parent, const PanelOptions& options) {
             Vec2 mid = Vec2::Lerp(a, b, 0.5f);
             Vec2 bar = a.y == b.y ? Vec2{std::abs(b.x - a.x) * size.x - club * 1.1f, thickness}
                                   : Vec2{thickness, std::abs(b.y - a.y) * size.y - club * 1.1f};
-            GameObject* conector = PlaceAt(panel, "Conector" + std::to_string(n), mid, bar);
+            GameObject* conector = PlaceAtFraction(panel, "Conector" + std::to_string(n), mid, bar);
             Inert(conector, "", kLine);
             conector->localScale = kHidden;
         }
-        GameObject* o = PlaceAt(panel, "Club" + std::to_string(n), centre(n), {club, club});
+        GameObject* o = PlaceAtFraction(panel, "Club" + std::to_string(n), centre(n), {club, club});
         Holder(o);
         o->localScale = kHidden;
     }
@@ -259,26 +251,27 @@ GameObject* BuildTransferPanel(GameObject& parent, const PanelOptions& options) 
     Inert(panel, "ui-panel", kCard);
     Vec2 size = panel->sizeDelta;
     float crest = std::min(size.x * 0.32f, size.y * 0.5f);
-    Holder(PlaceAt(panel, "EquipoViejo", {0.21f, 0.5f}, {crest, crest}));
-    Holder(PlaceAt(panel, "EquipoNuevo", {0.79f, 0.5f}, {crest, crest}));
+    Holder(PlaceAtFraction(panel, "EquipoViejo", {0.21f, 0.5f}, {crest, crest}));
+    Holder(PlaceAtFraction(panel, "EquipoNuevo", {0.79f, 0.5f}, {crest, crest}));
 
     // A plain arrow from the club left to the club joined.
     Vec2 arrow{size.x * 0.2f, size.y * 0.2f};
-    GameObject* flecha = PlaceAt(panel, "Flecha", {0.5f, 0.5f}, arrow);
+    GameObject* flecha = PlaceAtFraction(panel, "Flecha", {0.5f, 0.5f}, arrow);
     float t = std::max(2.f, size.y * 0.025f);
-    Inert(PlaceAt(flecha, "Asta", {0.48f, 0.5f}, {arrow.x * 0.9f, t}), "", kGold);
+    Inert(PlaceAtFraction(flecha, "Asta", {0.48f, 0.5f}, {arrow.x * 0.9f, t}), "", kGold);
     float stroke = arrow.x * 0.4f;
     float dx = 0.7071f * stroke / 2 / arrow.x, dy = 0.7071f * stroke / 2 / arrow.y;
-    GameObject* arriba = PlaceAt(flecha, "PuntaArriba", {0.93f - dx, 0.5f + dy}, {stroke, t});
+    GameObject* arriba =
+        PlaceAtFraction(flecha, "PuntaArriba", {0.93f - dx, 0.5f + dy}, {stroke, t});
     arriba->rotation = -45;
     Inert(arriba, "", kGold);
-    GameObject* abajo = PlaceAt(flecha, "PuntaAbajo", {0.93f - dx, 0.5f - dy}, {stroke, t});
+    GameObject* abajo = PlaceAtFraction(flecha, "PuntaAbajo", {0.93f - dx, 0.5f - dy}, {stroke, t});
     abajo->rotation = 45;
     Inert(abajo, "", kGold);
 
     Vec2 line{size.x * 0.9f, size.y * 0.16f};
-    Caption(PlaceAt(panel, "Temporada", {0.5f, 0.87f}, line), "", line.y * 0.7f);
-    Caption(PlaceAt(panel, "Precio", {0.5f, 0.13f}, line), "", line.y * 0.7f, kGold);
+    Caption(PlaceAtFraction(panel, "Temporada", {0.5f, 0.87f}, line), "", line.y * 0.7f);
+    Caption(PlaceAtFraction(panel, "Precio", {0.5f, 0.13f}, line), "", line.y * 0.7f, kGold);
     return panel;
 }
 
@@ -288,15 +281,16 @@ GameObject* BuildFourPicturesPanel(GameObject& parent, const PanelOptions& optio
     float cell = std::min(size.x, size.y) / 2 * 0.86f;
     const Vec2 upperLeft{0.25f, 0.74f}, upperRight{0.75f, 0.74f};
     const Vec2 lowerLeft{0.25f, 0.26f}, lowerRight{0.75f, 0.26f};
-    Holder(PlaceAt(panel, "PrimerEquipo", upperLeft, {cell, cell}));
-    Holder(PlaceAt(panel, "Nacionalidad", upperRight, {cell, cell}));
-    Holder(PlaceAt(panel, "EquipoActual", lowerLeft, {cell, cell}));
-    GameObject* camiseta = PlaceAt(panel, "Camiseta", lowerRight, {cell, cell});
+    Holder(PlaceAtFraction(panel, "PrimerEquipo", upperLeft, {cell, cell}));
+    Holder(PlaceAtFraction(panel, "Nacionalidad", upperRight, {cell, cell}));
+    Holder(PlaceAtFraction(panel, "EquipoActual", lowerLeft, {cell, cell}));
+    GameObject* camiseta = PlaceAtFraction(panel, "Camiseta", lowerRight, {cell, cell});
     Inert(camiseta, "shirt");
-    Caption(PlaceAt(camiseta, "Numero", {0.5f, 0.5f}, {cell * 0.6f, cell * 0.4f}), "", cell * 0.3f);
+    Caption(PlaceAtFraction(camiseta, "Numero", {0.5f, 0.5f}, {cell * 0.6f, cell * 0.4f}), "",
+            cell * 0.3f);
 
     // The badges share the shirt's upper-right corner; the loader shows one.
-    GameObject* especiales = PlaceAt(panel, "Especiales", lowerRight, {cell, cell});
+    GameObject* especiales = PlaceAtFraction(panel, "Especiales", lowerRight, {cell, cell});
     [[maybe_unused]] int image = 4;
     const std::vector<Decoration> decorations = Decorations();
     for (std::size_t i = 0; i < decorations.size(); ++i) {
@@ -313,10 +307,11 @@ GameObject* BuildNationalKitPanel(GameObject& parent, const PanelOptions& option
     Inert(panel, "ui-panel", kCard);
     Vec2 size = panel->sizeDelta;
     float kit = std::min(size.x * 0.5f, size.y * 0.55f);
-    GameObject* camiseta = PlaceAt(panel, "Camiseta", {0.5f, 0.62f}, {kit, kit});
+    GameObject* camiseta = PlaceAtFraction(panel, "Camiseta", {0.5f, 0.62f}, {kit, kit});
     Inert(camiseta, "shirt");
-    Caption(PlaceAt(camiseta, "Numero", {0.5f, 0.52f}, {kit * 0.6f, kit * 0.4f}), "", kit * 0.3f);
-    Inert(PlaceAt(panel, "Pantalon", {0.5f, 0.2f}, {kit * 0.56f, kit * 0.4f}), "shorts");
+    Caption(PlaceAtFraction(camiseta, "Numero", {0.5f, 0.52f}, {kit * 0.6f, kit * 0.4f}), "",
+            kit * 0.3f);
+    Inert(PlaceAtFraction(panel, "Pantalon", {0.5f, 0.2f}, {kit * 0.56f, kit * 0.4f}), "shorts");
     return panel;
 }
 
@@ -326,7 +321,7 @@ GameObject* BuildEmojiPanel(GameObject& parent, const PanelOptions& options) {
     float slot = std::min(size.x / 3, size.y / 2) * 0.8f;
     for (int i = 0; i < 6; ++i) {
         Vec2 at{(1 + 2 * (i % 3)) / 6.f, i < 3 ? 0.74f : 0.26f};
-        GameObject* o = PlaceAt(panel, "Emoji" + std::to_string(i + 1), at, {slot, slot});
+        GameObject* o = PlaceAtFraction(panel, "Emoji" + std::to_string(i + 1), at, {slot, slot});
         Holder(o);
         o->localScale = kHidden;
     }

@@ -1,7 +1,6 @@
 #include "scenes/panels/QuestionPanel.h"
 
 #include "engine/ui/Label.h"
-#include "game/localization/LocalizedText.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
 
@@ -11,10 +10,9 @@ namespace {
 using namespace style;
 
 engine::Button* Caption(engine::Button* b, const std::string& key, engine::Color ink) {
-    engine::Label* text =
-        Write(&b->gameObject(), "Texto", "", kButtonTextSize - 2, {0, 0}, {330, 110}, ink);
-    text->bold = true;
-    text->gameObject().AddComponent<LocalizedText>(key);
+    Localize(Write(&b->gameObject(), "Texto", "", kButtonTextSize - 2, {0, 0}, {330, 110}, ink),
+             key)
+        ->bold = true;
     return b;
 }
 
@@ -23,13 +21,11 @@ engine::Button* Caption(engine::Button* b, const std::string& key, engine::Color
 QuestionPanel BuildQuestionPanel(engine::GameObject* canvas, const std::string& name,
                                  const QuestionPanelKeys& keys) {
     QuestionPanel q;
-    q.panel = Fill(canvas, name);
-    Paint(q.panel, "ui-white", kDim);
-    engine::GameObject* card = Place(q.panel, "Caja", {0, 0}, {900, 760});
-    Paint(card, "ui-panel", kCard);
-    engine::Label* title = Write(card, "Titulo", "", kTitleSize, {0, 250}, {820, 140}, kInk);
-    title->bold = true;
-    title->gameObject().AddComponent<LocalizedText>(keys.title);
+    const ModalCard modal = AddModalCard(canvas, name, {0, 0}, {900, 760}, kDim);
+    q.panel = modal.panel;
+    engine::GameObject* card = modal.card;
+    Localize(Write(card, "Titulo", "", kTitleSize, {0, 250}, {820, 140}, kInk), keys.title)->bold =
+        true;
     engine::Label* text = Write(card, "Texto", "", kBodySize + 4, {0, 40}, {820, 260}, kInkSoft);
 
     q.pregunta = q.panel->AddComponent<PanelPregunta>();
@@ -41,7 +37,8 @@ QuestionPanel BuildQuestionPanel(engine::GameObject* canvas, const std::string& 
     q.cancel = Caption(AddButton(card, "Cancelar", {-200, -250}, {360, 130}, "ui-button", kWhite),
                        keys.cancel, kInk);
     PanelPregunta* pregunta = q.pregunta;
-    q.cancel->AddListener([pregunta] { pregunta->Cerrar(); }, {"PanelPregunta", "Cerrar", name});
+    // Every question panel's go-back button is known by its panel's name.
+    CROSSBAR_BIND(q.cancel, pregunta, Cerrar, engine::Tag{name});
     q.confirm = Caption(AddButton(card, "Confirmar", {200, -250}, {360, 130}, "ui-button", kAction),
                         keys.confirm, kWhite);
     q.panel->SetActive(false);

@@ -106,6 +106,37 @@ TEST(Seccion, QuizCountsAddUp) {
     EXPECT_EQ(total, 695);
 }
 
+TEST(Seccion, TheMenuCardsMaximaAndLocksComeFromTheLevelTable) {
+    // The most points of each section (its card's points and bar), and the
+    // total its lock cover names; nothing for a number that is no section.
+    struct Case {
+        std::int32_t seccion;
+        std::int32_t maximo, umbral;
+    };
+    const Case cases[] = {{0, 0, 0},    {1, 252, 0},  {2, 233, 15}, {3, 20, 29},
+                          {4, 108, 89}, {5, 54, 166}, {6, 28, 462}, {7, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Seccion::Maximo(c.seccion), c.maximo) << "section " << c.seccion;
+        EXPECT_EQ(Seccion::Umbral(c.seccion), c.umbral) << "section " << c.seccion;
+    }
+    // The top bar's total: the section levels' quizzes, the emoji level's not.
+    std::int32_t quizzes = 0;
+    for (const LevelRow& row : LevelTable::Rows())
+        quizzes += row.aciertos;
+    EXPECT_EQ(Seccion::GranMaximo(), quizzes);
+    EXPECT_EQ(Seccion::GranMaximo(), 695);
+}
+
+TEST(Seccion, TheMenuAuthorsAPictureAndASubtitleForEachLevel) {
+    for (const SeccionRow& row : Seccion::Tabla()) {
+        SCOPED_TRACE(row.nombre);
+        EXPECT_EQ(row.imagenesNiveles.size(), row.aciertos->size());
+        EXPECT_EQ(row.subtitulosNiveles.size(), row.aciertos->size());
+        ASSERT_NE(row.clave, nullptr);
+        ASSERT_NE(row.tarjeta, nullptr);
+    }
+}
+
 TEST(Seccion, LookupsReturnTheTablesThemselves) {
     EXPECT_EQ(Seccion::GetAciertos(3), (std::vector<std::int32_t>{10, 10}));
     EXPECT_EQ(Seccion::GetAciertosLock(6), (std::vector<std::int32_t>{462}));

@@ -241,6 +241,31 @@ TEST_F(PuzzleTest, PlusButtonPulsesWhileCoinsCanBeEarned) {
     }
 }
 
+TEST_F(PuzzleTest, EachHintSaysTheSamePriceItCharges) {
+    // The price on the button and the one the lock's message names are the
+    // price the hint rules charge.
+    Open({".PARIS"}, 0, 0);
+    GameManager& gm = Gm();
+    struct Case {
+        engine::Button* hint;
+        int rule;
+        const char* shown;
+    };
+    const Case cases[] = {{gm.pistaMostrarLetra, GameManager::kPrecioMostrarLetra, "2"},
+                          {gm.pistaQuitarLetra, GameManager::kPrecioQuitarLetra, "1"},
+                          {gm.pistaResolver, GameManager::kPrecioResolver, "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint->gameObject().name);
+        EXPECT_EQ(std::to_string(c.rule), c.shown);
+        engine::GameObject* precio = c.hint->gameObject().FindDescendant("Precio");
+        ASSERT_NE(precio, nullptr);
+        EXPECT_EQ(precio->GetComponent<engine::Label>()->text, c.shown);
+        engine::Button* lock =
+            c.hint->gameObject().FindDescendant("Candado")->GetComponent<engine::Button>();
+        EXPECT_TRUE(lock->BoundTo("GameManager", "PistaSinMonedas", c.shown));
+    }
+}
+
 TEST_F(PuzzleTest, EachHintWorksFromExactlyItsPrice) {
     // Called directly: below its price a hint's button takes no press, so
     // only its own guard stands between the player and a debt.
