@@ -6,7 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "game/localization/LocalizedText.h"
 #include "game/screens/Funciones.h"
-#include "game/storage/SaveSystem.h"
+#include "game/storage/Purse.h"
 #include "scenes/Style.h"
 
 namespace crossbar::scenes {
@@ -55,10 +55,6 @@ engine::Label* Localize(engine::Label* label, const std::string& key, const std:
     return label;
 }
 
-std::string PurseSuffix() {
-    return "/" + std::to_string(SaveSystem::kMaxCoins);
-}
-
 GameObject* AddSound(GameObject* canvas, const std::string& name, const std::string& clip) {
     GameObject* o = canvas->AddChild(name);
     o->AddComponent<engine::AudioSource>(clip);
@@ -95,7 +91,7 @@ CoinCounter AddCoinCounter(GameObject* bar, engine::Vec2 centre) {
     GameObject* o = &b->gameObject();
     Paint(Place(o, "Moneda", {-100, 0}, {90, 90}), "ui-coin")->raycastTarget = false;
     engine::Label* count =
-        Write(o, "TxtPistas", PurseSuffix(), style::kCountSize, {40, 0}, {200, 100}, style::kInk);
+        Write(o, "TxtPistas", Purse::Suffix(), style::kCountSize, {40, 0}, {200, 100}, style::kInk);
     count->bold = true;
     return {b, count};
 }

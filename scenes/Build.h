@@ -51,10 +51,6 @@ engine::Label* Write(engine::GameObject* parent, const std::string& name, const 
 engine::Label* Localize(engine::Label* label, const std::string& key,
                         const std::string& english = "");
 
-// The coin labels' authored text, "/" and the purse's maximum: the suffix
-// their controllers write the coins before.
-std::string PurseSuffix();
-
 // An object on the canvas that plays `clip`; screens hand it to whatever
 // makes their clicks and chimes.
 engine::GameObject* AddSound(engine::GameObject* canvas, const std::string& name,
@@ -83,7 +79,7 @@ ModalCard AddModalCard(engine::GameObject* parent, const std::string& name, engi
                        engine::Vec2 size, engine::Color dim);
 
 // The coin counter of a top bar: a light plate ("Pistas") that is a button,
-// with a coin and the bold count, authored as PurseSuffix().
+// with a coin and the bold count, authored as Purse::Suffix().
 struct CoinCounter {
     engine::Button* button;
     engine::Label* count;

@@ -14,6 +14,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
+#include "game/storage/Purse.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
 #include "scenes/panels/CluePanels.h"
@@ -65,7 +66,7 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
 
     gm->btnPistas = AddButton(bar, "BotonPistas", {150, 0}, {100, 100}, "ui-coin");
     CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
-    gm->txtPistasTop = Write(bar, "Pistas", PurseSuffix(), 52, {290, 0}, {170, 100});
+    gm->txtPistasTop = Write(bar, "Pistas", Purse::Suffix(), 52, {290, 0}, {170, 100});
     gm->txtPistasTop->bold = true;
 
     gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
