@@ -9,6 +9,7 @@
 #include "engine/services/Json.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
+#include "game/content/Seccion.h"
 #include "game/daily/Diario.h"
 #include "game/storage/StoredFile.h"
 
@@ -226,17 +227,17 @@ void Estadisticas::ResetStatics() {
 
 std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
     const Cuentas& c = Datos();
-    static constexpr std::array<const char*, 7> kNombresSeccion = {
-        "SECTION_CRESTS",       "SECTION_PLAYERS", "SECTION_QUESTIONS", "SECTION_NATIONAL_TEAMS",
-        "SECTION_MANAGERS_MIX", "SECTION_TEAMS",   "SECTION_EMOJIS"};
     static constexpr std::array<const char*, 8> kNombresTipo = {
         "STATS_KIND_PLAIN",    "STATS_KIND_QUESTION", "STATS_KIND_FOUR_PICTURES",
         "STATS_KIND_TRANSFER", "STATS_KIND_CAREER",   "STATS_KIND_NATIONAL_KIT",
         "STATS_KIND_LINE_UP",  "STATS_KIND_EMOJI"};
     std::vector<Fila> filas;
     filas.push_back({"STATS_BY_SECTION", true, 0});
-    for (std::size_t i = 0; i < kNombresSeccion.size(); ++i)
-        filas.push_back({kNombresSeccion[i], false, c.resueltasSeccion[i]});
+    // The six sections under the names their menu cards show, then the emoji level.
+    for (const SeccionRow& s : Seccion::Tabla())
+        filas.push_back(
+            {s.clave, false, c.resueltasSeccion[static_cast<std::size_t>(s.seccion - 1)]});
+    filas.push_back({"SECTION_EMOJIS", false, c.resueltasSeccion[6]});
     filas.push_back({"STATS_BY_KIND", true, 0});
     for (std::size_t i = 0; i < kNombresTipo.size(); ++i)
         filas.push_back({kNombresTipo[i], false, c.resueltasTipo[i]});
