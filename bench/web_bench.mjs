@@ -1,7 +1,8 @@
 // Times the web build in headless chromium and prints its figures (a
 // benchmark, not a test: nothing fails on a slow machine).
 // - start: from navigation to the interactive start-up screen, on a first
-//   visit and from the service worker's cache;
+//   visit and from the service worker's cache: reloads in the running
+//   browser, and starts in a browser just launched (as from the home screen);
 // - frame: the steady cost of one frame of the puzzle screen (the busiest)
 //   at 1080 x 1920 pixels, timed in the page;
 // - memory: the JavaScript heap plus the wasm memory after 50 quizzes
@@ -10,10 +11,12 @@
 //     node bench/web_bench.mjs [--runs N] [SITE]
 //       (default build-web/site; scripts/web --build first; N starts from the
 //       cache, 5 unless told)
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import {
-  ROAD, frames, game, launch, line, run, screen, serve, waitStarted, waitUntil, walk,
+  ROAD, frames, game, launch, launchKeeping, line, run, screen, serve, waitStarted, waitUntil, walk,
 } from "../tests/web/lib.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -96,12 +99,42 @@ async function openLevel(page, section, level) {
   return (await screen(page)) === 3;
 }
 
+// Starts from the cache in a browser just launched, as from the home screen:
+// a first visit, the browser closed, then RUNS launches of a browser with
+// the same profile.
+async function freshStarts(server) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "crossbar-bench-"));
+  const starts = [];
+  try {
+    for (let i = 0; i <= RUNS; i++) {
+      const context = await launchKeeping(folder, PHONE);
+      try {
+        const page = context.pages()[0] || (await context.newPage());
+        page.crossbarBase = server.url;
+        await game(page);
+        const steps = await startSteps(page);
+        if (i === 0) {
+          await waitUntil("the service worker", () => page.evaluate(() => !!navigator.serviceWorker.controller));
+          // The worker's cache filled, and the first visit's saves written.
+          await new Promise((r) => setTimeout(r, 2000));
+        } else {
+          starts.push(steps);
+        }
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+  return starts;
+}
+
+const PHONE = { viewport: { width: 412, height: 731 }, deviceScaleFactor: 1080 / 412, hasTouch: true, isMobile: true };
 const server = await serve(site);
 const browser = await launch();
 try {
-  const context = await browser.newContext({
-    viewport: { width: 412, height: 731 }, deviceScaleFactor: 1080 / 412, hasTouch: true, isMobile: true,
-  });
+  const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   page.crossbarBase = server.url;
   await game(page);
@@ -135,12 +168,18 @@ try {
     heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
     wasm: HEAP8.buffer.byteLength,
   }));
+  await browser.close();
+  const fresh = await freshStarts(server);
   const times = cached.map((s) => s.interactive);
   console.log(`web bench: start (navigation to the interactive start-up screen): first visit ${ms(first.interactive)} ms; ` +
               `from the service worker's cache, ${RUNS} starts: median ${ms(median(times))} ms, ` +
               `${ms(Math.min(...times))} to ${ms(Math.max(...times))} ms`);
   console.log(`web bench:   first visit: ${stepsLine(first)}`);
   cached.forEach((s, i) => console.log(`web bench:   cached start ${i + 1}: ${stepsLine(s)}`));
+  const freshTimes = fresh.map((s) => s.interactive);
+  console.log(`web bench: start from the cache in a browser just launched, ${RUNS} starts: ` +
+              `median ${ms(median(freshTimes))} ms, ${ms(Math.min(...freshTimes))} to ${ms(Math.max(...freshTimes))} ms`);
+  fresh.forEach((s, i) => console.log(`web bench:   launched start ${i + 1}: ${stepsLine(s)}`));
   console.log(`web bench: puzzle screen frame at ${canvas[0]} x ${canvas[1]}: ${frameMs.toFixed(2)} ms`);
   console.log(`web bench: after ${played} quizzes: JavaScript heap ${(memory.heap / 1e6).toFixed(1)} MB + ` +
               `wasm memory ${(memory.wasm / 1e6).toFixed(1)} MB = ${((memory.heap + memory.wasm) / 1e6).toFixed(1)} MB`);
