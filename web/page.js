@@ -52,7 +52,9 @@
   // The game's program is compiled as it streams in, while the data file
   // loads (the browser keeps the compiled code of a program it has seen);
   // the game's script then only instantiates it.
+  // (A failed compile is kept for its reason, and made again by a retry.)
   var program = null;
+  var programFailed = false;
   function compileProgram() {
     function compiled(module) {
       mark("compiled");
@@ -69,14 +71,15 @@
     var streamed = WebAssembly.compileStreaming
       ? WebAssembly.compileStreaming(fetch("crossbar.wasm", { credentials: "same-origin" })).catch(whole)
       : whole();
+    programFailed = false;
     program = streamed.then(compiled);
-    program.catch(function () { program = null; });
+    program.catch(function () { programFailed = true; });
   }
 
   var Module = (window.Module = {
     canvas: canvas,
     instantiateWasm: function (imports, receive) {
-      (program || Promise.reject(new Error("not compiled"))).then(function (module) {
+      program.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           mark("instantiated");
           receive(instance, module);
@@ -135,7 +138,7 @@
     retry.hidden = true;
     barFill.style.width = "0";
     loadingText.textContent = "Loading Crossbar…";
-    if (!program) compileProgram();
+    if (!program || programFailed) compileProgram();
     var request = new XMLHttpRequest();
     request.open("GET", "crossbar.data");
     request.responseType = "arraybuffer";
