@@ -140,6 +140,9 @@ try {
   await game(page);
   const first = await startSteps(page);
   await waitUntil("the service worker", () => page.evaluate(() => !!navigator.serviceWorker.controller));
+  // The worker's cache filled and the first visit's saves written, as for a
+  // player who comes back later.
+  await new Promise((r) => setTimeout(r, 2000));
   const cached = [];
   for (let i = 0; i < RUNS; i++) {
     await page.reload();
