@@ -1,30 +1,55 @@
 // Times the web build in headless chromium and prints its figures (a
 // benchmark, not a test: nothing fails on a slow machine).
 // - start: from navigation to the interactive start-up screen, on a first
-//   visit and from the service worker's cache;
+//   visit and from the service worker's cache: reloads in the running
+//   browser, and starts in a browser just launched (as from the home screen);
 // - frame: the steady cost of one frame of the puzzle screen (the busiest)
 //   at 1080 x 1920 pixels, timed in the page;
-// - memory: the JavaScript heap plus the wasm memory after 50 quizzes.
+// - memory: the JavaScript heap plus the wasm memory after 50 quizzes
+//   (the crests' first level, then the players' first level).
 //
-//     node bench/web_bench.mjs [SITE]     (default build-web/site; scripts/web --build first)
+//     node bench/web_bench.mjs [--runs N] [SITE]
+//       (default build-web/site; scripts/web --build first; N starts from the
+//       cache, 5 unless told)
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import {
-  ROAD, frames, game, launch, line, run, screen, serve, waitStarted, waitUntil, walk,
+  ROAD, frames, game, launch, launchKeeping, line, run, screen, serve, waitStarted, waitUntil, walk,
 } from "../tests/web/lib.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const site = path.resolve(process.argv[2] || path.join(root, "build-web/site"));
+const args = process.argv.slice(2);
+const runsAt = args.indexOf("--runs");
+const RUNS = runsAt >= 0 ? Number(args.splice(runsAt, 2)[1]) || 5 : 5;
+const site = path.resolve(args[0] || path.join(root, "build-web/site"));
 
-// From navigation to the start-up screen shown and taking taps.
-async function startTime(page) {
+// The steps of one start, in ms from navigation, as the page marks them
+// (web/page.js, app/web/WebMain.cpp, the web loop): the page's script run,
+// the data file in, the program compiled, the game's script run and the
+// program instantiated, main, the saves read, the game started, and its first
+// screen shown and taking taps.
+const STEPS = ["page", "data", "compiled", "script", "instantiated", "main", "saves", "started", "interactive"];
+
+async function startSteps(page) {
   await waitStarted(page);
   await waitUntil("the start-up screen", () => page.evaluate(() => Module._crossbar_steady_frames() > 0), 60000);
-  return page.evaluate(() => performance.now());
+  return page.evaluate((steps) => {
+    const at = {};
+    for (const m of performance.getEntriesByType("mark"))
+      if (m.name.startsWith("crossbar:")) at[m.name.slice(9)] = m.startTime;
+    return Object.fromEntries(steps.map((s) => [s, at[s] ?? NaN]));
+  }, STEPS);
 }
+
+const ms = (t) => t.toFixed(0);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
+const stepsLine = (s) => STEPS.map((k) => `${k} ${ms(s[k])}`).join(", ");
 
 // Solves the shown quiz through the driver's taps (frames run at once).
 async function solve(page) {
+  await run(page, "log");
   const answer = await run(page, "get GameManager.elementoComprobar");
   const pool = [];
   const buttons = await run(page, "get GameManager.btnAleatorias");
@@ -38,54 +63,105 @@ async function solve(page) {
     await run(page, `tap GameManager.btnAleatorias[${pool.splice(at, 1)[0].i}]`);
   }
   await run(page, "wait 3");
-  return true;
+  // Counted only when the game took the answer.
+  return (await run(page, "log")).includes("info: Correcto");
 }
 
+// A level done: back to the menu, into the section, and the level's first
+// quiz; false when the way there is not open.
+async function openLevel(page, section, level) {
+  for (let k = 0; k < 3 && (await screen(page)) !== 1; k++) {
+    await line(page, "key back");
+    await line(page, "wait 1");
+  }
+  await line(page, "wait 2");
+  // The menu may still show the last section's panel: Back closes it.
+  let opened = false;
+  for (let k = 0; k < 3 && !opened; k++) {
+    opened = (await line(page, `press SeccionesManager.CargarSeccion ${section}`)).startsWith("ok");
+    if (!opened) {
+      await line(page, "key back");
+      await line(page, "wait 2");
+    }
+  }
+  if (!opened) return false;
+  await line(page, "wait 2");
+  // A later level is on a later page of the section panel: swipe to it.
+  for (let k = 1; k < level; k++) {
+    await line(page, "drag SeccionesManager.sc -700 0 10");
+    await line(page, "wait 1");
+  }
+  if (!(await line(page, `press SeccionesManager.CargarNivel ${level}`)).startsWith("ok")) return false;
+  await line(page, "wait-screen 2");
+  await line(page, "press NivelController.ElementoElegido 0");
+  await line(page, "wait-screen 3");
+  await line(page, "press Funciones.Disabled Tutorial");
+  return (await screen(page)) === 3;
+}
+
+// Starts from the cache in a browser just launched, as from the home screen:
+// a first visit, the browser closed, then RUNS launches of a browser with
+// the same profile.
+async function freshStarts(server) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "crossbar-bench-"));
+  const starts = [];
+  try {
+    for (let i = 0; i <= RUNS; i++) {
+      const context = await launchKeeping(folder, PHONE);
+      try {
+        const page = context.pages()[0] || (await context.newPage());
+        page.crossbarBase = server.url;
+        await game(page);
+        const steps = await startSteps(page);
+        if (i === 0) {
+          await waitUntil("the service worker", () => page.evaluate(() => !!navigator.serviceWorker.controller));
+          // The worker's cache filled, and the first visit's saves written.
+          await new Promise((r) => setTimeout(r, 2000));
+        } else {
+          starts.push(steps);
+        }
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+  return starts;
+}
+
+const PHONE = { viewport: { width: 412, height: 731 }, deviceScaleFactor: 1080 / 412, hasTouch: true, isMobile: true };
 const server = await serve(site);
 const browser = await launch();
 try {
-  const context = await browser.newContext({
-    viewport: { width: 412, height: 731 }, deviceScaleFactor: 1080 / 412, hasTouch: true, isMobile: true,
-  });
+  const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   page.crossbarBase = server.url;
   await game(page);
-  const first = await startTime(page);
+  const first = await startSteps(page);
   await waitUntil("the service worker", () => page.evaluate(() => !!navigator.serviceWorker.controller));
-  await page.reload();
-  const cached = await startTime(page);
+  // The worker's cache filled and the first visit's saves written, as for a
+  // player who comes back later.
+  await new Promise((r) => setTimeout(r, 2000));
+  const cached = [];
+  for (let i = 0; i < RUNS; i++) {
+    await page.reload();
+    cached.push(await startSteps(page));
+  }
 
   await walk(page, ROAD);
   await frames(page, 240);
   const frameMs = await page.evaluate(() => Module._crossbar_frame_ms());
   const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
 
+  // Level 1 of the crests (the road's), then level 1 of the players, which
+  // the crests' 28 open (at 15): 55 quizzes in all, the 50 played.
+  const LEVELS = [[1, 1], [2, 1]];
   let played = 0;
+  let next = 1;
   for (let n = 0; n < 200 && played < 50; n++) {
     if ((await screen(page)) !== 3) {
-      // A level done: back to the menu, the next level of the section.
-      for (let k = 0; k < 3 && (await screen(page)) !== 1; k++) {
-        await line(page, "key back");
-        await line(page, "wait 1");
-      }
-      const level = 1 + Math.ceil(played / 28);
-      await line(page, "wait 2");
-      if (!(await line(page, `press SeccionesManager.CargarNivel ${level}`)).startsWith("ok")) {
-        await line(page, "press SeccionesManager.CargarSeccion 1");
-        await line(page, "wait 2");
-        // The next level is on the next page of the section panel: swipe to it.
-        for (let k = 1; k < level; k++) {
-          await line(page, "drag SeccionesManager.sc -700 0 10");
-          await line(page, "wait 1");
-        }
-        const pressed = await line(page, `press SeccionesManager.CargarNivel ${level}`);
-        if (!pressed.startsWith("ok")) break;
-      }
-      await line(page, "wait-screen 2");
-      await line(page, "press NivelController.ElementoElegido 0");
-      await line(page, "wait-screen 3");
-      await line(page, "press Funciones.Disabled Tutorial");
-      if ((await screen(page)) !== 3) break;
+      if (next >= LEVELS.length || !(await openLevel(page, ...LEVELS[next++]))) break;
       continue;
     }
     if (await solve(page)) played++;
@@ -95,8 +171,18 @@ try {
     heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
     wasm: HEAP8.buffer.byteLength,
   }));
-  console.log(`web bench: start (navigation to the start-up screen): first visit ${first.toFixed(0)} ms, ` +
-              `from the service worker's cache ${cached.toFixed(0)} ms`);
+  await browser.close();
+  const fresh = await freshStarts(server);
+  const times = cached.map((s) => s.interactive);
+  console.log(`web bench: start (navigation to the interactive start-up screen): first visit ${ms(first.interactive)} ms; ` +
+              `from the service worker's cache, ${RUNS} starts: median ${ms(median(times))} ms, ` +
+              `${ms(Math.min(...times))} to ${ms(Math.max(...times))} ms`);
+  console.log(`web bench:   first visit: ${stepsLine(first)}`);
+  cached.forEach((s, i) => console.log(`web bench:   cached start ${i + 1}: ${stepsLine(s)}`));
+  const freshTimes = fresh.map((s) => s.interactive);
+  console.log(`web bench: start from the cache in a browser just launched, ${RUNS} starts: ` +
+              `median ${ms(median(freshTimes))} ms, ${ms(Math.min(...freshTimes))} to ${ms(Math.max(...freshTimes))} ms`);
+  fresh.forEach((s, i) => console.log(`web bench:   launched start ${i + 1}: ${stepsLine(s)}`));
   console.log(`web bench: puzzle screen frame at ${canvas[0]} x ${canvas[1]}: ${frameMs.toFixed(2)} ms`);
   console.log(`web bench: after ${played} quizzes: JavaScript heap ${(memory.heap / 1e6).toFixed(1)} MB + ` +
               `wasm memory ${(memory.wasm / 1e6).toFixed(1)} MB = ${((memory.heap + memory.wasm) / 1e6).toFixed(1)} MB`);

@@ -71,6 +71,9 @@ function(crossbar_web_site)
     # The data file is compressed, and read out as the game opens its files.
     -sLZ4=1
     -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    # SDL's renderer draws with core WebGL only: enabling every extension the
+    # browser offers (a round trip each) cost 25-35 ms of every start.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # What SDL's sound and timers call in the page's script (the names start
     # with "$", kept out of the build tool's reach in a file).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"

@@ -1,8 +1,15 @@
 // The page around the game: fetches the data file with a progress bar (and a
-// retry when the network fails), then starts the game's script. The address's
-// ?seed=N&date=YYYY-MM-DD reach the game as its --seed and --date.
+// retry when the network fails) while the game's program compiles beside it,
+// then starts the game's script. The address's ?seed=N&date=YYYY-MM-DD reach
+// the game as its --seed and --date. The steps of a start are marked on the
+// page's performance timeline ("crossbar:data", ... "crossbar:interactive"),
+// for the benchmark.
 "use strict";
 (function () {
+  function mark(step) {
+    if (window.performance && performance.mark) performance.mark("crossbar:" + step);
+  }
+  mark("page");
   var loading = document.getElementById("loading");
   var loadingText = document.getElementById("loading-text");
   var bar = document.getElementById("bar");
@@ -42,8 +49,46 @@
     retry.hidden = false;
   }
 
+  // The game's program is compiled as it streams in, while the data file
+  // loads (the browser keeps the compiled code of a program it has seen);
+  // the game's script then only instantiates it.
+  // (A failed compile is kept for its reason, and made again by a retry.)
+  var program = null;
+  var programFailed = false;
+  function compileProgram() {
+    function compiled(module) {
+      mark("compiled");
+      return module;
+    }
+    function whole() {
+      return fetch("crossbar.wasm", { credentials: "same-origin" }).then(function (response) {
+        if (!response.ok) throw new Error("the server answered " + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) { return WebAssembly.compile(bytes); });
+    }
+    // A server that sends the wasm under another type than application/wasm
+    // gets the slower way.
+    var streamed = WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(fetch("crossbar.wasm", { credentials: "same-origin" })).catch(whole)
+      : whole();
+    programFailed = false;
+    program = streamed.then(compiled);
+    program.catch(function () { programFailed = true; });
+  }
+
   var Module = (window.Module = {
     canvas: canvas,
+    instantiateWasm: function (imports, receive) {
+      program.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          mark("instantiated");
+          receive(instance, module);
+        });
+      }).catch(function (err) {
+        fail("The game's program could not be fetched (" + err + ").");
+      });
+      return {};
+    },
     arguments: args,
     print: logLine,
     printErr: logLine,
@@ -59,6 +104,7 @@
       if (what === "unsaved") noticeTimer = setTimeout(function () { notice.hidden = true; }, 8000);
     },
     onCrossbarStarted: function () {
+      mark("started");
       loading.hidden = true;
       guardBack();
     },
@@ -68,6 +114,7 @@
   });
 
   function started(data) {
+    mark("data");
     Module.getPreloadedPackage = function () {
       var handed = data;
       data = null;
@@ -76,7 +123,10 @@
     loadingText.textContent = "Starting Crossbar…";
     var script = document.createElement("script");
     script.src = "crossbar.js";
-    script.onload = function () { scriptLoaded = true; };
+    script.onload = function () {
+      scriptLoaded = true;
+      mark("script");
+    };
     script.onerror = function () { fail("The game's program could not be fetched."); };
     document.body.appendChild(script);
   }
@@ -88,6 +138,7 @@
     retry.hidden = true;
     barFill.style.width = "0";
     loadingText.textContent = "Loading Crossbar…";
+    if (!program || programFailed) compileProgram();
     var request = new XMLHttpRequest();
     request.open("GET", "crossbar.data");
     request.responseType = "arraybuffer";

@@ -82,12 +82,19 @@ ScriptDriver::Hooks DriverHooks(Game& g) {
     return hooks;
 }
 
+// A step of the start on the page's performance timeline, for the benchmark.
+EM_JS(void, crossbar_mark, (const char* step), {
+    if (typeof performance != "undefined" && performance.mark)
+        performance.mark("crossbar:" + UTF8ToString(step));
+});
+
 EM_JS(void, crossbar_started, (), {
     Module.crossbarStarted = true;
     if (Module.onCrossbarStarted) Module.onCrossbarStarted();
 });
 
 void Start(bool savesKept) {
+    crossbar_mark("saves");
     // Every finished save goes to the browser's storage at once.
     if (savesKept) engine::SetFileChangeListener(&engine::web::KeepSaves);
     game = new Game;
@@ -143,6 +150,7 @@ int main(int argc, char** argv) {
     engine::Application::SetHeadless(false);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.date) engine::Time::SetFixedDate(*options.date);
+    crossbar_mark("main");
     capture = new engine::LogCapture;
     engine::web::LoadSaves(kSavesFolder, Start);
     return 0;

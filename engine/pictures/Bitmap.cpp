@@ -95,6 +95,12 @@ Bitmap Bitmap::Halved() const {
 }
 
 void Bitmap::BleedEdges() {
+    // An opaque picture (the ground, the size of the screen) has nothing to
+    // bleed into: no copy, no walk over its neighbours.
+    bool anyClear = false;
+    for (std::size_t i = 3; i < bytes_.size() && !anyClear; i += 4)
+        anyClear = bytes_[i] == 0;
+    if (!anyClear) return;
     std::vector<std::uint8_t> source = bytes_;
     auto src = [&](int x, int y) {
         return &source[(static_cast<std::size_t>(y) * width_ + x) * 4];

@@ -96,9 +96,13 @@ void Bar(RecipeContext& c) {
 void Background(RecipeContext& c) {
     Frame f(c);
     c.paint.FillRect(0, 0, f.w, f.h, Paint::Vertical(Hex("#0F5A33"), Hex("#08391F"), 0, f.h));
-    c.paint.FillRect(0, 0, f.w, f.h,
+    // The light is clear past its radius: only the rows it reaches are
+    // painted (the ground is the start-up screen's costliest picture).
+    Vec2 light = f.P(0.5f, 0.12f);
+    float reach = f.M(0.9f);
+    c.paint.FillRect(0, 0, f.w, std::min(f.h, std::ceil(light.y + reach)),
                      Paint::Radial(WithAlpha(Hex("#3FBF6A"), 0.22f), WithAlpha(Hex("#3FBF6A"), 0),
-                                   f.P(0.5f, 0.12f), f.M(0.9f)));
+                                   light, reach));
     float period = 15 * c.scale, band = 4 * c.scale;
     std::vector<Painter::Contour> stripes;
     for (float x = -f.h; x < f.w + period; x += period)

@@ -15,6 +15,19 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// Whether every byte is 0, eight at a time (a screen-sized bitmap is 8 MB).
+bool AllClear(const std::vector<std::uint8_t>& bytes) {
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word != 0) return false;
+    }
+    for (; i < bytes.size(); ++i)
+        if (bytes[i] != 0) return false;
+    return true;
+}
+
 // Enough segments that a flattened arc strays less than a tenth of a pixel.
 int Segments(float radius, float sweepDegrees) {
     float full = kPi * std::sqrt(std::max(radius, 1.0f) / 0.2f);
@@ -116,8 +129,7 @@ Painter::Painter(Bitmap& target) : target_(target) {
         return;
     }
     // A new surface is clear already; a fresh bitmap needs no copying in.
-    const auto& bytes = target_.Bytes();
-    if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; })) {
+    if (!AllClear(target_.Bytes())) {
         cairo_surface_flush(surface_);
         ToSurface(target_, cairo_image_surface_get_data(surface_),
                   cairo_image_surface_get_stride(surface_));

@@ -119,7 +119,11 @@ void PictureLibrary::Add(Picture picture) {
 }
 
 void PictureLibrary::SetPngFolder(const std::string& folder) {
-    S().pngFolder = folder;
+    // Without the folder no name is looked up in it: the catalog names
+    // thousands of pictures, and in a web page each failed look-up is an
+    // exception thrown by the page's file system.
+    std::error_code ec;
+    S().pngFolder = std::filesystem::is_directory(folder, ec) ? folder : std::string();
 }
 
 void PictureLibrary::Reset() {

@@ -22,7 +22,8 @@ public:
     static PictureRef Get(const std::string& name);
     // Registers a picture under its name, replacing any earlier one.
     static void Add(Picture picture);
-    // Folder searched for NAME.png (the bundled assets' pictures folder).
+    // Folder searched for NAME.png (the bundled assets' pictures folder); one
+    // that does not exist when it is set is never searched.
     static void SetPngFolder(const std::string& folder);
     // Forgets every picture (tests).
     static void Reset();

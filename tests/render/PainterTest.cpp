@@ -104,6 +104,24 @@ TEST(Painter, KeepsWhatTheBitmapHeldAndItsStraightColours) {
     EXPECT_NEAR(painted.a, 128, 1);
 }
 
+// A bitmap that holds one byte that is not 0 is copied in, wherever that
+// byte lies (3 x 3 pixels are 36 bytes: four whole words of eight and a tail
+// of four), and stays through a drawing elsewhere.
+TEST(Painter, KeepsASingleHeldByteAtEveryPlace) {
+    for (int at = 0; at < 9; ++at) {
+        const int other = at == 0 ? 8 : 0;
+        Bitmap b(3, 3);
+        b.Set(at % 3, at / 3, {0, 0, 0, 255});
+        {
+            Painter p(b);
+            p.FillRect(static_cast<float>(other % 3), static_cast<float>(other / 3), 1, 1, kRed);
+        }
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(b.At(i % 3, i / 3).a, i == at || i == other ? 255 : 0)
+                << "held at " << at << ", read at " << i;
+    }
+}
+
 TEST(Painter, GradientsRunFromTheirFirstColourToTheirLast) {
     Bitmap b(100, 100);
     {
@@ -144,6 +162,21 @@ TEST(Bitmap, BleedingColoursOnlyInvisiblePixels) {
     EXPECT_EQ(b.At(1, 0), (Rgba8{200, 10, 10, 0}));
     EXPECT_EQ(b.At(2, 0), (Rgba8{0, 0, 0, 0}));
     EXPECT_EQ(b.At(0, 0), (Rgba8{200, 10, 10, 255}));
+}
+
+// An opaque bitmap is left as it is; one clear pixel, first, in the middle
+// or last, takes its visible neighbours' colour.
+TEST(Bitmap, BleedingFindsAClearPixelWhereverItIs) {
+    const Rgba8 red{200, 10, 10, 255};
+    for (int clear : {-1, 0, 1, 2}) {
+        Bitmap b(3, 1);
+        for (int x = 0; x < 3; ++x)
+            b.Set(x, 0, x == clear ? Rgba8{} : red);
+        b.BleedEdges();
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(b.At(x, 0), x == clear ? (Rgba8{200, 10, 10, 0}) : red)
+                << "clear " << clear << ", pixel " << x;
+    }
 }
 
 TEST(Bitmap, ReadsAndWritesOutsideAreIgnored) {

@@ -141,6 +141,20 @@ TEST_F(PngFolder, APngInTheFolderComesFirstWithItsOwnSize) {
     EXPECT_EQ(p->data, (folder / "pictures" / "crest-arsenal.png").string());
 }
 
+TEST_F(PngFolder, AFolderMissingWhenSetIsNeverSearched) {
+    // Set before it exists (the build without pictures), then made: the
+    // names still resolve past it, to the crest recipe.
+    std::filesystem::path later = folder / "later";
+    PictureLibrary::SetPngFolder(later.string());
+    std::filesystem::create_directories(later);
+    WriteHeader(later / "crest-arsenal.png", 300, 240);
+    EXPECT_EQ(PictureLibrary::Get("crest-arsenal")->source, PictureSource::Recipe);
+    // Set again once it exists, it is searched.
+    PictureLibrary::Reset();
+    PictureLibrary::SetPngFolder(later.string());
+    EXPECT_EQ(PictureLibrary::Get("crest-arsenal")->source, PictureSource::Png);
+}
+
 TEST_F(PngFolder, NamesNeverReachOutsideTheFolder) {
     WriteHeader(folder / "secret.png", 10, 10);
     LogCapture log;

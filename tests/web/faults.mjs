@@ -5,8 +5,8 @@
 // - a write-back that fails (storage full): logged, the game goes on, the
 //   storage keeps the old files whole (a reload starts from them), and the
 //   next save writes everything;
-// - the data file cut off while loading: the page says so with a retry
-//   button, and the retry starts the game.
+// - the data file or the program cut off while loading: the page says so
+//   with a retry button, and the retry starts the game.
 // None of these shows an error in the console.
 //
 //     node faults.mjs SITE
@@ -106,21 +106,30 @@ async function storageFull(browser, errors) {
   console.log("web test: storage full: logged, the old saves stay whole, the next save writes all");
 }
 
-async function dataCut(browser, errors) {
+// A file of the game cut off while loading, what the page then says, and
+// the name the test gives it.
+const CUTS = [
+  ["crossbar.data", /network/i, "data file"],
+  ["crossbar.wasm", /program could not be fetched/i, "program"],
+];
+
+async function cutOff(browser, errors, [file, says, what]) {
   const page = await fresh(browser, errors);
   let cut = true;
-  await page.route("**/crossbar.data", (route) => (cut ? route.abort("connectionreset") : route.continue()));
+  await page.route("**/" + file, (route) => (cut ? route.abort("connectionreset") : route.continue()));
   await game(page);
   const retry = page.locator("#retry");
   await retry.waitFor({ state: "visible", timeout: 30000 });
   const said = await page.locator("#loading-error").textContent();
-  if (!/network/i.test(said)) fail("data cut: the page says " + said);
+  if (!says.test(said)) fail(`${what} cut: the page says ${said}`);
   cut = false;
   await retry.tap();
-  await waitStarted(page);
-  if ((await screen(page)) !== 0) fail("data cut: the retry did not start the game");
+  // Once the game's script has run, the retry loads the page again.
+  await waitUntil("the game to start again", () =>
+    page.evaluate(() => !!(window.Module && Module.crossbarStarted)).catch(() => false));
+  if ((await screen(page)) !== 0) fail(`${what} cut: the retry did not start the game`);
   await page.context().close();
-  console.log("web test: data file cut off: the page says so, the retry starts the game");
+  console.log(`web test: ${what} cut off: the page says so, the retry starts the game`);
 }
 
 const server = await serve(site);
@@ -129,7 +138,7 @@ const errors = [];
 try {
   await storageRefused(browser, errors);
   await storageFull(browser, errors);
-  await dataCut(browser, errors);
+  for (const cut of CUTS) await cutOff(browser, errors, cut);
   // A failed fetch is the browser's own console line, not the page's.
   const own = errors.filter((e) => !/Failed to load resource/.test(e));
   if (own.length) fail("the console showed errors:\n  " + own.join("\n  "));

@@ -59,14 +59,21 @@ export function chromiumPath() {
   fail("Debian's chromium is missing (scripts/setup installs it)");
 }
 
+const LAUNCH = {
+  headless: true,
+  // WebGL through SwiftShader: no GPU here.
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+         "--ignore-gpu-blocklist", "--autoplay-policy=user-gesture-required"],
+};
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    // WebGL through SwiftShader: no GPU here.
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--ignore-gpu-blocklist", "--autoplay-policy=user-gesture-required"],
-  });
+  return chromium.launch({ executablePath: chromiumPath(), ...LAUNCH });
+}
+
+// A browser keeping its profile (service worker, caches, storage) in
+// `folder` across launches, its one context made with `context`'s options.
+export async function launchKeeping(folder, context) {
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), ...LAUNCH, ...context });
 }
 
 // A phone: 412 x 915 CSS pixels at a pixel ratio of 2.625, touch only.

@@ -19,6 +19,7 @@ struct Loop {
     // The frames run and presented since the shown screen came in.
     long screen = -1;
     int steadyFrames = 0;
+    bool interactive = false;
     // What the last frames cost the page, in milliseconds (a ring).
     static constexpr int kTimed = 120;
     double cost[kTimed] = {};
@@ -52,7 +53,15 @@ void Frame(void* state) {
         loop->screen = engine.ScreenSerial();
         loop->steadyFrames = 0;
     } else if (ran && presented) {
-        ++loop->steadyFrames;
+        // The page's first screen is in and takes taps: on the page's
+        // performance timeline, for the benchmark.
+        if (++loop->steadyFrames == 1 && !loop->interactive) {
+            loop->interactive = true;
+            EM_ASM({
+                if (typeof performance != "undefined" && performance.mark)
+                    performance.mark("crossbar:interactive");
+            });
+        }
     }
     loop->cost[loop->timed++ % Loop::kTimed] = emscripten_get_now() - start;
 }
