@@ -118,7 +118,11 @@ Bounds BoundsOf(const std::vector<Contour>& contours) {
 
 }  // namespace
 
-Painter::Painter(Bitmap& target) : target_(target) {
+Painter::Painter(Bitmap& target) : Painter(target, true) {}
+
+Painter::Painter(Bitmap& target, Fresh) : Painter(target, false) {}
+
+Painter::Painter(Bitmap& target, bool readTarget) : target_(target) {
     if (target_.Empty()) return;
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target_.Width(), target_.Height());
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
@@ -129,7 +133,7 @@ Painter::Painter(Bitmap& target) : target_(target) {
         return;
     }
     // A new surface is clear already; a fresh bitmap needs no copying in.
-    if (!AllClear(target_.Bytes())) {
+    if (readTarget && !AllClear(target_.Bytes())) {
         cairo_surface_flush(surface_);
         ToSurface(target_, cairo_image_surface_get_data(surface_),
                   cairo_image_surface_get_stride(surface_));

@@ -56,6 +56,10 @@ public:
     enum class FillRule { NonZero, EvenOdd };
 
     explicit Painter(Bitmap& target);
+    // For a bitmap just made, clear: it is not read in (a screen-sized one
+    // is 8 MB to look through).
+    struct Fresh {};
+    Painter(Bitmap& target, Fresh);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -117,6 +121,7 @@ public:
     static Contour Turned(Contour contour, Vec2 centre, float radians, Vec2 offset = {});
 
 private:
+    Painter(Bitmap& target, bool readTarget);
     void Path(const std::vector<Contour>& contours) { Path(cr_, contours); }
     static void Path(cairo_t* cr, const std::vector<Contour>& contours);
     void Source(const Paint& paint);

@@ -69,6 +69,25 @@ TEST(Painter, ClipsNestAndEndWithTheirPop) {
     EXPECT_EQ(b.At(37, 5).a, 255);
 }
 
+// Told its bitmap is fresh, a painter skips reading it in and draws the same.
+TEST(Painter, OnAFreshBitmapDrawsWhatAnyPainterDraws) {
+    Bitmap told(24, 24), looked(24, 24);
+    auto draw = [](Painter& p) {
+        p.FillRect(2, 2, 20, 10, Color{0, 0.5f, 1, 0.75f});
+        p.FillCircle({12, 14}, 7.5f, kRed);
+    };
+    {
+        Painter p(told, Painter::Fresh{});
+        draw(p);
+    }
+    {
+        Painter p(looked);
+        draw(p);
+    }
+    EXPECT_EQ(told.Bytes(), looked.Bytes());
+    EXPECT_EQ(told.At(12, 14), (Rgba8{255, 0, 0, 255}));
+}
+
 TEST(Painter, ClippedDrawingBlendsOverWhatIsBelowEvenIfTheClipIsLeftOpen) {
     Bitmap b(40, 40);
     {
