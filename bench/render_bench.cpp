@@ -95,6 +95,8 @@ BENCHMARK_CAPTURE(BM_DrawRecipe, crest, "crest-barcelona")->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_DrawRecipe, flag_us, "flag-us")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawRecipe, button, "ui-button")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawRecipe, pitch, "ui-pitch")->Unit(benchmark::kMillisecond);
+// The screens' ground, the size of the screen: the start-up screen's costliest picture.
+BENCHMARK_CAPTURE(BM_DrawRecipe, ground, "ui-background")->Unit(benchmark::kMillisecond);
 
 // A screenshot from nothing: new target, every texture made again.
 void BM_ColdScreenshot(benchmark::State& state) {

@@ -107,7 +107,20 @@ void Background(RecipeContext& c) {
     std::vector<Painter::Contour> stripes;
     for (float x = -f.h; x < f.w + period; x += period)
         stripes.push_back({{x, 0}, {x + band, 0}, {x + band + f.h, f.h}, {x + f.h, f.h}});
-    c.paint.Fill(stripes, WithAlpha(kWhite, 0.025f));
+    // The stripes run at 45 degrees: moved down by a period they lie on the
+    // next stripe. At the pictures' sizes (a power of two per unit) some
+    // whole number of periods is a whole number of rows, and the stripes'
+    // corners sit exactly on their steps, so they repeat every so many rows
+    // and only the first band is rasterised.
+    int rows = 0;
+    int exponent = 0;
+    if (std::frexp(c.scale, &exponent) == 0.5f)
+        for (int k = 1; k <= 16 && rows == 0; ++k)
+            if (float r = k * period; r == std::floor(r)) rows = static_cast<int>(r);
+    if (rows > 0)
+        c.paint.FillRepeatingRows(stripes, WithAlpha(kWhite, 0.025f), rows);
+    else
+        c.paint.Fill(stripes, WithAlpha(kWhite, 0.025f));
 }
 
 void White(RecipeContext& c) {

@@ -118,7 +118,11 @@ Bounds BoundsOf(const std::vector<Contour>& contours) {
 
 }  // namespace
 
-Painter::Painter(Bitmap& target) : target_(target) {
+Painter::Painter(Bitmap& target) : Painter(target, true) {}
+
+Painter::Painter(Bitmap& target, Fresh) : Painter(target, false) {}
+
+Painter::Painter(Bitmap& target, bool readTarget) : target_(target) {
     if (target_.Empty()) return;
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target_.Width(), target_.Height());
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
@@ -129,7 +133,7 @@ Painter::Painter(Bitmap& target) : target_(target) {
         return;
     }
     // A new surface is clear already; a fresh bitmap needs no copying in.
-    if (!AllClear(target_.Bytes())) {
+    if (readTarget && !AllClear(target_.Bytes())) {
         cairo_surface_flush(surface_);
         ToSurface(target_, cairo_image_surface_get_data(surface_),
                   cairo_image_surface_get_stride(surface_));
@@ -159,14 +163,14 @@ void Painter::Flush() {
                 target_);
 }
 
-void Painter::Path(const std::vector<Contour>& contours) {
-    cairo_new_path(cr_);
+void Painter::Path(cairo_t* cr, const std::vector<Contour>& contours) {
+    cairo_new_path(cr);
     for (const Contour& c : contours) {
         if (c.empty()) continue;
-        cairo_move_to(cr_, c[0].x, c[0].y);
+        cairo_move_to(cr, c[0].x, c[0].y);
         for (std::size_t i = 1; i < c.size(); ++i)
-            cairo_line_to(cr_, c[i].x, c[i].y);
-        cairo_close_path(cr_);
+            cairo_line_to(cr, c[i].x, c[i].y);
+        cairo_close_path(cr);
     }
 }
 
@@ -207,6 +211,39 @@ void Painter::Fill(const std::vector<Contour>& contours, const Paint& paint, Fil
     cairo_set_fill_rule(cr_, fillRule);
     Source(paint);
     cairo_fill(cr_);
+}
+
+void Painter::FillRepeatingRows(const std::vector<Contour>& contours, Color color, int rows) {
+    if (!cr_) return;
+    // Inside a clip cairo fills a clear group, whose edges it rasterises
+    // another way: there the band would not give the fill's own pixels.
+    if (rows <= 0 || rows >= target_.Height() || !clips_.empty()) {
+        Fill(contours, color);
+        return;
+    }
+    // The band's coverage, as cairo's rasteriser gives it to a fill: white
+    // filled over a clear alpha surface leaves exactly the coverage.
+    cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_A8, target_.Width(), rows);
+    if (cairo_surface_status(band) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(band);
+        Fill(contours, color);
+        return;
+    }
+    cairo_t* bandCr = cairo_create(band);
+    Path(bandCr, contours);
+    cairo_set_fill_rule(bandCr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_source_rgba(bandCr, 1, 1, 1, 1);
+    cairo_fill(bandCr);
+    cairo_destroy(bandCr);
+    cairo_surface_flush(band);
+    // The colour through that coverage composites each pixel as the fill's
+    // own spans would, one call a band instead of one every few pixels.
+    cairo_new_path(cr_);
+    cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a);
+    dirty_ = true;
+    for (int y = 0; y < target_.Height(); y += rows)
+        cairo_mask_surface(cr_, band, 0, y);
+    cairo_surface_destroy(band);
 }
 
 void Painter::FillRect(float x, float y, float w, float h, const Paint& paint) {

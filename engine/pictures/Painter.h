@@ -56,6 +56,10 @@ public:
     enum class FillRule { NonZero, EvenOdd };
 
     explicit Painter(Bitmap& target);
+    // For a bitmap just made, clear: it is not read in (a screen-sized one
+    // is 8 MB to look through).
+    struct Fresh {};
+    Painter(Bitmap& target, Fresh);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -71,6 +75,12 @@ public:
     void Fill(const Contour& contour, const Paint& paint) {
         Fill(std::vector<Contour>{contour}, paint);
     }
+    // The same as Fill in a solid colour, for a shape that repeats down the
+    // bitmap every `rows` rows (moved down by `rows`, it covers the same
+    // pixels): only the first band is rasterised, and the colour is laid
+    // through that band's coverage all the way down. Inside a clip it is a
+    // plain Fill.
+    void FillRepeatingRows(const std::vector<Contour>& contours, Color color, int rows);
 
     void FillRect(float x, float y, float w, float h, const Paint& paint);
     void FillRoundedRect(float x, float y, float w, float h, float radius, const Paint& paint);
@@ -111,7 +121,9 @@ public:
     static Contour Turned(Contour contour, Vec2 centre, float radians, Vec2 offset = {});
 
 private:
-    void Path(const std::vector<Contour>& contours);
+    Painter(Bitmap& target, bool readTarget);
+    void Path(const std::vector<Contour>& contours) { Path(cr_, contours); }
+    static void Path(cairo_t* cr, const std::vector<Contour>& contours);
     void Source(const Paint& paint);
 
     Bitmap& target_;

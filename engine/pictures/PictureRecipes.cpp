@@ -72,7 +72,7 @@ bool PictureRecipes::Draw(std::string_view name, float scale, RecipeImage& out) 
     int h = std::max(1, static_cast<int>(std::lround(recipe->height * scale)));
     out.bitmap = Bitmap(w, h);
     out.texts.clear();
-    Painter painter(out.bitmap);
+    Painter painter(out.bitmap, Painter::Fresh{});
     RecipeContext context{name, argument, out.bitmap, painter, out.texts, scale};
     recipe->draw(context);
     painter.Flush();

@@ -69,6 +69,25 @@ TEST(Painter, ClipsNestAndEndWithTheirPop) {
     EXPECT_EQ(b.At(37, 5).a, 255);
 }
 
+// Told its bitmap is fresh, a painter skips reading it in and draws the same.
+TEST(Painter, OnAFreshBitmapDrawsWhatAnyPainterDraws) {
+    Bitmap told(24, 24), looked(24, 24);
+    auto draw = [](Painter& p) {
+        p.FillRect(2, 2, 20, 10, Color{0, 0.5f, 1, 0.75f});
+        p.FillCircle({12, 14}, 7.5f, kRed);
+    };
+    {
+        Painter p(told, Painter::Fresh{});
+        draw(p);
+    }
+    {
+        Painter p(looked);
+        draw(p);
+    }
+    EXPECT_EQ(told.Bytes(), looked.Bytes());
+    EXPECT_EQ(told.At(12, 14), (Rgba8{255, 0, 0, 255}));
+}
+
 TEST(Painter, ClippedDrawingBlendsOverWhatIsBelowEvenIfTheClipIsLeftOpen) {
     Bitmap b(40, 40);
     {
@@ -120,6 +139,79 @@ TEST(Painter, KeepsASingleHeldByteAtEveryPlace) {
             EXPECT_EQ(b.At(i % 3, i / 3).a, i == at || i == other ? 255 : 0)
                 << "held at " << at << ", read at " << i;
     }
+}
+
+// Stripes at 45 degrees, `period` apart and `band` wide, over the whole
+// bitmap: moved down by a whole number of periods they cover the same pixels.
+std::vector<Painter::Contour> Stripes(float w, float h, float period, float band) {
+    std::vector<Painter::Contour> stripes;
+    for (float x = -h; x < w + period; x += period)
+        stripes.push_back({{x, 0}, {x + band, 0}, {x + band + h, h}, {x + h, h}});
+    return stripes;
+}
+
+// Drawn band by band, a repeating shape gives the very bytes one fill gives:
+// over an opaque ground and a translucent one, with a last band cut short by
+// the bitmap's foot, on a clear bitmap, inside a clip (where it is a plain
+// fill) and where the band is the whole bitmap.
+TEST(Painter, ARepeatingShapeFilledBandByBandIsTheSameToTheByte) {
+    struct Case {
+        const char* what;
+        int w, h;
+        float period, band;
+        int rows;
+        float groundAlpha;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"the ground's own stripes", 108, 195, 15, 4, 15, 1, false},
+        {"a last band of one row", 60, 46, 15, 4, 15, 1, false},
+        {"a last band one row short", 60, 44, 15, 4, 15, 1, false},
+        {"two periods of 7.5 rows", 54, 97, 7.5f, 2, 15, 1, false},
+        {"over a translucent ground", 60, 61, 15, 4, 15, 0.5f, false},
+        {"on a clear bitmap", 60, 61, 15, 4, 15, 0, false},
+        {"inside a clip", 60, 61, 15, 4, 15, 1, true},
+        {"a band as tall as the bitmap", 30, 30, 15, 4, 30, 1, false},
+    };
+    const Color stripe{1, 1, 1, 0.025f}, strong{1, 0.5f, 0, 0.6f};
+    for (const Case& c : cases)
+        for (Color color : {stripe, strong}) {
+            std::vector<Painter::Contour> shape = Stripes(c.w, c.h, c.period, c.band);
+            auto draw = [&](bool banded) {
+                Bitmap b(c.w, c.h);
+                Painter p(b);
+                if (c.groundAlpha > 0)
+                    p.FillRect(0, 0, c.w, c.h,
+                               Paint::Vertical({0.1f, 0.4f, 0.2f, c.groundAlpha},
+                                               {0, 0.2f, 0.1f, c.groundAlpha}, 0, c.h));
+                if (c.clipped) p.PushClip(Painter::Ellipse({c.w / 2.0f, c.h / 2.0f}, 25, 20));
+                if (banded)
+                    p.FillRepeatingRows(shape, color, c.rows);
+                else
+                    p.Fill(shape, color);
+                if (c.clipped) p.PopClip();
+                p.Flush();
+                return b;
+            };
+            Bitmap once = draw(false), banded = draw(true);
+            EXPECT_EQ(once.Bytes(), banded.Bytes()) << c.what << ", alpha " << color.a;
+            // The stripes are there at all: a pixel of the ground differs.
+            Bitmap bare(c.w, c.h);
+            Painter(bare).FillRect(0, 0, c.w, c.h,
+                                   Paint::Vertical({0.1f, 0.4f, 0.2f, c.groundAlpha},
+                                                   {0, 0.2f, 0.1f, c.groundAlpha}, 0, c.h));
+            EXPECT_NE(bare.Bytes(), banded.Bytes()) << c.what;
+        }
+}
+
+// A band taken from the wrong rows shows: the stripes moved down by one row
+// are not the stripes.
+TEST(Painter, ABandOfTheWrongHeightIsNotTheShape) {
+    std::vector<Painter::Contour> shape = Stripes(60, 61, 15, 4);
+    Bitmap once(60, 61), banded(60, 61);
+    Painter(once).Fill(shape, Color{1, 1, 1, 0.5f});
+    Painter(banded).FillRepeatingRows(shape, Color{1, 1, 1, 0.5f}, 14);
+    EXPECT_NE(once.Bytes(), banded.Bytes());
 }
 
 TEST(Painter, GradientsRunFromTheirFirstColourToTheirLast) {
