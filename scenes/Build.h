@@ -4,12 +4,13 @@
 // modal card, the offer's "+" button and the loading overlay. Every helper
 // takes the parent (or the object) by pointer, never null, and returns what it
 // made so that calls can be chained. Controls are bound to what they do with
-// engine::Bind (engine/ui/Button.h).
+// CROSSBAR_BIND (engine/ui/Bind.h).
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

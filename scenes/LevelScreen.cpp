@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Engine.h"
+#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"

@@ -7,6 +7,7 @@
 
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -1,7 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/scene/GameObject.h"
-
 namespace engine {
 
 void Button::AddListener(std::function<void()> call, Binding binding) {
@@ -30,10 +28,6 @@ void Button::Click() {
     auto calls = listeners_;
     for (auto& l : calls)
         if (l.call) l.call();
-}
-
-std::string BindingText(const GameObject* object) {
-    return object ? object->name : std::string();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "scenes/panels/PrivacyPanel.h"
 
+#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;
