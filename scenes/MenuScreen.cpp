@@ -171,6 +171,9 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     CROSSBAR_BIND(fila("Resetear", "RESET"), ajustes, PreguntarReset);
     CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
     CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
+    // At the card's foot: how safely this device keeps the progress.
+    ajustes->txtGuardado =
+        Write(caja, "Guardado", "", kBodySize - 10, {0, -478}, {860, 50}, kInkSoft);
     ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.

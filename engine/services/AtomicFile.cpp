@@ -27,7 +27,7 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-void (*fileChangeListener)() = nullptr;
+void (*fileChangeListener)(const std::string& path) = nullptr;
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -132,6 +132,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ok = false;
         error = Describe("cannot close", temp, errno);
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory file system (emscripten 3.1.6) keeps a file
+    // that a rename replaces findable by its name: once the new file is
+    // removed, the old one would be read again (a reset would bring back an
+    // earlier progress file). Removed first, one file answers to the name.
+    // Nothing can come between the two steps in the page's one thread.
+    if (ok && ::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        ok = false;
+        error = Describe("cannot replace", path, errno);
+    }
+#endif
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         error = Describe("cannot replace", path, errno);
@@ -147,7 +158,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::fsync(dir);
         ::close(dir);
     }
-    NotifyFileChanged();
+    NotifyFileChanged(path);
     return true;
 }
 
@@ -178,7 +189,8 @@ std::optional<std::string> SetFileAside(const std::string& path, std::string& er
         std::string aside = path + ".corrupt-" + std::to_string(n);
         // Never over an earlier one: each damaged file is kept.
         if (RenameWithoutReplacing(path, aside)) {
-            NotifyFileChanged();
+            NotifyFileChanged(path);
+            NotifyFileChanged(aside);
             return aside;
         }
         if (errno != EEXIST) {
@@ -190,12 +202,12 @@ std::optional<std::string> SetFileAside(const std::string& path, std::string& er
     return std::nullopt;
 }
 
-void SetFileChangeListener(void (*listener)()) {
+void SetFileChangeListener(void (*listener)(const std::string& path)) {
     fileChangeListener = listener;
 }
 
-void NotifyFileChanged() {
-    if (fileChangeListener) fileChangeListener();
+void NotifyFileChanged(const std::string& path) {
+    if (fileChangeListener) fileChangeListener(path);
 }
 
 std::optional<long> TemporaryFileOwner(std::string_view fileName) {

@@ -100,7 +100,7 @@ std::optional<std::string> DiskFiles::SetAside(const std::string& path) {
 
 void DiskFiles::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0)
-        NotifyFileChanged();
+        NotifyFileChanged(path);
     else if (errno != ENOENT)
         Log::Warning("Cannot delete " + path + ": " + std::strerror(errno));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/SavesKeeping.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationManager.h"
@@ -39,20 +40,38 @@ const std::string& Ajustes::Licencias() {
     return kTexto;
 }
 
+const char* Ajustes::ClaveGuardado() {
+    switch (engine::CurrentSavesKeeping()) {
+        case engine::SavesKeeping::Safe:
+            return "SAVES_SAFE";
+        case engine::SavesKeeping::BestEffort:
+            return "SAVES_BEST_EFFORT";
+        case engine::SavesKeeping::NotKept:
+            break;
+    }
+    return "SAVES_NOT_KEPT";
+}
+
 void Ajustes::Start() {
     if (txtVersion)
         txtVersion->text =
             "Crossbar " + (engine::Application::Version().empty() ? std::string("-")
                                                                   : engine::Application::Version());
     MostrarSonido();
+    MostrarGuardado();
 }
 
 void Ajustes::MostrarSonido() {
     if (txtSonido) txtSonido->text = LocalizationManager::Lookup(SonidoActivo() ? "ON" : "OFF");
 }
 
+void Ajustes::MostrarGuardado() {
+    if (txtGuardado) txtGuardado->text = LocalizationManager::Lookup(ClaveGuardado());
+}
+
 void Ajustes::Mostrar() {
     MostrarSonido();
+    MostrarGuardado();
     if (panelAjustes) panelAjustes->SetActive(true);
 }
 
@@ -105,6 +124,7 @@ void Ajustes::Fields(engine::FieldList& fields) {
     fields("txtSonido", txtSonido);
     fields("panelAcerca", panelAcerca);
     fields("txtVersion", txtVersion);
+    fields("txtGuardado", txtGuardado);
 }
 
 }  // namespace crossbar

@@ -5,7 +5,8 @@
 // version and the licences of the fonts and libraries the game uses.
 //
 // The sound choice is kept under "silencio" and applied to every sound
-// source at once, at start-up and whenever it changes.
+// source at once, at start-up and whenever it changes. A line at the foot of
+// the panel says how safely this device keeps the progress.
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -27,6 +28,8 @@ public:
     engine::Label* txtSonido = nullptr;
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
+    // How safely the progress is kept on this device.
+    engine::Label* txtGuardado = nullptr;
 
     void Start() override;
 
@@ -50,6 +53,8 @@ public:
 
     // The About panel's text of the fonts and libraries and their licences.
     static const std::string& Licencias();
+    // The language key of the line on how safely the progress is kept.
+    static const char* ClaveGuardado();
 
     std::string ClassName() const override { return "Ajustes"; }
     void Fields(engine::FieldList& f) override;
@@ -57,6 +62,7 @@ public:
 
 private:
     void MostrarSonido();
+    void MostrarGuardado();
 };
 
 }  // namespace crossbar
