@@ -146,7 +146,7 @@ Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* cl
 // privacy text and the About panel.
 void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
-    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 60}, {940, 1020});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 20}, {940, 1100});
     GameObject* caja = tarjeta.caja;
     CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
@@ -173,7 +173,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
     // At the card's foot: how safely this device keeps the progress.
     ajustes->txtGuardado =
-        Write(caja, "Guardado", "", kBodySize - 10, {0, -478}, {860, 50}, kInkSoft);
+        Write(caja, "Guardado", "", kBodySize - 4, {0, -488}, {860, 96}, kInkSoft);
     ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.

@@ -24,8 +24,8 @@
 #include "tests/services/TempFolder.h"
 
 using namespace engine;
-using crossbar::app::ScriptDriver;
 using crossbar::app::AmongTheSaves;
+using crossbar::app::ScriptDriver;
 
 namespace {
 

@@ -14,9 +14,8 @@ EM_JS(void, crossbar_load_saves, (const char* folder, const char* data, const ch
     Module.crossbarSavesStore.load(UTF8ToString(folder), UTF8ToString(data), UTF8ToString(assets));
 });
 
-EM_JS(void, crossbar_file_changed, (const char* path), {
-    Module.crossbarSavesStore.changed(UTF8ToString(path));
-});
+EM_JS(void, crossbar_file_changed, (const char* path),
+      { Module.crossbarSavesStore.changed(UTF8ToString(path)); });
 
 }  // namespace
 
