@@ -64,7 +64,9 @@ try {
   await frames(b, 30);
   if (await started(b)) fail("the second page started a game beside the first");
 
-  // A plays on and stores its answer.
+  // A plays on and stores its answer (a page in the background gets no
+  // animation frames: the one played is brought to the front).
+  await a.bringToFront();
   const answer = await run(a, "get GameManager.elementoComprobar");
   await answerByTouch(a, answer);
   await waitUntil("the level screen", () => onScreen(2)(a));
@@ -72,6 +74,7 @@ try {
   const coins = (await run(a, "get SeccionesManager.jugador")).coins;
 
   // B takes the game over.
+  await b.bringToFront();
   await b.locator("#tabs-play").tap();
   await waitStarted(b);
   await waitPanel(a, MOVED, "the first page");
@@ -82,12 +85,15 @@ try {
   if ((await run(b, "get SeccionesManager.jugador")).coins !== coins) fail("the page that took over has other coins");
 
   // A writes nothing more; B writes what it changes and only that.
+  await a.bringToFront();
   await run(a, "pref set crossbarWebCheck 7");
   await run(a, "key back");
   await run(a, "wait-screen 1 20");
+  await b.bringToFront();
   await run(b, "pref set sonido 0");
   await savesWritten(b);
-  await frames(a, 30);
+  // Time for a write A might still make.
+  await new Promise((r) => setTimeout(r, 500));
   await b.reload();
   await waitStarted(b);
   await walk(b, [[ENGLISH, onScreen(1)]]);
@@ -99,6 +105,7 @@ try {
   if ((await screen(b)) !== 1) fail("the page that took over is not at the menu");
 
   // A takes it back: it starts afresh from what is stored, B stops.
+  await a.bringToFront();
   await a.locator("#tabs-play").tap();
   await waitUntil("the first page to start again", () => started(a).catch(() => false));
   await waitPanel(b, MOVED, "the second page");
