@@ -166,6 +166,11 @@ const ODD = [
   ["files/null.kvd", "null"],
   ["files/text.kvd", "string", "not bytes"],
   ["files/fifo", "node"],
+  // A file where the data folder goes, a folder where a save goes, a file
+  // that is none of the game's.
+  ["files", "bytes", "x"],
+  ["files/player.kvd/x", "bytes", "x"],
+  ["other.kvd", "bytes", "x"],
 ];
 
 async function oddEntries(browser, errors) {

@@ -68,12 +68,19 @@ Module.crossbarSavesStore = (function () {
   }
   function shown(key) { return JSON.stringify(typeof key === "string" ? key.slice(0, 80) : key); }
 
-  // A record's key is a path under the folder: segments of a name each,
-  // never "." or "..", never leading with a separator.
+  // A record's key is the path, under the folder, of a file the game keeps
+  // there: one inside the data folder ("files/player.kvd"), or one beside it
+  // named after it ("filesLogos1.kvd"). Nothing else is ever placed (a file
+  // where the data folder goes, or a folder where a save goes, would stop
+  // the saves).
   function goodKey(key) {
     if (typeof key !== "string" || key.length === 0 || key.length > 1024 || key.indexOf("\0") >= 0)
       return false;
-    return key.split("/").every(function (part) { return part !== "" && part !== "." && part !== ".."; });
+    var parts = key.split("/");
+    var name = dataName();
+    if (parts.some(function (part) { return part === "" || part === "." || part === ".."; })) return false;
+    if (parts.length === 2) return parts[0] === name;
+    return parts.length === 1 && key !== name && key.indexOf(name) === 0;
   }
   function bytesOf(value) {
     if (value instanceof Uint8Array) return value;
@@ -86,7 +93,7 @@ Module.crossbarSavesStore = (function () {
   function dataName() { return dataFolder.slice(dataFolder.lastIndexOf("/") + 1); }
   // A level progress file lies beside the data folder, named after it.
   function progressKey(key) {
-    return key !== dataName() && key.indexOf(dataName()) === 0 && key.indexOf("/") < 0;
+    return key.indexOf("/") < 0;
   }
 
   // ---- The page's language, for what the page itself says ----
@@ -293,7 +300,7 @@ Module.crossbarSavesStore = (function () {
       var why = null;
       var bytes = entry.error ? null : bytesOf(entry.value);
       if (entry.error) why = "it cannot be read (" + describe(entry.error) + ")";
-      else if (!goodKey(entry.key)) why = "its key is not a file's path in the saves folder";
+      else if (!goodKey(entry.key)) why = "its key is not the path of a save in the saves folder";
       else if (!bytes) why = "it holds no file's bytes";
       else if (bytes.length > LARGEST) why = "it is larger than " + LARGEST + " bytes";
       if (!why) {
@@ -353,6 +360,7 @@ Module.crossbarSavesStore = (function () {
           var isFolder = value && typeof value.mode === "number" && (value.mode & 61440) === 16384;
           if (isFolder && !entry.error) return;
           var key = typeof entry.key === "string" ? keyOf(entry.key) : null;
+          if (!goodKey(key)) key = null;
           var bytes = value && !entry.error && (value.mode & 61440) === 32768 ? bytesOf(value.contents) : null;
           if (key === null || !bytes) {
             saves.odd++;
