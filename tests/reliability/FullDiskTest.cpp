@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(bot.Value("pref get novedad")["int"], 1);
         std::string log = bot.Must("log");
         for (const char* line :
-             {"Cannot save ", "player.kvd", "filesLogos1.kvd", "Cannot save the preferences"})
+             {"Cannot save ", "player.kvd", "filesLogos1.kvd", "preferences.json"})
             EXPECT_NE(log.find(line), std::string::npos) << line << " not in " << log;
         EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
         EXPECT_EQ(game.Quit(), 0);
