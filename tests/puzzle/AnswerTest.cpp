@@ -89,9 +89,7 @@ TEST_F(PuzzleTest, RightAnswerLocksRewardsRecordsAndOpensTheNextQuiz) {
     Run("press GameManager.LetraDevuelta Fila1Hueco0");
     EXPECT_EQ(Typed(), "ABBA");
 
-    Run("wait 1.15");
-    EXPECT_EQ(player->aciertos, 10);
-    Run("wait 0.1");
+    // Recorded the moment it is right, before the wait that shows it.
     EXPECT_EQ(player->aciertos, 11);
     EXPECT_EQ(player->coins, 4);
     auto stored = SaveSystem::LoadPlayer();
@@ -104,8 +102,10 @@ TEST_F(PuzzleTest, RightAnswerLocksRewardsRecordsAndOpensTheNextQuiz) {
     EXPECT_EQ(SeccionesManager::puntosSeccionElegida, "1/3");
     EXPECT_TRUE(files.Exists(SaveSystem::AciertosPath("Logos1.kvd")));
 
-    // The puzzle screen is built again for the next quiz.
-    Run("wait 0.5");
+    // The puzzle screen is built again for the next quiz, 1.25 s later.
+    Run("wait 1.15");
+    EXPECT_EQ(NivelController::gameElegido, &level[0]);
+    Run("wait 0.6");
     EXPECT_EQ(NivelController::gameElegido, &level[1]);
     EXPECT_EQ(Get("GameManager.nBotonNivel"), 1);
     EXPECT_EQ(Get("GameManager.elementoComprobar"), "CDDC");
