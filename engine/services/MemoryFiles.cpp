@@ -35,7 +35,7 @@ std::optional<std::string> MemoryFiles::SetAside(const std::string& path) {
 }
 
 bool MemoryFiles::Write(const std::string& path, const std::string& bytes) {
-    ++writes_;
+    writeLog_.push_back(path);
     if (writesFail_) {
         if (failed_.Keep(path, bytes)) Log::Warning("Cannot save " + path + ": writes are failing");
         return false;

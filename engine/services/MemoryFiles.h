@@ -4,6 +4,7 @@
 // waits for the first retry after writes work again, as on disk.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/services/FailedWrites.h"
 #include "engine/services/Files.h"
@@ -28,8 +29,9 @@ public:
     std::optional<std::string> SetAside(const std::string& path) override;
 
     void SetWritesFail(bool fail) { writesFail_ = fail; }
-    // Every write asked for so far, failed ones included.
-    int Writes() const { return writes_; }
+    // The path of every write asked for so far, failed ones included, in order.
+    const std::vector<std::string>& WriteLog() const { return writeLog_; }
+    void ClearWriteLog() { writeLog_.clear(); }
     // Every file, for inspection and for seeding.
     std::map<std::string, std::string>& Contents() { return files_; }
     const std::map<std::string, std::string>& Contents() const { return files_; }
@@ -39,7 +41,7 @@ private:
     std::string assetsPath_;
     std::map<std::string, std::string> files_;
     bool writesFail_ = false;
-    int writes_ = 0;
+    std::vector<std::string> writeLog_;
     FailedWrites failed_;
 };
 
