@@ -151,8 +151,9 @@ std::string SavesReason(const engine::DataFolderLock& lock, const std::string& f
                " cannot be written: nothing you do in this game will be kept.";
     switch (lock.state()) {
         case engine::DataFolderLock::State::Unavailable:
-            return "This game cannot make sure it is the only one on its data folder (" +
-                   lock.error() + "): nothing you do in it will be kept.";
+            // The reason itself is in the log.
+            return "This game cannot make sure it is the only one on its data folder: nothing "
+                   "you do in it will be kept.";
         case engine::DataFolderLock::State::Lost:
             return Sentence(lock.error()) + ": nothing more of this game will be kept.";
         default:
