@@ -149,7 +149,8 @@ void BuildBackup(GameObject* root, Ajustes* ajustes) {
     const ModalCard modal = AddModalCard(root, "Copia", {0, 60}, size, kDim);
     GameObject* caja = modal.card;
     CROSSBAR_BIND(Cierre(caja, size), ajustes, CerrarCopia);
-    ajustes->txtCopiaTitulo = Write(caja, "Titulo", "", kTitleSize, {0, 280}, {700, 110}, kInk);
+    ajustes->txtCopiaTitulo =
+        Write(caja, "Titulo", "", kTitleSize - 8, {-30, 270}, {660, 110}, kInk);
     ajustes->txtCopiaTitulo->bold = true;
     ajustes->txtCopiaMensaje =
         Write(caja, "Mensaje", "", kBodySize, {0, 120}, {840, 200}, kInkSoft);

@@ -34,6 +34,13 @@ std::string& AvisoPendiente() {
     return aviso;
 }
 
+// A restore's outcome: the menu opens anew on the restored progress, and its
+// new settings show it as they start.
+std::string& AvisoTrasRestaurar() {
+    static std::string aviso;
+    return aviso;
+}
+
 // The name typed on the card, kept while the game runs.
 std::string& ArchivoEscrito() {
     static std::string archivo = Ajustes::ArchivoInicial();
@@ -59,6 +66,7 @@ void Ajustes::InstalarTransporte(Transporte transporte) {
 
 void Ajustes::ResetStatics() {
     AvisoPendiente().clear();
+    AvisoTrasRestaurar().clear();
     ArchivoEscrito() = ArchivoInicial();
 }
 
@@ -99,6 +107,11 @@ void Ajustes::Start() {
             "Crossbar " + (engine::Application::Version().empty() ? std::string("-")
                                                                   : engine::Application::Version());
     MostrarSonido();
+    if (!AvisoTrasRestaurar().empty()) {
+        restaurar_ = true;
+        AvisoPendiente() = std::move(AvisoTrasRestaurar());
+        AvisoTrasRestaurar().clear();
+    }
     MostrarAviso();
 }
 
@@ -181,9 +194,11 @@ void Ajustes::ConfirmarCopia() {
     const std::string& archivo = ArchivoEscrito();
     if (restaurar_) {
         // A restore that succeeds opens the menu anew; the new settings show it.
-        AvisoPendiente() = CopiaSeguridad::RestaurarDe(archivo, error)
-                               ? Resultado("RESTORE_DONE", "")
-                               : Resultado("RESTORE_FAILED", error);
+        if (CopiaSeguridad::RestaurarDe(archivo, error)) {
+            AvisoTrasRestaurar() = Resultado("RESTORE_DONE", "");
+            return;
+        }
+        AvisoPendiente() = Resultado("RESTORE_FAILED", error);
     } else {
         AvisoPendiente() = CopiaSeguridad::GuardarEn(archivo, error)
                                ? Resultado("BACKUP_DONE", archivo)
