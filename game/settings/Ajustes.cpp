@@ -211,6 +211,11 @@ void Ajustes::CerrarCopia() {
     if (panelCopia) panelCopia->SetActive(false);
 }
 
+void Ajustes::CopiaNoLeida(const std::string& porque) {
+    engine::Log::Warning("The backup was refused: " + porque + "; nothing was changed");
+    AvisoPendiente() = Resultado("RESTORE_FAILED", porque);
+}
+
 void Ajustes::MostrarSonido() {
     if (txtSonido) txtSonido->text = LocalizationManager::Lookup(SonidoActivo() ? "ON" : "OFF");
 }

@@ -80,6 +80,8 @@ public:
     // A backup the player picked, restored (main thread); the outcome shows
     // on the backup card.
     static void CopiaElegida(const std::string& bytes);
+    // A picked file that could not be taken: the card says why.
+    static void CopiaNoLeida(const std::string& porque);
     // Forgets an outcome not shown yet (tests).
     static void ResetStatics();
     // The file the card offers first: "crossbar.backup" in the home folder.
