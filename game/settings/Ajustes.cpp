@@ -72,8 +72,10 @@ void Ajustes::ResetStatics() {
 
 void Ajustes::CopiaElegida(const std::string& bytes) {
     std::string error;
-    AvisoPendiente() = CopiaSeguridad::Restaurar(bytes, error) ? Resultado("RESTORE_DONE", "")
-                                                               : Resultado("RESTORE_FAILED", error);
+    if (CopiaSeguridad::Restaurar(bytes, error))
+        AvisoTrasRestaurar() = Resultado("RESTORE_DONE", "");
+    else
+        AvisoPendiente() = Resultado("RESTORE_FAILED", error);
 }
 
 void Ajustes::AplicarSonido() {
