@@ -100,7 +100,8 @@ inline bool CheckPreferencesFile(std::string_view bytes) {
         std::filesystem::remove_all(entry.path(), ec);
     std::string error;
     if (!engine::WriteFileAtomically(folder + "/preferences.json", bytes, error)) std::abort();
-    engine::DiskFiles files(folder, folder);
+    // The store saves through the files service, made once for the run.
+    static engine::DiskFiles files(folder, folder);
     engine::FilePreferences store(files);
     engine::PreferenceValues expected = store.Values();
     // A key the file may also hold: setting it saves the whole store.
