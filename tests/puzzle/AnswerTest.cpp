@@ -1,6 +1,7 @@
 // Letter entry, the answer check, recording a correct answer and moving on.
 #include <algorithm>
 
+#include "game/daily/Diario.h"
 #include "game/stats/Estadisticas.h"
 #include "tests/puzzle/PuzzleFixture.h"
 #include "tests/support/CaseName.h"
@@ -337,17 +338,21 @@ TEST_F(PuzzleTest, ARightAnswerWritesEachChangedFileOnce) {
         {"type", all},
         {"solve", all},
         {"show the last letter", all},
+        // The daily quiz marks no level: the player and the statistics,
+        // which hold its streak.
+        {"type the daily quiz", {all[0], all[2]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finish);
         files.Contents().clear();
         crossbar::Estadisticas::ResetStatics();
         crossbar::NivelController::nomCargarDatos = nullptr;
-        Open({".ABBA", ".CDDC"}, 0, 7);
         const std::string finish = c.finish;
+        crossbar::Diario::activo = finish == "type the daily quiz";
+        Open({".ABBA", ".CDDC"}, 0, 7);
         if (finish != "solve") Type("ABB");
         files.ClearWriteLog();
-        if (finish == "type")
+        if (finish == "type" || finish == "type the daily quiz")
             Type("A");
         else if (finish == "solve")
             ASSERT_EQ(Run("press GameManager.Resolver"), "ok");
@@ -361,5 +366,6 @@ TEST_F(PuzzleTest, ARightAnswerWritesEachChangedFileOnce) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(written, expected);
         log.Clear();
+        crossbar::Diario::activo = false;
     }
 }
