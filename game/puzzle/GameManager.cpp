@@ -196,8 +196,8 @@ void GameManager::CargarImagen() {
     bool showImg = true;
     switch (KindOf(q)) {
         case QuizKind::FourPictures:
-            // The main slot shows the quiz's own picture ("4fotos"), over
-            // the frame.
+            // The main slot shows the quiz's own picture ("4fotos"), with
+            // the frame over it.
             load = &Funciones::Cargar4Fotos, panel = p4Fotos;
             if (fondo4Fotos) fondo4Fotos->SetActive(true);
             break;
