@@ -144,8 +144,8 @@ TEST_F(SafeFiles, TheListenerHearsEachChangedFileByItsPath) {
     files.Write(player, "sixth");
     paths.clear();
     files.SetAside(player);
-    EXPECT_EQ(paths, (std::vector<std::string>{player, player + ".corrupt-6",
-                                               player + ".corrupt-2"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{player, player + ".corrupt-6", player + ".corrupt-2"}));
     EXPECT_FALSE(fs::exists(player + ".corrupt-2"));
     SetFileChangeListener(nullptr);
     heard = nullptr;

@@ -146,10 +146,15 @@ Module.crossbarSavesStore = (function () {
     }
     request(takeOver ? { steal: true } : { ifAvailable: true });
   }
-  function request(options) {
+  // A page just reloaded may ask before the browser has let its earlier
+  // document's lock go: asked again a few times before the page says the
+  // game is open elsewhere.
+  function request(options, tries) {
+    tries = tries || 0;
     navigator.locks.request(LOCK, options, function (lock) {
       if (!lock) {
-        elsewhere();
+        if (tries < 4) setTimeout(function () { request(options, tries + 1); }, 250);
+        else elsewhere();
         return undefined;
       }
       holding = true;
