@@ -9,7 +9,8 @@
 //   the earlier database left as it was;
 // - the reset: the progress files leave the store too; the menu shows 0 at
 //   once and after a reload; persistent storage is asked for after the first
-//   solved quiz and the settings say it was granted.
+//   solved quiz and the settings say it was granted;
+// - installed, persistent storage is asked for at the start.
 //
 //     node saves.mjs SITE
 import path from "node:path";
@@ -368,6 +369,25 @@ async function resetAndReload(browser, errors) {
   console.log("web test: the reset leaves 0/695 at once and after a reload; persistent storage asked for and shown");
 }
 
+// Installed (the page shows standalone), persistent storage is asked for
+// at the start, with no progress yet.
+async function installed(browser, errors) {
+  const page = await fresh(browser, errors, () => {
+    const real = window.matchMedia.bind(window);
+    window.matchMedia = (query) => (query === "(display-mode: standalone)" ? { matches: true, media: query } : real(query));
+    let granted = false;
+    navigator.storage.persisted = () => Promise.resolve(granted);
+    navigator.storage.persist = () => { granted = true; return Promise.resolve(true); };
+  });
+  await game(page);
+  await waitStarted(page);
+  await waitUntil("the persistence's answer", () => page.evaluate(() => Module.crossbarSaves.persisted === true));
+  if (await page.evaluate(() => FS.readdir("/crossbar").some((n) => /^files./.test(n))))
+    fail("installed: a progress file was there before the question");
+  await page.context().close();
+  console.log("web test: installed, persistent storage is asked for at the start");
+}
+
 const server = await serve(site);
 const browser = await launch();
 const errors = [];
@@ -376,6 +396,7 @@ try {
   await oddEntries(browser, errors);
   await earlierStorage(browser, errors);
   await resetAndReload(browser, errors);
+  await installed(browser, errors);
   if (errors.length) fail("the console showed errors:\n  " + errors.join("\n  "));
 } finally {
   await browser.close();
