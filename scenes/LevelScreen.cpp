@@ -54,16 +54,10 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     // The tile's own clue previews, found by tag: the i-th panel of each tag
     // belongs to tile i.
     const Vec2 size{kCelda - 20, kCelda - 20};
-    BuildEmojiPanel(*tile, {PanelVariant::Small, size, "emojis"});
-    BuildFourPicturesPanel(*tile, {PanelVariant::Small, size, "p4Fotos"});
-    BuildTransferPanel(*tile, {PanelVariant::Small, size, "pFichaje"});
-    BuildCareerPanel(*tile, {PanelVariant::Small, size, "pTransfers"});
-    // A question's topic, on its card.
-    GameObject* pregunta = Place(tile, "Pregunta", {0, 0}, {size.x * 0.5f, size.y * 0.5f});
-    Paint(pregunta, "")->raycastTarget = false;
-    pregunta->tag = "pPregunta";
-    pregunta->localScale = {0, 0, 0};
-    BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
+    for (const KindPanel& p : KindPanels()) {
+        const std::string_view tag = RowOf(p.kind).tileTag;
+        if (p.build && !tag.empty()) p.build(*tile, {PanelVariant::Small, size, std::string(tag)});
+    }
 
     // The second-to-last image goes when solved; the last is the solved mark.
     // Unsolved pictures stand on a soft shadow.

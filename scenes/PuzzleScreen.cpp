@@ -1,7 +1,6 @@
 #include "scenes/PuzzleScreen.h"
 
 #include <string>
-#include <tuple>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -116,14 +115,14 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     gm->imgTema = Paint(tema, "");
     gm->imgTema->raycastTarget = false;
     tema->SetActive(false);
-    // The stage under the emoji and the frame under the four pictures, each
-    // as large as its panel; shown with it.
-    for (auto [name, picture, field] : {std::tuple{"Escenario", "ui-emoji-stage", &gm->fondoEmojis},
-                                        std::tuple{"Marco", "ui-four-frame", &gm->fondo4Fotos}}) {
-        GameObject* fondo = Fill(pista, name);
-        Paint(fondo, picture)->raycastTarget = false;
+    // What stands under a kind's panel (the stage under the emoji, the frame
+    // under the four pictures), as large as it; shown with it.
+    for (const KindPanel& p : KindPanels()) {
+        if (!p.backdrop) continue;
+        GameObject* fondo = Fill(pista, p.backdrop);
+        Paint(fondo, p.backdropPicture)->raycastTarget = false;
         fondo->SetActive(false);
-        *field = fondo;
+        gm->fondos[IndexOf(p.kind)] = fondo;
     }
 
     GameObject* pregunta = Place(pista, "PanelPregunta", {0, -250}, {1000, 140});
@@ -131,20 +130,16 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     gm->txtPregunta = Write(pregunta, "Pregunta", "", 40, {0, 0}, {940, 120}, kInk);
     pregunta->SetActive(false);
 
-    auto panel = [pista](engine::GameObject* (*build)(GameObject&, const PanelOptions&),
-                         const char* name) {
+    // The panels the clue loaders fill, named as the controller's fields.
+    for (const KindPanel& p : KindPanels()) {
+        const QuizKindRow& row = RowOf(p.kind);
+        if (!p.build || !row.loader) continue;
         PanelOptions options;
         options.size = pista->sizeDelta;
-        GameObject* p = build(*pista, options);
-        p->name = name;
-        return p;
-    };
-    gm->p4Fotos = panel(BuildFourPicturesPanel, "p4Fotos");
-    gm->pFichajes = panel(BuildTransferPanel, "pFichajes");
-    gm->pTranferencias = panel(BuildCareerPanel, "pTranferencias");
-    gm->pEquipos = panel(BuildLineUpPanel, "pEquipos");
-    gm->pJugSele = panel(BuildNationalKitPanel, "pJugSele");
-    gm->pEmojis = panel(BuildEmojiPanel, "pEmojis");
+        GameObject* panel = p.build(*pista, options);
+        panel->name = std::string(row.puzzlePanel);
+        gm->paneles[IndexOf(p.kind)] = panel;
+    }
 
     GameObject* check = Place(pista, "CheckAcierto", {380, 230}, {200, 200});
     gm->checkAcierto = Paint(check, "ui-check", {1, 1, 1, 0});
