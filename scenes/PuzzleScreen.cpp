@@ -14,7 +14,6 @@
 #include "game/localization/LocalizedText.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
-#include "game/storage/Purse.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
 #include "scenes/panels/CluePanels.h"
@@ -52,9 +51,15 @@ GameObject* Unsized(GameObject* o) {
 }
 
 void BuildTopBar(GameObject& canvas, GameManager* gm) {
-    GameObject* bar = Place(&canvas, "PanelSuperior", {0, 880}, {1080, 160});
-    Paint(bar, "ui-white", kBar);
-    FinishTopBar(bar, 0);
+    const TopBar top = AddTopBar(&canvas, "PanelSuperior", {880, 0, {150, 0}, {445, 0}, true});
+    GameObject* bar = top.bar;
+    gm->btnPistas = top.coins.button;
+    gm->txtPistasTop = top.coins.count;
+    gm->botonMas = top.plus;
+    CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
+    CROSSBAR_BIND(gm->botonMas, gm, PedirPistas);
+    // Authored in the waiting arrangement; the offer display enables it.
+    gm->botonMas->interactable = false;
 
     engine::Button* atras = AddButton(bar, "Atras", {-460, 0}, {110, 110}, "ui-arrow-left");
     CROSSBAR_BIND(atras, gm, IrEscena, 2);
@@ -63,17 +68,6 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     gm->estrella = Paint(estrella, "ui-star", {0.55f, 0.60f, 0.58f, 1});
     gm->txtPuntosTop = Write(bar, "Puntos", "", 52, {-170, 0}, {200, 100});
     gm->txtPuntosTop->bold = true;
-
-    gm->btnPistas = AddButton(bar, "BotonPistas", {150, 0}, {100, 100}, "ui-coin");
-    CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
-    gm->txtPistasTop = Write(bar, "Pistas", Purse::Suffix(), 52, {290, 0}, {170, 100});
-    gm->txtPistasTop->bold = true;
-
-    gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
-    Text(&gm->botonMas->gameObject(), "+", 72, kWhite, true);
-    CROSSBAR_BIND(gm->botonMas, gm, PedirPistas);
-    // Authored in the waiting arrangement; the offer display enables it.
-    gm->botonMas->interactable = false;
 }
 
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
