@@ -98,25 +98,6 @@ void ToJson(Json& j, const Quiz& quiz) {
 
 }  // namespace
 
-QuizKind KindOf(const Quiz& quiz) {
-    struct Special {
-        std::string_view name;
-        QuizKind kind;
-    };
-    static constexpr std::array<Special, 6> kSpecial{{
-        {"4fotos", QuizKind::FourPictures},
-        {"fichajes", QuizKind::Transfer},
-        {"Transfers", QuizKind::Career},
-        {"Equipo", QuizKind::LineUp},
-        {"pantalon", QuizKind::NationalKit},
-        {"Emojis", QuizKind::Emoji},
-    }};
-    const std::string& name = engine::PictureName(quiz.img);
-    for (const Special& special : kSpecial)
-        if (name == special.name) return special.kind;
-    return quiz.pregunta.empty() ? QuizKind::Plain : QuizKind::Question;
-}
-
 std::string AnswerOf(const Quiz& quiz, const LocalizedLookup& lookup) {
     if (!quiz.acierto.empty() && quiz.acierto.front() == '.') return quiz.acierto.substr(1);
     return lookup(quiz.acierto);

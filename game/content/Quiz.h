@@ -1,6 +1,7 @@
 #pragma once
 // One quiz of the catalog: its answer and every clue field of every kind. A
-// plain record; its kind is read from the name of its main picture.
+// plain record; its kind is read from the name of its main picture (KindOf,
+// game/content/QuizKinds.h).
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "engine/pictures/Picture.h"
 #include "game/content/Lookup.h"
+#include "game/content/QuizKinds.h"
 
 namespace crossbar {
 
@@ -47,21 +49,6 @@ struct Quiz {
     // Emoji clue.
     engine::PictureRef emojis1, emojis2, emojis3, emojis4, emojis5, emojis6;
 };
-
-enum class QuizKind {
-    FourPictures,  // img "4fotos"
-    Transfer,      // img "fichajes"
-    Career,        // img "Transfers"
-    LineUp,        // img "Equipo"
-    NationalKit,   // img "pantalon"
-    Emoji,         // img "Emojis"
-    Question,      // any other img, pregunta set
-    Plain,         // any other img, no pregunta
-};
-
-// The kind, from the exact (case-sensitive) name of `img`; `pregunta` counts
-// only when the name selects no special kind.
-QuizKind KindOf(const Quiz& quiz);
 
 // The picture that shows a question's topic on its card, chosen by the words
 // of its key: a trophy for the cups, a medal for the awards, a whistle's red

@@ -1,10 +1,13 @@
 // Roads a player takes through the real screens, on the real services of a
 // headless run in a fresh data folder: a rewarded advert watched while
 // leaving the puzzle screen, or whose reward comes after its close; the hints
-// after a reward; the question before the reset of all progress.
+// after a reward; the coins the top bars show; the question before the reset
+// of all progress.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -26,19 +29,22 @@ namespace {
 
 class PlayerRoadTest : public support::DriverSteps {
 protected:
-    // A game whose stored player has `coins` coins.
-    void Start(int coins) {
+    // A game whose stored player has `coins` coins; without them, a player
+    // who has never played.
+    void Start(std::optional<int> coins) {
         support::InProcessGame::Setup setup = support::RoadSetup(
             "player-road", R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
                                           {"acierto": ".CAFE", "img": "crest-ajax"},
                                           {"acierto": ".DEED", "img": "crest-milan"}]})");
-        setup.beforeScreens = [coins] {
-            // A returning player: the menu keeps the stored coins.
-            engine::Services::Prefs().SetInt(PrefKeys::jugador2020, 2);
-            Player stored;
-            stored.coins = coins;
-            SaveSystem::SavePlayer(stored);
-        };
+        if (coins) {
+            setup.beforeScreens = [stored = *coins] {
+                // A returning player: the menu keeps the stored coins.
+                engine::Services::Prefs().SetInt(PrefKeys::jugador2020, 2);
+                Player player;
+                player.coins = stored;
+                SaveSystem::SavePlayer(player);
+            };
+        }
         game = std::make_unique<support::InProcessGame>(setup);
         driver = game->driver.get();
         Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
@@ -119,6 +125,27 @@ TEST_F(PlayerRoadTest, ARewardSentAfterTheCloseStillPaysOnThePuzzleScreen) {
     EXPECT_EQ(StoredCoins(), 8);
     EXPECT_EQ(Value("get GameManager.txtPistasTop")["text"], "8/15");
     EXPECT_EQ(Bonificado::AdvertsInFlight(), 0u);
+}
+
+// Every top bar shows the coins the player holds, at every frame it is shown.
+TEST_F(PlayerRoadTest, ABrandNewPlayersFirstMenuShowsTheCoinsGivenAtOnce) {
+    Start(std::nullopt);
+    ASSERT_EQ(Coins(), 8);
+    EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"], "8/15");
+}
+
+TEST_F(PlayerRoadTest, AnAdvertPaidAfterBackShowsOnTheLevelScreensBar) {
+    Start(5);
+    OpenFirstQuiz();
+    WatchTheOffer();
+    Run("key back");
+    Run("wait-screen 2 5");
+    EXPECT_EQ(Value("get NivelController.txtPistasTop")["text"], "5/15");
+    Run("ads reward");
+    Run("ads close");
+    Run("frames 1");
+    ASSERT_EQ(Coins(), 8);
+    EXPECT_EQ(Value("get NivelController.txtPistasTop")["text"], "8/15");
 }
 
 TEST_F(PlayerRoadTest, TheHintsFollowTheCoinsAReward) {
