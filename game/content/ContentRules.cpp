@@ -329,7 +329,7 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
         "VOCE",     "VOCES",    "TIME",    "TIMES",   "TECNICO",       "TECNICOS",  "GOLEIRO",
         "GOLEIROS", "GOL",      "GOLS",    "TELA",    "CELULAR",       "CONFIGURACOES",
         "QUIZZES",  "ESCALACAO", "ESCALACOES", "DICA", "DICAS",        "ARTILHEIRO", "ASSISTA",
-        "ASSISTIR", "TORCEDOR", "TORCEDORES", "USUARIO", "ACERCA"};
+        "ASSISTIR", "TORCEDOR", "TORCEDORES", "USUARIO"};
     // Possessives that Portugal writes after an article ("os nossos parceiros").
     static const std::set<std::string> kPossessives{"MEU",  "MEUS",  "MINHA", "MINHAS", "SEU",
                                                     "SEUS", "SUA",   "SUAS",  "NOSSO",  "NOSSOS",
@@ -427,7 +427,14 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
 
             // Portugal's Portuguese.
             if (code == "po") {
-                const std::vector<std::string> words = WordsOf(value, false);
+                std::string prose = value;
+                for (std::size_t open = prose.find('{'); open != std::string::npos;
+                     open = prose.find('{', open)) {
+                    std::size_t close = prose.find('}', open);
+                    if (close == std::string::npos) break;
+                    prose.erase(open, close - open + 1);
+                }
+                const std::vector<std::string> words = WordsOf(prose, false);
                 for (std::size_t i = 0; i < words.size(); ++i) {
                     if (kBrazilian.contains(words[i])) {
                         faults.push_back(at + Quoted(words[i]) + " is Brazil's Portuguese");

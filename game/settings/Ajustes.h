@@ -27,6 +27,7 @@ public:
     engine::Label* txtSonido = nullptr;
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
+    engine::Label* txtLicencias = nullptr;
 
     void Start() override;
 
@@ -49,7 +50,8 @@ public:
     static bool SonidoActivo();
 
     // The About panel's text of the fonts and libraries and their licences.
-    static const std::string& Licencias();
+    // The fonts and libraries with their licences, in the current language.
+    static std::string Licencias();
 
     std::string ClassName() const override { return "Ajustes"; }
     void Fields(engine::FieldList& f) override;
