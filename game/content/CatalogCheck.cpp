@@ -662,6 +662,7 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
                           ContentRules::ClubCluesOnce(load, file),
                           ContentRules::OneName(load, languages, file),
                           ContentRules::Spelling(load, languages, clubNames, file),
+                          ContentRules::Topics(load, around.pictureKnown, file),
                           ContentRules::LanguageLint(languages)})
             faults.insert(faults.end(), rule.begin(), rule.end());
     }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "engine/core/Utf8.h"
 #include "game/content/LevelTable.h"
+#include "game/content/QuestionTopics.h"
 #include "game/content/Quiz.h"
 
 namespace crossbar {
@@ -298,6 +300,24 @@ std::vector<std::string> ContentRules::Spelling(
         faults.push_back(std::string(file) + ": " + where + ": writes " + Quoted(word) + " where " +
                          it->second.second + " writes " + Quoted(it->second.first) +
                          " (the board's Ñ, Ü and Ç are kept)");
+    }
+    return faults;
+}
+
+std::vector<std::string> ContentRules::Topics(
+    const CatalogLoad& load, const std::function<bool(const std::string&)>& pictureKnown,
+    std::string_view file) {
+    std::vector<std::string> faults;
+    for (const auto& [at, quiz] : AllQuizzes(load)) {
+        if (KindOf(*quiz) != QuizKind::Question) continue;
+        const std::string where = std::string(file) + ": " + at.place + ".pregunta: ";
+        std::optional<std::string_view> topic = QuestionTopics::Of(quiz->pregunta);
+        if (!topic)
+            faults.push_back(where + Quoted(quiz->pregunta) +
+                             " has no subject for its card (add it to QuestionTopics)");
+        else if (pictureKnown && !pictureKnown(std::string(*topic)))
+            faults.push_back(where + "the subject's picture " + Quoted(*topic) +
+                             " is unknown (drawn as a placeholder)");
     }
     return faults;
 }

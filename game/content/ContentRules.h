@@ -11,7 +11,9 @@
 //    of another answer's two, unless the two are different on purpose;
 //  - Spelling: a word written with Ñ, Ü or Ç anywhere (an answer, a line-up
 //    card, a crest's club name) is written so everywhere;
+//  - Topics: every question's card shows its own subject;
 //  - LanguageLint: each language's punctuation, quotation marks and forms.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,6 +48,11 @@ public:
                                              const std::vector<LanguageFile>& languages,
                                              const std::map<std::string, std::string>& clubNames,
                                              std::string_view file);
+    // Every question has its subject in QuestionTopics, a picture the library
+    // draws (`pictureKnown`, when given).
+    static std::vector<std::string> Topics(
+        const CatalogLoad& load, const std::function<bool(const std::string&)>& pictureKnown,
+        std::string_view file);
     static std::vector<std::string> LanguageLint(const std::vector<LanguageFile>& languages);
 
     // A text folded for comparing names: capitals, accents dropped (Ñ, Ü and

@@ -3,6 +3,8 @@
 // (or a near miss that is none), and the line the rule gives for it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "game/content/Catalog.h"
 #include "game/content/CatalogCheck.h"
 #include "game/content/ContentRules.h"
+#include "game/content/Quiz.h"
 
 using namespace crossbar;
 
@@ -265,4 +268,46 @@ TEST(ContentRules, FoldsNamesForComparing) {
     EXPECT_EQ(ContentRules::Folded("Beşiktaş & Fenerbahçe 1907"), "BESIKTAS FENERBAHCE 1907");
     EXPECT_EQ(ContentRules::SingularKey("RESET_LOST"), "RESET_LOST_ONE");
     EXPECT_EQ(ContentRules::SingularKey("SHARE_HINTS_MANY"), "SHARE_HINTS_ONE");
+}
+
+// Every question's card shows its own subject, from the topics table.
+TEST(ContentRules, EveryQuestionHasItsSubject) {
+    auto known = [](const std::string& name) { return name != "emoji-1f945"; };
+    struct Case {
+        std::string catalog;
+        std::function<bool(const std::string&)> known;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"{\"preguntas1\": [" + Question(".A", "Q_WC2010") + "]}", known, {}},
+        {"{\"preguntas1\": [" + Question(".A", "Q_NEW") + "]}", known,
+         {"catalog.json: preguntas1[0].pregunta: \"Q_NEW\" has no subject for its card (add it "
+          "to QuestionTopics)"}},
+        {"{\"preguntas1\": [" + Question(".A", "Q_WC2014") + "]}", known,
+         {"catalog.json: preguntas1[0].pregunta: the subject's picture \"emoji-1f945\" is "
+          "unknown (drawn as a placeholder)"}},
+        // Other kinds have no card.
+        {R"({"logos1": [{"acierto": ".A", "img": "crest-a"}]})", known, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentRules::Topics(Parse(c.catalog), c.known, "catalog.json"), c.faults)
+            << c.catalog;
+}
+
+// The card follows the subject: a keeper's question shows gloves, a
+// manager's a clipboard, a host's a stadium, a title a trophy.
+TEST(ContentRules, TheCardFollowsTheSubject) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Q_P2_YASHIN", "emoji-1f9e4"},     {"Q_CA_2021_SAVES", "emoji-1f9e4"},
+        {"Q_MG_SACCHI", "emoji-1f4cb"},     {"Q_CA_COACH_2021_2024", "emoji-1f4cb"},
+        {"Q_CA_STADIUM", "emoji-1f3df"},    {"Q_WC1930", "emoji-1f3df"},
+        {"Q_WC2006_RED", "emoji-1f7e5"},    {"Q_COPA2019", "emoji-1f3c6"},
+        {"Q_CA_2019_BEST", "emoji-1f947"},  {"Q_MX_WC2010_FINAL", "emoji-1f948"},
+        {"Q_MX_HAND_OF_GOD", "emoji-270b"}, {"Q_CA_1919", "emoji-26bd"},
+    };
+    for (const auto& [key, picture] : cases)
+        EXPECT_EQ(TemaPregunta(key), picture) << key;
+    // A key the table does not know is chosen by its words.
+    EXPECT_EQ(TemaPregunta("Q_NEW_KEEPER"), "emoji-1f9e4");
+    EXPECT_EQ(TemaPregunta("Q_NEW"), "emoji-26bd");
 }
