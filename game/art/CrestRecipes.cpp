@@ -563,8 +563,8 @@ EmblemShape Emblem(CrestEmblem emblem) {
                 d.push_back(Bar({0.44f + 0.03f * i, y}, {0.76f, y + 0.06f}, 0.025f));
             }
             for (int i = 0; i < 3; ++i)
-                d.push_back(Bar({0.4f + 0.08f * i, 0.62f + 0.04f * i}, {0.5f + 0.08f * i, 0.8f},
-                                0.025f));
+                d.push_back(
+                    Bar({0.4f + 0.08f * i, 0.62f + 0.04f * i}, {0.5f + 0.08f * i, 0.8f}, 0.025f));
             break;
         }
         case CrestEmblem::Eiffel: {

@@ -658,12 +658,12 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
         std::map<std::string, std::string> clubNames;
         for (const auto& [key, design] : crests)
             clubNames[key] = design.name;
-        for (auto rule : {ContentRules::GiveAways(load, languages, file),
-                          ContentRules::ClubCluesOnce(load, file),
-                          ContentRules::OneName(load, languages, file),
-                          ContentRules::Spelling(load, languages, clubNames, file),
-                          ContentRules::Topics(load, around.pictureKnown, file),
-                          ContentRules::LanguageLint(languages)})
+        for (auto rule :
+             {ContentRules::GiveAways(load, languages, file),
+              ContentRules::ClubCluesOnce(load, file), ContentRules::OneName(load, languages, file),
+              ContentRules::Spelling(load, languages, clubNames, file),
+              ContentRules::Topics(load, around.pictureKnown, file),
+              ContentRules::LanguageLint(languages)})
             faults.insert(faults.end(), rule.begin(), rule.end());
     }
 

@@ -96,8 +96,9 @@ std::vector<std::pair<Placed, const Quiz*>> AllQuizzes(const CatalogLoad& load) 
             std::size_t at = positions != load.filePositions.end() && i < positions->second.size()
                                  ? positions->second[i]
                                  : i;
-            out.push_back({{std::string(name), i, std::string(name) + "[" + std::to_string(at) + "]"},
-                           &list[i]});
+            out.push_back(
+                {{std::string(name), i, std::string(name) + "[" + std::to_string(at) + "]"},
+                 &list[i]});
         }
     }
     return out;
@@ -118,8 +119,7 @@ std::int32_t SectionOf(std::string_view list) {
 
 bool ShowsClubs(const Quiz& quiz) {
     QuizKind kind = KindOf(quiz);
-    return kind == QuizKind::Career || kind == QuizKind::Transfer ||
-           kind == QuizKind::FourPictures;
+    return kind == QuizKind::Career || kind == QuizKind::Transfer || kind == QuizKind::FourPictures;
 }
 
 // Whether `words` holds `phrase` as whole words in a row.
@@ -151,10 +151,8 @@ std::string ContentRules::SingularKey(std::string_view key) {
 
 const std::vector<std::pair<std::string_view, std::string_view>>& ContentRules::DistinctNames() {
     static const std::vector<std::pair<std::string_view, std::string_view>> kDistinct{
-        {"INTER", "INTER_MIAMI"},
-        {"SANTOS", "SANTOS_LAGUNA"},
-        {"SPORTING", "SPORTING_GIJON"},
-        {"NACIONAL", "ATLETICO_NACIONAL"},
+        {"INTER", "INTER_MIAMI"},         {"SANTOS", "SANTOS_LAGUNA"},
+        {"SPORTING", "SPORTING_GIJON"},   {"NACIONAL", "ATLETICO_NACIONAL"},
         {"RONALDO", "CRISTIANO_RONALDO"},  // Ronaldo Nazário is not Cristiano
         {"MONACO", "BAYERN_MONACO"},
     };
@@ -179,9 +177,9 @@ std::vector<std::string> ContentRules::GiveAways(const CatalogLoad& load,
                 const std::string answer = ShownIn(*quiz, language);
                 if (answer.empty() || answer == ShownIn(*question, language)) continue;
                 if (!HoldsPhrase(words, WordsOf(answer, false))) continue;
-                faults.push_back(std::string(file) + ": " + asker.place + ".pregunta: " +
-                                 language.name + " names " + Quoted(answer) + ", the answer of " +
-                                 other.place + " in the same section");
+                faults.push_back(std::string(file) + ": " + asker.place +
+                                 ".pregunta: " + language.name + " names " + Quoted(answer) +
+                                 ", the answer of " + other.place + " in the same section");
                 told = true;
                 break;
             }
@@ -248,9 +246,10 @@ std::vector<std::string> ContentRules::OneName(const CatalogLoad& load,
     return faults;
 }
 
-std::vector<std::string> ContentRules::Spelling(
-    const CatalogLoad& load, const std::vector<LanguageFile>& languages,
-    const std::map<std::string, std::string>& clubNames, std::string_view file) {
+std::vector<std::string> ContentRules::Spelling(const CatalogLoad& load,
+                                                const std::vector<LanguageFile>& languages,
+                                                const std::map<std::string, std::string>& clubNames,
+                                                std::string_view file) {
     std::vector<std::string> faults;
     auto unmarked = [](const std::string& word) {
         std::string out;
@@ -275,7 +274,8 @@ std::vector<std::string> ContentRules::Spelling(
         for (const LanguageFile& language : languages) {
             std::string answer = ShownIn(*quiz, language);
             const bool literal = quiz->acierto.starts_with(".");
-            const std::string where = at.place + ".acierto" + (literal ? "" : " of " + language.name);
+            const std::string where =
+                at.place + ".acierto" + (literal ? "" : " of " + language.name);
             for (const std::string& word : WordsOf(answer, true)) {
                 learn(word, where);
                 written.push_back({word, where});
@@ -346,19 +346,18 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
     // Words that mark a Portuguese text as Brazil's: Portugal says "o
     // utilizador", "a equipa", "o treinador", "o golo", "o ecrã", "a ajuda".
     static const std::set<std::string> kBrazilian{
-        "VOCE",     "VOCES",    "TIME",    "TIMES",   "TECNICO",       "TECNICOS",  "GOLEIRO",
-        "GOLEIROS", "GOL",      "GOLS",    "TELA",    "CELULAR",       "CONFIGURACOES",
-        "QUIZZES",  "ESCALACAO", "ESCALACOES", "DICA", "DICAS",        "ARTILHEIRO", "ASSISTA",
-        "ASSISTIR", "TORCEDOR", "TORCEDORES", "USUARIO"};
+        "VOCE",          "VOCES",    "TIME",      "TIMES",      "TECNICO",    "TECNICOS",
+        "GOLEIRO",       "GOLEIROS", "GOL",       "GOLS",       "TELA",       "CELULAR",
+        "CONFIGURACOES", "QUIZZES",  "ESCALACAO", "ESCALACOES", "DICA",       "DICAS",
+        "ARTILHEIRO",    "ASSISTA",  "ASSISTIR",  "TORCEDOR",   "TORCEDORES", "USUARIO"};
     // Possessives that Portugal writes after an article ("os nossos parceiros").
-    static const std::set<std::string> kPossessives{"MEU",  "MEUS",  "MINHA", "MINHAS", "SEU",
-                                                    "SEUS", "SUA",   "SUAS",  "NOSSO",  "NOSSOS",
-                                                    "NOSSA", "NOSSAS", "TEU", "TEUS", "TUA", "TUAS"};
+    static const std::set<std::string> kPossessives{
+        "MEU",   "MEUS",   "MINHA", "MINHAS", "SEU", "SEUS", "SUA", "SUAS",
+        "NOSSO", "NOSSOS", "NOSSA", "NOSSAS", "TEU", "TEUS", "TUA", "TUAS"};
     static const std::set<std::string> kArticles{
-        "O",   "A",   "OS",  "AS",   "DO",   "DA",    "DOS",   "DAS",   "NO",    "NA",
-        "NOS", "NAS", "AO",  "AOS",  "PELO", "PELA",  "PELOS", "PELAS", "UM",    "UMA",
-        "E",   "SAO", "SER", "ESTE", "ESTA", "ESSE",  "ESSA",  "DESTE", "DESTA", "NESTE",
-        "NESTA"};
+        "O",   "A",    "OS",   "AS",   "DO",   "DA",    "DOS",   "DAS",   "NO",   "NA", "NOS",
+        "NAS", "AO",   "AOS",  "PELO", "PELA", "PELOS", "PELAS", "UM",    "UMA",  "E",  "SAO",
+        "SER", "ESTE", "ESTA", "ESSE", "ESSA", "DESTE", "DESTA", "NESTE", "NESTA"};
 
     for (const LanguageFile& language : languages) {
         const std::string code = LanguageOf(language.name);
@@ -380,7 +379,7 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
                 faults.push_back(at + "straight quotation marks (write the language's own)");
             static const std::map<std::string, std::u32string> kForeign{
                 {"es", U"“”„‘"}, {"fr", U"“”„‘"}, {"po", U"“”„‘"},
-                {"it", U"„"},    {"de", U"“«"},    {"en", U"«»„"}};
+                {"it", U"„"},    {"de", U"“«"},   {"en", U"«»„"}};
             if (auto foreign = kForeign.find(code); foreign != kForeign.end()) {
                 std::u32string wrong;
                 for (std::size_t i = 0; i < text.size(); ++i) {
@@ -440,8 +439,8 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
                 auto theirs = reference->items.find(key);
                 if (theirs != reference->items.end() &&
                     placeholders(theirs->second) != placeholders(value))
-                    faults.push_back(at + "placeholders " + listed(placeholders(value)) +
-                                     ", but " + reference->name + " has " +
+                    faults.push_back(at + "placeholders " + listed(placeholders(value)) + ", but " +
+                                     reference->name + " has " +
                                      listed(placeholders(theirs->second)));
             }
 

@@ -37,8 +37,8 @@ std::string Ajustes::Licencias() {
            "FreeType: FreeType License; HarfBuzz: " + t("LICENCE_MIT") + "\n" +
            "libpng: PNG Reference Library License; zlib: " + t("LICENCE_ZLIB") + "\n" +
            "libcurl: " + t("LICENCE_CURL") + "; OpenSSL: Apache License 2.0\n" +
-           "JSON for Modern C++ (nlohmann): " + t("LICENCE_MIT") + "\n\n" +
-           t("ABOUT_FULL_TEXTS") + ": /usr/share/doc/<package>/copyright";
+           "JSON for Modern C++ (nlohmann): " + t("LICENCE_MIT") + "\n\n" + t("ABOUT_FULL_TEXTS") +
+           ": /usr/share/doc/<package>/copyright";
 }
 
 void Ajustes::Start() {

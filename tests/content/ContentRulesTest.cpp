@@ -65,8 +65,7 @@ TEST(ContentRules, NoQuestionNamesAnotherAnswerOfItsSection) {
              Question(".HOLANDA", "BEAT") + "]}",
          {}},
         // Only whole words count.
-        {R"({"preguntas1": [)" + Question("ESPANA", "OWN") + ", " + Question(".X", "FANS") +
-             "]}",
+        {R"({"preguntas1": [)" + Question("ESPANA", "OWN") + ", " + Question(".X", "FANS") + "]}",
          {}},
         // A two-word answer, named whole; one of its words alone is no name.
         {R"({"preguntas1": [{"acierto": ".REAL_MADRID", "img": "crest-real"}, )" +
@@ -120,8 +119,8 @@ TEST(ContentRules, ClubCluesOncePerPerson) {
 // One name for one person or club: RAMOS beside SERGIO_RAMOS is one player
 // under two names.
 TEST(ContentRules, OneNamePerPersonOrClub) {
-    const std::vector<LanguageFile> languages = {
-        {"en.json", {{"BAYERN", "BAYERN_MUNICH"}}}, {"it.json", {{"BAYERN", "BAYERN_MONACO"}}}};
+    const std::vector<LanguageFile> languages = {{"en.json", {{"BAYERN", "BAYERN_MUNICH"}}},
+                                                 {"it.json", {{"BAYERN", "BAYERN_MONACO"}}}};
     struct Case {
         std::string catalog;
         std::vector<std::string> faults;
@@ -207,33 +206,51 @@ TEST(ContentRules, EachLanguageAsItsNativesWriteIt) {
         {"fr.json", "T", "Bravo!", {"fr.json: T: no non-breaking space before \"!\""}},
         {"fr.json", "T", "Prêt" + nbsp + "?!", {}},
         {"fr.json", "T", "Voir https://crossbar.example à 12:30", {}},
-        {"fr.json", "T", "Le « Dream Team" + nbsp + "»", {"fr.json: T: no non-breaking space after «"}},
-        {"fr.json", "T", "Le «" + nbsp + "Dream Team»",
+        {"fr.json",
+         "T",
+         "Le « Dream Team" + nbsp + "»",
+         {"fr.json: T: no non-breaking space after «"}},
+        {"fr.json",
+         "T",
+         "Le «" + nbsp + "Dream Team»",
          {"fr.json: T: no non-breaking space before \"»\""}},
         {"es.json", "T", "Bravo!", {}},
         // Quotation marks.
         {"en.json", "T", "Who won the Ballon d'Or?", {}},
-        {"en.json", "T", "Nicknamed 'El Loco'",
+        {"en.json",
+         "T",
+         "Nicknamed 'El Loco'",
          {"en.json: T: straight quotation marks (write the language's own)"}},
-        {"en.json", "T", "The \"Hand of God\"",
+        {"en.json",
+         "T",
+         "The \"Hand of God\"",
          {"en.json: T: straight quotation marks (write the language's own)"}},
         {"en.json", "T", "The “Hand of God”", {}},
         {"es.json", "T", "La «mano de Dios»", {}},
-        {"es.json", "T", "La “mano de Dios”",
+        {"es.json",
+         "T",
+         "La “mano de Dios”",
          {"es.json: T: quotation marks \"“”\" are not those of es.json"}},
         {"it.json", "T", "La «mano de Dios» e il “Dream Team”", {}},
         {"de.json", "T", "Die „Hand Gottes“", {}},
-        {"de.json", "T", "Die “Hand Gottes”", {"de.json: T: quotation marks \"“\" are not those of de.json"}},
+        {"de.json",
+         "T",
+         "Die “Hand Gottes”",
+         {"de.json: T: quotation marks \"“\" are not those of de.json"}},
         // A time kept whole.
         {"es.json", "DAILY_WAIT", "{h}" + nbsp + "h" + nbsp + "{m}" + nbsp + "min", {}},
-        {"es.json", "DAILY_WAIT", "{h} h" + nbsp + "{m}" + nbsp + "min",
+        {"es.json",
+         "DAILY_WAIT",
+         "{h} h" + nbsp + "{m}" + nbsp + "min",
          {"es.json: DAILY_WAIT: a plain space in a time (\"{h} \") may break it across lines"}},
         {"de.json", "DAILY_WAIT", "{h} Std. {m} Min.", {}},
         // Portugal's Portuguese.
         {"po.json", "T", "Os nossos parceiros e a sua equipa", {}},
         {"po.json", "T", "Você vai perder", {"po.json: T: \"VOCE\" is Brazil's Portuguese"}},
         {"po.json", "T", "Esta dica custa {0}", {"po.json: T: \"DICA\" is Brazil's Portuguese"}},
-        {"po.json", "T", "Se aceitar, nossos parceiros",
+        {"po.json",
+         "T",
+         "Se aceitar, nossos parceiros",
          {"po.json: T: \"NOSSOS\" without its article is Brazil's Portuguese"}},
         {"po.json", "T", "A próxima daqui a {time}", {}},
     };
@@ -280,10 +297,12 @@ TEST(ContentRules, EveryQuestionHasItsSubject) {
     };
     const Case cases[] = {
         {"{\"preguntas1\": [" + Question(".A", "Q_WC2010") + "]}", known, {}},
-        {"{\"preguntas1\": [" + Question(".A", "Q_NEW") + "]}", known,
+        {"{\"preguntas1\": [" + Question(".A", "Q_NEW") + "]}",
+         known,
          {"catalog.json: preguntas1[0].pregunta: \"Q_NEW\" has no subject for its card (add it "
           "to QuestionTopics)"}},
-        {"{\"preguntas1\": [" + Question(".A", "Q_WC2014") + "]}", known,
+        {"{\"preguntas1\": [" + Question(".A", "Q_WC2014") + "]}",
+         known,
          {"catalog.json: preguntas1[0].pregunta: the subject's picture \"emoji-1f945\" is "
           "unknown (drawn as a placeholder)"}},
         // Other kinds have no card.
