@@ -424,6 +424,13 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
                 }
             }
 
+            // Spanish opens each question and exclamation it closes.
+            if (code == "es") {
+                auto count = [&](char32_t c) { return std::count(text.begin(), text.end(), c); };
+                if (count(U'?') != count(U'¿') || count(U'!') != count(U'¡'))
+                    faults.push_back(at + "a question or exclamation without its ¿ or ¡");
+            }
+
             // A time never broken from its unit: "{h} h {m} min" keeps its
             // spaces unbreakable.
             if (code == "fr" || code == "es" || code == "it" || code == "po")

@@ -214,7 +214,14 @@ TEST(ContentRules, EachLanguageAsItsNativesWriteIt) {
          "T",
          "Le «" + nbsp + "Dream Team»",
          {"fr.json: T: no non-breaking space before \"»\""}},
-        {"es.json", "T", "Bravo!", {}},
+        {"es.json", "T", "¡Bravo!", {}},
+        // Spanish opens what it closes.
+        {"es.json", "T", "Bravo!", {"es.json: T: a question or exclamation without its ¿ or ¡"}},
+        {"es.json", "T", "¿Ves un vídeo? ¡Gana 3!", {}},
+        {"es.json",
+         "T",
+         "¿Ves un vídeo? Gana 3!",
+         {"es.json: T: a question or exclamation without its ¿ or ¡"}},
         // Quotation marks.
         {"en.json", "T", "Who won the Ballon d'Or?", {}},
         {"en.json",
