@@ -1,5 +1,6 @@
-// Texts with a count, in each bundled language: one to go reads as the
-// singular ("Falta 1", "Ne manca 1"), two and more as the plural.
+// Texts the game composes, in each bundled language: one to go reads as the
+// singular ("Falta 1", "Ne manca 1"), two and more as the plural; the About
+// panel's licences speak the language too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +13,11 @@
 #include "game/content/CatalogCheck.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/CartelBloqueo.h"
+#include "game/settings/Ajustes.h"
 
 using namespace crossbar;
 
-TEST(CountTexts, OneToGoIsSingularInEveryLanguage) {
+TEST(LanguageTexts, OneToGoIsSingularAndTheLicencesSpeakEveryLanguage) {
     engine::LogCapture log;
     engine::MemoryFiles files{"/data/files", "/assets"};
     engine::MemoryPreferences prefs;
@@ -49,6 +51,17 @@ TEST(CountTexts, OneToGoIsSingularInEveryLanguage) {
             EXPECT_EQ(CartelBloqueo::Faltan(11, 9), with("2"));
             // Never less than one, even past the threshold.
             EXPECT_EQ(CartelBloqueo::Faltan(11, 12), one);
+            // The About panel: every word from the file, the licences' names as they are.
+            const std::string licences = Ajustes::Licencias();
+            EXPECT_EQ(licences.find("Localized text not found"), std::string::npos);
+            EXPECT_NE(licences.find(language.items.at("LICENCE_MIT")), std::string::npos);
+            EXPECT_NE(licences.find(language.items.at("ABOUT_FULL_TEXTS") + ":"),
+                      std::string::npos);
+            EXPECT_NE(licences.find("SIL Open Font License 1.1"), std::string::npos);
+            if (name != "localizedText_en.json") {
+                EXPECT_EQ(licences.find("MIT licence"), std::string::npos);
+                EXPECT_EQ(licences.find("The full texts"), std::string::npos);
+            }
         }
     }
     LocalizationManager::ResetStatics();
