@@ -1,7 +1,6 @@
 #include "game/content/ContentRules.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <set>
 #include <utility>

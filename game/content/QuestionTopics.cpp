@@ -1,7 +1,5 @@
 #include "game/content/QuestionTopics.h"
 
-#include <array>
-
 namespace crossbar {
 namespace {
 
