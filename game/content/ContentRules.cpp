@@ -343,12 +343,13 @@ std::vector<std::string> ContentRules::LanguageLint(const std::vector<LanguageFi
     const LanguageFile* reference = languages.empty() ? nullptr : &languages.front();
 
     // Words that mark a Portuguese text as Brazil's: Portugal says "o
-    // utilizador", "a equipa", "o treinador", "o golo", "o ecrã", "a ajuda".
+    // utilizador", "a equipa", "o treinador", "o golo", "o ecrã", "a ajuda",
+    // "o ficheiro", "guardar".
     static const std::set<std::string> kBrazilian{
-        "VOCE",          "VOCES",    "TIME",      "TIMES",      "TECNICO",    "TECNICOS",
-        "GOLEIRO",       "GOLEIROS", "GOL",       "GOLS",       "TELA",       "CELULAR",
-        "CONFIGURACOES", "QUIZZES",  "ESCALACAO", "ESCALACOES", "DICA",       "DICAS",
-        "ARTILHEIRO",    "ASSISTA",  "ASSISTIR",  "TORCEDOR",   "TORCEDORES", "USUARIO"};
+        "VOCE",      "VOCES",      "TIME",    "TIMES",   "TECNICO",    "TECNICOS",      "GOLEIRO",
+        "GOLEIROS",  "GOL",        "GOLS",    "TELA",    "CELULAR",    "CONFIGURACOES", "QUIZZES",
+        "ESCALACAO", "ESCALACOES", "DICA",    "DICAS",   "ARTILHEIRO", "ASSISTA",       "ASSISTIR",
+        "TORCEDOR",  "TORCEDORES", "USUARIO", "ARQUIVO", "ARQUIVOS",   "SALVAR"};
     // Possessives that Portugal writes after an article ("os nossos parceiros").
     static const std::set<std::string> kPossessives{
         "MEU",   "MEUS",   "MINHA", "MINHAS", "SEU", "SEUS", "SUA", "SUAS",

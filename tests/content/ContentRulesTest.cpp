@@ -260,6 +260,8 @@ TEST(ContentRules, EachLanguageAsItsNativesWriteIt) {
          "Se aceitar, nossos parceiros",
          {"po.json: T: \"NOSSOS\" without its article is Brazil's Portuguese"}},
         {"po.json", "T", "A próxima daqui a {time}", {}},
+        {"po.json", "T", "Guardar no ficheiro", {}},
+        {"po.json", "T", "Salvar no arquivo", {"po.json: T: \"SALVAR\" is Brazil's Portuguese"}},
     };
     for (const Case& c : cases) {
         std::vector<LanguageFile> languages = {{c.file, {{c.key, c.text}}}};
