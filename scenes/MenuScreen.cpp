@@ -211,6 +211,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
+    ajustes->txtLicencias = licencias;
     ajustes->panelAcerca = acerca.panel;
     BuildBackup(root, ajustes);
 }

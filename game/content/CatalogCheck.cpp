@@ -15,6 +15,7 @@
 #include "engine/services/Json.h"
 #include "game/art/ArtRecipes.h"
 #include "game/content/Catalog.h"
+#include "game/content/ContentRules.h"
 #include "game/content/CrestTableCheck.h"
 #include "game/content/LevelTable.h"
 #include "game/content/Seccion.h"
@@ -583,6 +584,20 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
     for (const LanguageFile& language : languages)
         for (const auto& [key, value] : language.items)
             drawable(language.name + ": " + key, value);
+
+    // What the quizzes say to each other, and how each language writes.
+    if (around.checkContentRules) {
+        std::map<std::string, std::string> clubNames;
+        for (const auto& [key, design] : crests)
+            clubNames[key] = design.name;
+        for (auto rule :
+             {ContentRules::GiveAways(load, languages, file),
+              ContentRules::ClubCluesOnce(load, file), ContentRules::OneName(load, languages, file),
+              ContentRules::Spelling(load, languages, clubNames, file),
+              ContentRules::Topics(load, around.pictureKnown, file),
+              ContentRules::LanguageLint(languages)})
+            faults.insert(faults.end(), rule.begin(), rule.end());
+    }
 
     // Level counts against the section tables.
     if (around.checkCounts) {

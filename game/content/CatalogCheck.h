@@ -67,6 +67,9 @@ struct CheckSurroundings {
     std::optional<std::string> crestsText;
     // Whether the crest table is checked at all.
     bool checkCrests = false;
+    // Whether the rules of ContentRules are checked: quizzes that give each
+    // other away, one name and one spelling for each, each language's forms.
+    bool checkContentRules = false;
     // Whether the level counts are checked against the section tables.
     bool checkCounts = false;
     // A level with fewer quizzes than its section table counts is a fault

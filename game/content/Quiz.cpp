@@ -2,6 +2,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "game/content/QuestionTopics.h"
 
 namespace crossbar {
 namespace {
@@ -125,6 +128,10 @@ void to_json(nlohmann::ordered_json& j, const Quiz& quiz) {
 namespace crossbar {
 
 std::string TemaPregunta(std::string_view pregunta) {
+    // The catalog's questions each have their subject; the words below
+    // choose for a question the table does not know yet.
+    if (std::optional<std::string_view> topic = QuestionTopics::Of(pregunta))
+        return std::string(*topic);
     struct Tema {
         std::string_view palabra;
         const char* picture;

@@ -50,11 +50,12 @@ struct Quiz {
     engine::PictureRef emojis1, emojis2, emojis3, emojis4, emojis5, emojis6;
 };
 
-// The picture that shows a question's topic on its card, chosen by the words
-// of its key: a trophy for the cups, a medal for the awards, a whistle's red
-// card for the sendings-off, a clipboard for the managers, a stadium for the
-// hosts and grounds, gloves for the keepers, a ball for the goals and for any
-// other question.
+// The picture that shows a question's topic on its card: the question's own
+// subject from QuestionTopics, or for a key it does not know, chosen by the
+// words of the key: a trophy for the cups, a medal for the awards, a
+// whistle's red card for the sendings-off, a clipboard for the managers, a
+// stadium for the hosts and grounds, gloves for the keepers, a ball for the
+// goals and for any other question.
 std::string TemaPregunta(std::string_view pregunta);
 
 // The answer: `acierto` without its leading "." when it has one, else the

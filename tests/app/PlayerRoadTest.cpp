@@ -224,10 +224,10 @@ TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {
     const Case cases[] = {
         {"localizedText_en.json", "No solved quiz will be lost."},
         {"localizedText_es.json", "No perderás ninguna pregunta acertada."},
-        {"localizedText_de.json", "Du verlierst keine gelöste Quizfrage."},
+        {"localizedText_de.json", "Du verlierst kein gelöstes Rätsel."},
         {"localizedText_fr.json", "Tu ne perdras aucun quiz résolu."},
         {"localizedText_it.json", "Non perderai nessun quiz risolto."},
-        {"localizedText_po.json", "Você não vai perder nenhum quiz resolvido."},
+        {"localizedText_po.json", "Não vai perder nenhuma pergunta resolvida."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
