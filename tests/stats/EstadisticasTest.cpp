@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "engine/services/FileLimits.h"
+#include "engine/services/MemoryFiles.h"
+#include "engine/services/Services.h"
 #include "game/stats/Estadisticas.h"
 
 using crossbar::Estadisticas;
@@ -102,4 +105,28 @@ TEST(StatisticsCounts, EveryKindHasARowOfItsOwn) {
     for (QuizKind k : kinds) rows.insert(Estadisticas::IndiceTipo(k));
     EXPECT_EQ(rows.size(), std::size(kinds));
     EXPECT_EQ(*rows.rbegin(), Estadisticas::kTipos.size() - 1);
+}
+
+// A statistics file of exactly its kind's limit is read; one byte more is set
+// aside unread, and the counts start again.
+TEST(StatisticsCounts, AFileOfExactlyItsLimitIsRead) {
+    const std::string counts = R"({"correctas": 7})";
+    struct Case {
+        std::size_t size;
+        std::int32_t correctas;
+    };
+    const Case cases[] = {{engine::file_limits::kStatistics, 7},
+                          {engine::file_limits::kStatistics + 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        engine::MemoryFiles files;
+        engine::Services::Install(&files);
+        Estadisticas::ResetStatics();
+        const std::string path = files.DataPath() + "/estadisticas.json";
+        files.Write(path, counts + std::string(c.size - counts.size(), ' '));
+        EXPECT_EQ(Estadisticas::Datos().correctas, c.correctas);
+        EXPECT_EQ(files.Exists(path), c.correctas == 7);
+        engine::Services::Clear();
+        Estadisticas::ResetStatics();
+    }
 }
