@@ -107,11 +107,10 @@ TEST(MemoryFilesTest, ReadsUpToTheLimitAndNoByteMore) {
         std::size_t limit;
         ReadFault fault;
     };
-    for (const Case& c : {Case{11, ReadFault::None}, Case{10, ReadFault::None},
-                          Case{9, ReadFault::TooLarge}}) {
+    for (const Case& c :
+         {Case{11, ReadFault::None}, Case{10, ReadFault::None}, Case{9, ReadFault::TooLarge}}) {
         ReadFault fault = ReadFault::Unreadable;
-        EXPECT_EQ(files.Read("/d/files/a", c.limit, &fault).has_value(),
-                  c.fault == ReadFault::None)
+        EXPECT_EQ(files.Read("/d/files/a", c.limit, &fault).has_value(), c.fault == ReadFault::None)
             << c.limit;
         EXPECT_EQ(fault, c.fault) << c.limit;
     }

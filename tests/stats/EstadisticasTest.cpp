@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "engine/services/FileLimits.h"
 #include "engine/services/MemoryFiles.h"
 #include "engine/services/Services.h"
 #include "game/stats/Estadisticas.h"
@@ -75,9 +74,8 @@ TEST(StatisticsCounts, ASolvedQuizCountsInItsSectionAndKind) {
         int fila;  // the section's row; -1 for none
     };
     const Case cases[] = {
-        {1, QuizKind::Plain, 0},        {2, QuizKind::Question, 1},
-        {5, QuizKind::Transfer, 4},     {6, QuizKind::LineUp, 5},
-        {0, QuizKind::Emoji, 6},        {7, QuizKind::Career, -1},
+        {1, QuizKind::Plain, 0},          {2, QuizKind::Question, 1},    {5, QuizKind::Transfer, 4},
+        {6, QuizKind::LineUp, 5},         {0, QuizKind::Emoji, 6},       {7, QuizKind::Career, -1},
         {-1, QuizKind::FourPictures, -1}, {3, QuizKind::NationalKit, 2},
     };
     for (const Case& c : cases) {
@@ -98,25 +96,25 @@ TEST(StatisticsCounts, ASolvedQuizCountsInItsSectionAndKind) {
 // Each kind has a row of its own.
 TEST(StatisticsCounts, EveryKindHasARowOfItsOwn) {
     using crossbar::QuizKind;
-    const QuizKind kinds[] = {QuizKind::Plain,       QuizKind::Question, QuizKind::FourPictures,
-                              QuizKind::Transfer,    QuizKind::Career,   QuizKind::NationalKit,
-                              QuizKind::LineUp,      QuizKind::Emoji};
+    const QuizKind kinds[] = {QuizKind::Plain,    QuizKind::Question, QuizKind::FourPictures,
+                              QuizKind::Transfer, QuizKind::Career,   QuizKind::NationalKit,
+                              QuizKind::LineUp,   QuizKind::Emoji};
     std::set<std::size_t> rows;
-    for (QuizKind k : kinds) rows.insert(Estadisticas::IndiceTipo(k));
+    for (QuizKind k : kinds)
+        rows.insert(Estadisticas::IndiceTipo(k));
     EXPECT_EQ(rows.size(), std::size(kinds));
     EXPECT_EQ(*rows.rbegin(), Estadisticas::kTipos.size() - 1);
 }
 
-// A statistics file of exactly its kind's limit is read; one byte more is set
-// aside unread, and the counts start again.
+// A statistics file of exactly its kind's limit (1 MiB) is read; one byte more
+// is set aside unread, and the counts start again.
 TEST(StatisticsCounts, AFileOfExactlyItsLimitIsRead) {
     const std::string counts = R"({"correctas": 7})";
     struct Case {
         std::size_t size;
         std::int32_t correctas;
     };
-    const Case cases[] = {{engine::file_limits::kStatistics, 7},
-                          {engine::file_limits::kStatistics + 1, 0}};
+    const Case cases[] = {{1048576, 7}, {1048577, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         engine::MemoryFiles files;
