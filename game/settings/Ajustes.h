@@ -38,6 +38,7 @@ public:
     engine::Label* txtVersion = nullptr;
     // How safely the progress is kept on this device.
     engine::Label* txtGuardado = nullptr;
+    engine::Label* txtLicencias = nullptr;
     // The backup card: its title, the file's name (typed; hidden where the
     // platform carries the file), the button that goes on with its caption,
     // and the outcome.
@@ -94,10 +95,10 @@ public:
     static void AplicarSonido();
     static bool SonidoActivo();
 
-    // The About panel's text of the fonts and libraries and their licences.
-    static const std::string& Licencias();
     // The language key of the line on how safely the progress is kept.
     static const char* ClaveGuardado();
+    // The fonts and libraries with their licences, in the current language.
+    static std::string Licencias();
 
     std::string ClassName() const override { return "Ajustes"; }
     void Fields(engine::FieldList& f) override;
