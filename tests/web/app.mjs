@@ -5,8 +5,10 @@
 //   game and the first quiz can be solved.
 // - A newer build served at the same address runs from the next start, its
 //   cache replaces the old one, and the saves made before are all there.
-// - The browser's Back goes back one screen in the game.
-// - 360 CSS pixels wide: no horizontal scroll, the whole canvas shows.
+// - The browser's Back goes back one screen in the game (not in WebKit, whose
+//   Back passes over the page's own history entry: see docs/web.md).
+// - 360 CSS pixels wide (or as narrow as the engine goes): no horizontal
+//   scroll, the whole canvas shows.
 // Leaves a screenshot of a landscape phone (the portrait screen letterboxed).
 //
 //     node app.mjs SITE [LANDSCAPE.png]
@@ -14,8 +16,8 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {
-  ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
-  startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
+  ENGINE, ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
+  skip, startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: app.mjs SITE [LANDSCAPE.png]"));
@@ -100,13 +102,18 @@ try {
   console.log("web test: the newer build runs from the next start, with the saves made before");
 
   // The browser's Back is the game's: one screen per press.
-  await tapButton(page, "SeccionesManager.CargarSeccion 1");
-  await tapButton(page, "SeccionesManager.CargarNivel 1");
-  await waitUntil("the level screen", () => onScreen(2)(page));
-  await page.goBack();
-  await waitUntil("Back to the menu", () => onScreen(1)(page));
-  await frames(page, 30);
-  if ((await screen(page)) !== 1) fail("one Back went further than one screen");
+  if (ENGINE === "webkit") {
+    skip("the browser's Back", "WebKit's Back passes over history entries that a page adds before any tap, " +
+         "and the page adds its own at load, so Back leaves the game");
+  } else {
+    await tapButton(page, "SeccionesManager.CargarSeccion 1");
+    await tapButton(page, "SeccionesManager.CargarNivel 1");
+    await waitUntil("the level screen", () => onScreen(2)(page));
+    await page.goBack();
+    await waitUntil("Back to the menu", () => onScreen(1)(page));
+    await frames(page, 30);
+    if ((await screen(page)) !== 1) fail("one Back went further than one screen");
+  }
   await page.context().close();
 
   // A narrow phone: nothing scrolls sideways, the canvas is all in view.
@@ -122,9 +129,11 @@ try {
     return { scroll: document.scrollingElement.scrollWidth, left: r.left, right: r.right,
              top: r.top, bottom: r.bottom, height: innerHeight };
   });
-  if (fit.scroll > 360) fail(`at 360 pixels the page scrolls sideways (${fit.scroll})`);
-  if (fit.left < 0 || fit.right > 360 || fit.top < 0 || fit.bottom > fit.height)
-    fail("at 360 pixels the canvas is not all in view: " + JSON.stringify(fit));
+  // As narrow as the engine's window goes (see lib.mjs).
+  const width = small.viewportSize().width;
+  if (fit.scroll > width) fail(`at ${width} pixels the page scrolls sideways (${fit.scroll})`);
+  if (fit.left < 0 || fit.right > width || fit.top < 0 || fit.bottom > fit.height)
+    fail(`at ${width} pixels the canvas is not all in view: ` + JSON.stringify(fit));
   await narrow.close();
 
   if (landscapeShot) {

@@ -1,0 +1,147 @@
+// Firefox: Debian's firefox-esr through puppeteer-core over WebDriver BiDi.
+// Its browser, contexts and pages are wrapped in the names the tests use
+// (Playwright's), so that a test reads the same in every engine.
+import { EventEmitter } from "node:events";
+import fs from "node:fs";
+import puppeteer from "puppeteer-core";
+import { Locator } from "./locator.mjs";
+
+export const NAME = "firefox";
+export const CAN = new Set(["touch", "pixel-ratio", "viewport", "keep-profile", "offline", "init-scripts"]);
+export const PAGE_HOOKS = null;
+
+export function executable() {
+  for (const p of ["/usr/bin/firefox-esr", "/usr/bin/firefox"])
+    if (fs.existsSync(p)) return p;
+  throw new Error("Debian's firefox-esr is missing (scripts/setup installs it)");
+}
+
+function start(more = {}) {
+  return puppeteer.launch({ browser: "firefox", executablePath: executable(), headless: true, ...more });
+}
+
+export async function launch() {
+  return new Browser(await start());
+}
+
+// A browser keeping its profile in `folder` across launches; its one
+// context, made with `options`, closes the browser with it.
+export async function launchKeeping(folder, options = {}) {
+  const browser = await start({ userDataDir: folder });
+  const context = new Context(browser.defaultBrowserContext(), options, () => browser.close());
+  const [first] = await browser.pages();
+  if (first) await context.adopt(first);
+  return context;
+}
+
+export async function setOffline(context, offline) {
+  context.offline = offline;
+  for (const page of context.open) await page.raw.setOfflineMode(offline);
+}
+
+class Browser {
+  constructor(raw) {
+    this.raw = raw;
+  }
+
+  async newContext(options = {}) {
+    return new Context(await this.raw.createBrowserContext(), options, null);
+  }
+
+  close() {
+    return this.raw.close();
+  }
+}
+
+class Context {
+  constructor(raw, options, closing) {
+    this.raw = raw;
+    this.options = options;
+    this.closing = closing;
+    this.inits = [];
+    this.open = [];
+    this.offline = false;
+  }
+
+  async newPage() {
+    // A window of its own, so that a second page leaves the first one shown.
+    return this.adopt(await this.raw.newPage(this.open.length ? { type: "window" } : undefined));
+  }
+
+  async adopt(raw) {
+    const page = new Page(this, raw);
+    const { viewport, deviceScaleFactor = 1, hasTouch = false, isMobile = false } = this.options;
+    if (viewport) await raw.setViewport({ ...viewport, deviceScaleFactor, hasTouch, isMobile });
+    for (const init of this.inits) await raw.evaluateOnNewDocument(init);
+    if (this.offline) await raw.setOfflineMode(true);
+    this.open.push(page);
+    return page;
+  }
+
+  async addInitScript(init) {
+    this.inits.push(init);
+    for (const page of this.open) await page.raw.evaluateOnNewDocument(init);
+  }
+
+  pages() {
+    return [...this.open];
+  }
+
+  async close() {
+    if (this.closing) await this.closing();
+    else await this.raw.close();
+  }
+}
+
+class Page extends EventEmitter {
+  constructor(context, raw) {
+    super();
+    this.owner = context;
+    this.raw = raw;
+    this.touchscreen = { tap: (x, y) => raw.touchscreen.tap(x, y) };
+    this.mouse = { click: (x, y) => raw.mouse.click(x, y) };
+    raw.on("console", (m) => {
+      const type = m.type() === "warn" ? "warning" : m.type();
+      this.emit("console", { type: () => type, text: () => m.text() });
+    });
+    raw.on("pageerror", (e) => this.emit("pageerror", e));
+  }
+
+  context() {
+    return this.owner;
+  }
+
+  evaluate(fn, arg) {
+    return this.raw.evaluate(fn, arg);
+  }
+
+  goto(url) {
+    return this.raw.goto(url);
+  }
+
+  reload() {
+    return this.raw.reload();
+  }
+
+  goBack() {
+    return this.raw.goBack();
+  }
+
+  screenshot(options) {
+    return this.raw.screenshot(options);
+  }
+
+  locator(selector) {
+    return new Locator(this, selector);
+  }
+
+  viewportSize() {
+    const v = this.raw.viewport();
+    return v && { width: v.width, height: v.height };
+  }
+
+  close() {
+    this.owner.open = this.owner.open.filter((p) => p !== this);
+    return this.raw.close();
+  }
+}
