@@ -5,6 +5,7 @@ import { EventEmitter } from "node:events";
 import fs from "node:fs";
 import puppeteer from "puppeteer-core";
 import { Locator } from "./locator.mjs";
+import { startX, stopChild } from "./xvfb.mjs";
 
 export const NAME = "firefox";
 export const CAN = new Set(["touch", "pixel-ratio", "viewport", "keep-profile", "offline", "init-scripts"]);
@@ -16,8 +17,19 @@ export function executable() {
   throw new Error("Debian's firefox-esr is missing (scripts/setup installs it)");
 }
 
-function start(more = {}) {
-  return puppeteer.launch({ browser: "firefox", executablePath: executable(), headless: true, ...more });
+// Headless, yet on an X server of its own: with a display Firefox draws
+// WebGL (through Mesa), without one it offers none.
+async function start(more = {}) {
+  const x = await startX(1920, 1920);
+  const browser = await puppeteer.launch({
+    browser: "firefox", executablePath: executable(), headless: true,
+    env: { ...process.env, DISPLAY: x.display }, ...more,
+  });
+  browser.ending = async () => {
+    await browser.close();
+    await stopChild(x);
+  };
+  return browser;
 }
 
 export async function launch() {
@@ -28,7 +40,7 @@ export async function launch() {
 // context, made with `options`, closes the browser with it.
 export async function launchKeeping(folder, options = {}) {
   const browser = await start({ userDataDir: folder });
-  const context = new Context(browser.defaultBrowserContext(), options, () => browser.close());
+  const context = new Context(browser.defaultBrowserContext(), options, browser.ending);
   const [first] = await browser.pages();
   if (first) await context.adopt(first);
   return context;
@@ -49,7 +61,7 @@ class Browser {
   }
 
   close() {
-    return this.raw.close();
+    return this.raw.ending();
   }
 }
 
