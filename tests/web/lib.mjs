@@ -12,7 +12,7 @@
 //   context.addInitScript(fn)             fn runs before the page's scripts
 //   context.close()
 //   page.goto(url), reload(), goBack()
-//   page.evaluate(fn, arg)
+//   page.evaluate(fn, arg), page.waitForFunction(fn, arg, { timeout })
 //   page.touchscreen.tap(x, y), page.mouse.click(x, y)   in CSS pixels
 //   page.screenshot({ path })
 //   page.on("console", (m) => m.type(), m.text()), page.on("pageerror", (e) => e.message)
@@ -20,7 +20,7 @@
 //   page.context(), page.viewportSize()
 //   setOffline(context, offline)
 // options are { viewport: { width, height }, deviceScaleFactor, hasTouch,
-// isMobile }. What an engine cannot do here, can(WHAT) says no to (see
+// isMobile, locale }. What an engine cannot do here, can(WHAT) says no to (see
 // CAN in engines/*.mjs), and the engine says once what stands in.
 import fs from "node:fs";
 import http from "node:http";
@@ -54,8 +54,13 @@ export function fail(message) {
   process.exit(1);
 }
 
+// A page of the site's origin with nothing of the game's, where a test can
+// set the origin's storage up before the game first starts.
+const BLANK = "<!doctype html><title>blank</title><link rel=\"icon\" href=\"data:,\">";
+
 // Serves `folder` on 127.0.0.1 on a free port (or `port`); `server.url` is
-// its address, `server.stop()` closes it and every connection. A file whose
+// its address, `server.stop()` closes it and every connection. It answers
+// blank.html with an empty page (BLANK) when the site has none. A file whose
 // name is in `server.cut` is cut off: its connection closes unanswered, as a
 // network that fails does. Where the engine needs it, the pages get its
 // hooks before their own scripts.
@@ -66,6 +71,10 @@ export async function serve(folder, port = 0) {
     const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
     if (server.cut.has(path.basename(file))) {
       req.socket.destroy();
+      return;
+    }
+    if (name === "/blank.html" && !fs.existsSync(file)) {
+      res.writeHead(200, { "Content-Type": "text/html", "Cache-Control": "no-cache" }).end(BLANK);
       return;
     }
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {

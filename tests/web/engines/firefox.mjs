@@ -19,11 +19,20 @@ export function executable() {
 
 // Headless, yet on an X server of its own: with a display Firefox draws
 // WebGL (through Mesa), without one it offers none.
-async function start(more = {}) {
+// navigator.storage.persist() would ask the player, with no one here to
+// answer: it is answered no at once, as chromium and WebKit answer a site
+// that is not installed.
+async function start({ prefs = {}, ...more } = {}) {
   const x = await startX(1920, 1920);
   const browser = await puppeteer.launch({
     browser: "firefox", executablePath: executable(), headless: true,
-    env: { ...process.env, DISPLAY: x.display }, ...more,
+    env: { ...process.env, DISPLAY: x.display },
+    extraPrefsFirefox: {
+      "dom.storageManager.prompt.testing": true,
+      "dom.storageManager.prompt.testing.allow": false,
+      ...prefs,
+    },
+    ...more,
   });
   browser.ending = async () => {
     await browser.close();
@@ -51,17 +60,38 @@ export async function setOffline(context, offline) {
   for (const page of context.open) await page.raw.setOfflineMode(offline);
 }
 
+// Firefox runs preload scripts in a page's first blank document too, which
+// Playwright's init scripts leave alone (and where navigator.storage and
+// the like are missing): an init script runs in served pages only.
+function onlyServed(init) {
+  const body = typeof init === "function" ? `(${init})();` : init;
+  return `if (/^(https?|file):$/.test(location.protocol)) { ${body} }`;
+}
+
 class Browser {
   constructor(raw) {
     this.raw = raw;
+    // The browsers of its own of the contexts that speak another language.
+    this.owned = new Set();
   }
 
+  // A context speaking another language (`locale`) is a browser of its
+  // own: Firefox's languages are the whole browser's.
   async newContext(options = {}) {
+    if (options.locale) {
+      const own = await start({ prefs: { "intl.accept_languages": options.locale } });
+      this.owned.add(own);
+      return new Context(own.defaultBrowserContext(), options, () => {
+        this.owned.delete(own);
+        return own.ending();
+      });
+    }
     return new Context(await this.raw.createBrowserContext(), options, null);
   }
 
-  close() {
-    return this.raw.ending();
+  async close() {
+    for (const own of this.owned) await own.ending();
+    await this.raw.ending();
   }
 }
 
@@ -84,7 +114,7 @@ class Context {
     const page = new Page(this, raw);
     const { viewport, deviceScaleFactor = 1, hasTouch = false, isMobile = false } = this.options;
     if (viewport) await raw.setViewport({ ...viewport, deviceScaleFactor, hasTouch, isMobile });
-    for (const init of this.inits) await raw.evaluateOnNewDocument(init);
+    for (const init of this.inits) await raw.evaluateOnNewDocument(onlyServed(init));
     if (this.offline) await raw.setOfflineMode(true);
     this.open.push(page);
     return page;
@@ -92,7 +122,7 @@ class Context {
 
   async addInitScript(init) {
     this.inits.push(init);
-    for (const page of this.open) await page.raw.evaluateOnNewDocument(init);
+    for (const page of this.open) await page.raw.evaluateOnNewDocument(onlyServed(init));
   }
 
   pages() {
@@ -129,6 +159,10 @@ class Page extends EventEmitter {
 
   goto(url) {
     return this.raw.goto(url);
+  }
+
+  waitForFunction(fn, arg, { timeout = 30000 } = {}) {
+    return this.raw.waitForFunction(fn, { timeout }, arg);
   }
 
   reload() {

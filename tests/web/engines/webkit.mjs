@@ -8,10 +8,12 @@
 // - pixel ratio: GTK scales by whole numbers (GDK_SCALE); 2.625 runs at 3;
 // - viewport: MiniBrowser's window has a least width (its toolbar), so a
 //   narrower phone runs at that width;
+// - a context's language: told the page through navigator.language(s);
 // - scripts before the page's own, the console and uncaught errors: the
 //   tests' server puts a script of its own first in the page (PAGE_HOOKS),
 //   which runs what addInitScript left in localStorage and keeps what the
 //   console said until the next command takes it;
+// - the Storage API: off in MiniBrowser, turned on as Safari has it;
 // - a profile kept across launches, and offline: none.
 import { EventEmitter } from "node:events";
 import fs from "node:fs";
@@ -24,7 +26,6 @@ export const NAME = "webkit";
 export const CAN = new Set(["init-scripts"]);
 
 const INITS_KEY = "crossbar-test-init";
-const BLANK = "crossbar-test-blank";
 const COMMAND_TIMEOUT_MS = 120000;
 
 export const PAGE_HOOKS = `<script>
@@ -42,6 +43,9 @@ export const PAGE_HOOKS = `<script>
     var r = e.reason;
     said.push(["pageerror", r && r.message ? r.message : String(r)]);
   });
+  // WebKit may collect navigator.storage's object, and what a script set on
+  // it with it, while the page holds no reference: this one holds it.
+  window.__crossbarStorage = navigator.storage;
   var inits = [];
   try { inits = JSON.parse(localStorage.getItem("${INITS_KEY}") || "[]"); } catch (e) {}
   inits.forEach(function (source) { (0, eval)("(" + source + ")")(); });
@@ -133,6 +137,16 @@ class Context {
       note(`a pixel ratio of ${deviceScaleFactor} runs at ${scale} (GTK scales by whole numbers)`);
     if (hasTouch) note("taps are mouse clicks (MiniBrowser has no touch input)");
     this.viewport = viewport;
+    if (this.options.locale) {
+      // WebKitGTK speaks the languages of the system's locale, and only of
+      // one that is installed: the page is told the context's instead.
+      note("a context's language is told the page through navigator.language(s) only");
+      this.inits.push(`() => {
+        const languages = ${JSON.stringify([this.options.locale])};
+        Object.defineProperty(Navigator.prototype, "language", { get: () => languages[0], configurable: true });
+        Object.defineProperty(Navigator.prototype, "languages", { get: () => languages, configurable: true });
+      }`);
+    }
     this.x = await startX(Math.ceil((viewport.width + 300) * scale), Math.ceil((viewport.height + 300) * scale));
     const port = await freePort();
     this.driver = startChild("WebKitWebDriver", ["--port=" + port], { DISPLAY: this.x.display, GDK_SCALE: String(scale) },
@@ -145,7 +159,7 @@ class Context {
       await new Promise((r) => setTimeout(r, 50));
     }
     const session = await this.call("POST", "/session", {
-      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] } } },
+      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation", "--features=+StorageAPI,+StorageAPIEstimate"] } } },
     });
     this.session = "/session/" + session.sessionId;
     await this.call("POST", this.session + "/timeouts", { script: COMMAND_TIMEOUT_MS, pageLoad: COMMAND_TIMEOUT_MS });
@@ -260,13 +274,13 @@ class Page extends EventEmitter {
   }
 
   // Leaves the scripts of addInitScript where the page's hooks find them
-  // (localStorage of the origin of `url`), by way of an empty page of that
-  // origin when this page is elsewhere.
+  // (localStorage of the origin of `url`), by way of the server's blank page
+  // when this page is elsewhere.
   async plant(url) {
     if (!this.owner.inits.length) return;
     const origin = new URL(url).origin;
     const here = await this.evaluate(() => location.origin).catch(() => null);
-    if (here !== origin) await this.call("POST", "/url", { url: origin + "/" + BLANK });
+    if (here !== origin) await this.call("POST", "/url", { url: origin + "/blank.html" });
     await this.evaluate(([key, inits]) => localStorage.setItem(key, inits), [INITS_KEY, JSON.stringify(this.owner.inits)]);
   }
 
@@ -280,6 +294,17 @@ class Page extends EventEmitter {
     await this.drain();
     await this.plant(await this.evaluate(() => location.href));
     await this.call("POST", "/refresh", {});
+  }
+
+  // Waits until `fn(arg)` in the page gives a true value, and gives it.
+  async waitForFunction(fn, arg, { timeout = 30000 } = {}) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(fn, arg).catch(() => undefined);
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`webkit: waited ${timeout} ms in vain for ${fn}`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
   }
 
   async goBack() {
