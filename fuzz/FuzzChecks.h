@@ -17,10 +17,12 @@
 
 #include "app/ScriptCommand.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/DiskFiles.h"
 #include "engine/services/FilePreferences.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/stats/Estadisticas.h"
+#include "game/storage/Backup.h"
 #include "game/storage/Nrbf.h"
 
 namespace crossbar::fuzz {
@@ -98,14 +100,16 @@ inline bool CheckPreferencesFile(std::string_view bytes) {
         std::filesystem::remove_all(entry.path(), ec);
     std::string error;
     if (!engine::WriteFileAtomically(folder + "/preferences.json", bytes, error)) std::abort();
-    engine::FilePreferences store(folder);
+    // The store saves through the files service, made once for the run.
+    static engine::DiskFiles files(folder, folder);
+    engine::FilePreferences store(files);
     engine::PreferenceValues expected = store.Values();
     // A key the file may also hold: setting it saves the whole store.
     const std::string probe = "fuzz-probe";
     std::int32_t next = store.GetInt(probe) == 7 ? 8 : 7;
     store.SetInt(probe, next);
     expected.Set(probe, next);
-    engine::FilePreferences again(folder);
+    engine::FilePreferences again(files);
     return again.Values().All() == expected.All();
 }
 
@@ -119,6 +123,15 @@ inline bool CheckStatisticsFile(std::string_view bytes) {
     if (!Estadisticas::Leer(bytes, c, error)) return c == before && !error.empty();
     Estadisticas::Cuentas again;
     return Estadisticas::Leer(Estadisticas::Escribir(c), again, error) && again == c;
+}
+
+// A backup the reader accepts is exactly what writing its entries gives: no
+// byte of it went unchecked. What it refuses says why.
+inline bool CheckBackup(std::string_view bytes) {
+    std::string error;
+    std::optional<std::vector<backup::Entry>> entries = backup::Read(bytes, error);
+    if (!entries) return !error.empty();
+    return backup::Write(*entries) == bytes;
 }
 
 // A command the parser accepts reads the same again from its own words, and

@@ -137,6 +137,8 @@ function(crossbar_web_site)
   crossbar_web_test(web_driver_parity "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   crossbar_web_test(web_faults "${tests}/faults.mjs" "${site}")
   crossbar_web_test(web_app "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape@ENGINE@.png")
+  # A backup carried desktop -> page -> desktop, byte for byte.
+  crossbar_web_test(web_backup "${tests}/backup.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   # The first download stays within its budget.
   add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()
