@@ -18,6 +18,8 @@
 //   page.on("console", (m) => m.type(), m.text()), page.on("pageerror", (e) => e.message)
 //   page.locator(css): isVisible(), textContent(), waitFor({ state, timeout }), tap(), click()
 //   page.context(), page.viewportSize()
+//   page.waitForEvent("filechooser") -> setFiles(FILE), page.waitForEvent("download")
+//     -> suggestedFilename(), saveAs(FILE)   (called before the tap)
 //   setOffline(context, offline)
 // options are { viewport: { width, height }, deviceScaleFactor, hasTouch,
 // isMobile, locale }. What an engine cannot do here, can(WHAT) says no to (see

@@ -4,6 +4,7 @@
 import { EventEmitter } from "node:events";
 import fs from "node:fs";
 import puppeteer from "puppeteer-core";
+import { waitForFile } from "./files.mjs";
 import { Locator } from "./locator.mjs";
 import { startX, stopChild } from "./xvfb.mjs";
 
@@ -179,6 +180,11 @@ class Page extends EventEmitter {
 
   locator(selector) {
     return new Locator(this, selector);
+  }
+
+  // "filechooser" or "download" (see files.mjs).
+  waitForEvent(kind, options) {
+    return waitForFile(NAME, this, kind, options);
   }
 
   viewportSize() {

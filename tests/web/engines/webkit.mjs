@@ -19,6 +19,7 @@ import { EventEmitter } from "node:events";
 import fs from "node:fs";
 import net from "node:net";
 import path from "node:path";
+import { waitForFile } from "./files.mjs";
 import { Locator } from "./locator.mjs";
 import { startChild, startX, stopChild } from "./xvfb.mjs";
 
@@ -333,6 +334,11 @@ class Page extends EventEmitter {
 
   locator(selector) {
     return new Locator(this, selector);
+  }
+
+  // "filechooser" or "download" (see files.mjs).
+  waitForEvent(kind, options) {
+    return waitForFile(NAME, this, kind, options);
   }
 
   async close() {
