@@ -133,6 +133,8 @@ function(crossbar_web_site)
 
   # The browser tests: the page at a phone's size in each engine.
   set(tests "${CMAKE_SOURCE_DIR}/tests/web")
+  # What the other tests take from the engine, on a small page of its own.
+  crossbar_web_test(web_engine "${tests}/engine.mjs")
   crossbar_web_test(web_play "${tests}/play.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-phone@ENGINE@.png")
   crossbar_web_test(web_driver_parity "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   crossbar_web_test(web_faults "${tests}/faults.mjs" "${site}")
