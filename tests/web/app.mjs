@@ -5,8 +5,7 @@
 //   game and the first quiz can be solved.
 // - A newer build served at the same address runs from the next start, its
 //   cache replaces the old one, and the saves made before are all there.
-// - The browser's Back goes back one screen in the game (not in WebKit, whose
-//   Back passes over the page's own history entry: see docs/web.md).
+// - The browser's Back goes back one screen in the game.
 // - 360 CSS pixels wide (or as narrow as the engine goes): no horizontal
 //   scroll, the whole canvas shows.
 // Leaves a screenshot of a landscape phone (the portrait screen letterboxed).
@@ -16,8 +15,8 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {
-  ENGINE, ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
-  skip, startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
+  ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
+  startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: app.mjs SITE [LANDSCAPE.png]"));
@@ -102,18 +101,16 @@ try {
   console.log("web test: the newer build runs from the next start, with the saves made before");
 
   // The browser's Back is the game's: one screen per press.
-  if (ENGINE === "webkit") {
-    skip("the browser's Back", "WebKit's Back passes over history entries that a page adds before any tap, " +
-         "and the page adds its own at load, so Back leaves the game");
-  } else {
-    await tapButton(page, "SeccionesManager.CargarSeccion 1");
-    await tapButton(page, "SeccionesManager.CargarNivel 1");
-    await waitUntil("the level screen", () => onScreen(2)(page));
-    await page.goBack();
-    await waitUntil("Back to the menu", () => onScreen(1)(page));
-    await frames(page, 30);
-    if ((await screen(page)) !== 1) fail("one Back went further than one screen");
-  }
+  await tapButton(page, "SeccionesManager.CargarSeccion 1");
+  await tapButton(page, "SeccionesManager.CargarNivel 1");
+  await waitUntil("the level screen", () => onScreen(2)(page));
+  await page.goBack();
+  // WebKit's Back passes over a history entry added before the player
+  // touched the page, and leaves the game.
+  if (!(await page.evaluate(() => !!window.Module))) fail("Back left the game: " + (await page.evaluate(() => location.href)));
+  await waitUntil("Back to the menu", () => onScreen(1)(page));
+  await frames(page, 30);
+  if ((await screen(page)) !== 1) fail("one Back went further than one screen");
   await page.context().close();
 
   // A narrow phone: nothing scrolls sideways, the canvas is all in view.
