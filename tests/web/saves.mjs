@@ -284,7 +284,8 @@ async function earlierStorage(browser, errors) {
   await maker.context().close();
 
   const page = await fresh(browser, errors);
-  await page.route("**/blank.html", (r) => r.fulfill({ contentType: "text/html", body: "<!doctype html><title>blank</title>" }));
+  // The earlier database is made on a page of the origin with nothing of
+  // the game's, before the game first starts.
   await page.goto(server.url + "blank.html");
   await plantEarlier(page, files);
   await game(page);

@@ -44,6 +44,9 @@ async function waitPanel(page, text, who) {
   if (shows.button !== "Play here") fail(`${who}: the button says ${shows.button}`);
 }
 
+// The page played comes to the front where the engine has one.
+const front = (page) => (page.bringToFront ? page.bringToFront() : undefined);
+
 const started = (page) => page.evaluate(() => !!(window.Module && Module.crossbarStarted));
 
 const server = await serve(site);
@@ -66,7 +69,7 @@ try {
 
   // A plays on and stores its answer (a page in the background gets no
   // animation frames: the one played is brought to the front).
-  await a.bringToFront();
+  await front(a);
   const answer = await run(a, "get GameManager.elementoComprobar");
   await answerByTouch(a, answer);
   await waitUntil("the level screen", () => onScreen(2)(a));
@@ -74,7 +77,7 @@ try {
   const coins = (await run(a, "get SeccionesManager.jugador")).coins;
 
   // B takes the game over.
-  await b.bringToFront();
+  await front(b);
   await b.locator("#tabs-play").tap();
   await waitStarted(b);
   await waitPanel(a, MOVED, "the first page");
@@ -85,11 +88,11 @@ try {
   if ((await run(b, "get SeccionesManager.jugador")).coins !== coins) fail("the page that took over has other coins");
 
   // A writes nothing more; B writes what it changes and only that.
-  await a.bringToFront();
+  await front(a);
   await run(a, "pref set crossbarWebCheck 7");
   await run(a, "key back");
   await run(a, "wait-screen 1 20");
-  await b.bringToFront();
+  await front(b);
   await run(b, "pref set sonido 0");
   await savesWritten(b);
   // Time for a write A might still make.
@@ -105,7 +108,7 @@ try {
   if ((await screen(b)) !== 1) fail("the page that took over is not at the menu");
 
   // A takes it back: it starts afresh from what is stored, B stops.
-  await a.bringToFront();
+  await front(a);
   await a.locator("#tabs-play").tap();
   await waitUntil("the first page to start again", () => started(a).catch(() => false));
   await waitPanel(b, MOVED, "the second page");
