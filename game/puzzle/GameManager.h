@@ -12,6 +12,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/puzzle/PistasCompradas.h"
 
 namespace engine {
 class Button;
@@ -164,6 +165,19 @@ private:
     void PagarPista(int coste);
     static void SetHintAvailable(engine::Button* hint, int lockIndex, bool available);
     void PlayClick() const;
+    // The bought hints kept with the quiz: laid back on the board when it
+    // opens, saved after every purchase, forgotten once it is solved.
+    bool PistasConQuiz() const;
+    void RestaurarPistas();
+    void GuardarPistas();
+    void OlvidarPistas();
+    // A shown letter in slot `hueco` (by reading order), with its pool
+    // letter locked.
+    void MostrarEnHueco(std::size_t hueco);
+    // Pool button `k` emptied by a removed letter, grey at once or after a
+    // moment.
+    void QuitarDelPool(std::size_t k, bool alMomento);
+    bool Quitado(const engine::Button* b) const;
     // After a correct answer's wait: the daily quiz's reward and result.
     void DiarioResuelto();
     // Section (1 to 6, 0 for the emoji level, -1 unknown) of the level played.
@@ -184,6 +198,13 @@ private:
     std::map<std::string, std::int32_t> botonesBorrar;
     // The slots in the order letters were placed in them, for Backspace.
     std::vector<engine::Button*> huecosUsados_;
+    // The pool button each filled slot took its letter from, so that the
+    // letter goes back there.
+    std::map<const engine::Button*, engine::Button*> origen_;
+    // The hints bought on this quiz and the pool they were bought on.
+    PistasCompradas::Quiz compradas_;
+    // A removed pool button's own colour, given back if a letter lands on it.
+    std::map<const engine::Button*, engine::Color> colorQuitado_;
 
     // Letters of row 1 (the rest belong to row 2).
     int letrasFila1_ = 0;
