@@ -14,6 +14,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/services/Share.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -33,6 +34,7 @@
 #include "game/storage/PrefKeys.h"
 #include "game/storage/Purse.h"
 #include "game/storage/SaveSystem.h"
+#include "game/widgets/Celebracion.h"
 
 namespace crossbar {
 
@@ -138,6 +140,9 @@ void GameManager::Start() {
             estrella->color = ColorFromHex("#FFD545");
     }
     Funciones::CargarPanelSuperior(txtPuntosTop, puntos, txtPistasTop, true);
+    // The daily quiz is no level's: its top bar names it instead of the level's points.
+    if (Diario::activo && txtPuntosTop)
+        txtPuntosTop->text = LocalizationManager::Lookup("DAILY_TODAY");
 
     if (nivel) CargarImagen();
     GenerarBotonesAcierto();
@@ -485,6 +490,7 @@ void GameManager::ComprobarNombre() {
             if (auto* img = panelResultado->GetComponent<engine::Image>())
                 engine::TweenOpacity(img, 0.55f, 1.75f);
         if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
+        if (celebracion) celebracion->Lanzar();
         StartSequence(EsperarAcierto());
         PlaySourceOf(sonidoAcierto);
         return;
@@ -918,6 +924,9 @@ void GameManager::CompartirDiario() {
     const engine::Date hoy = engine::Time::Today();
     std::string texto = Diario::TextoCompartir(hoy, Diario::pistas, Diario::RachaActual(hoy),
                                                &LocalizationManager::Lookup);
+    // The game's address, where the build has one, so that a friend can play too.
+    if (engine::Services::HasSettings() && !engine::Services::BuildSettings().gameUrl.empty())
+        texto += " " + engine::Services::BuildSettings().gameUrl;
     bool hecho = engine::Services::HasShare() && engine::Services::Sharing().Text(texto);
     if (txtCompartido)
         txtCompartido->text = LocalizationManager::Lookup(hecho ? "SHARE_DONE" : "SHARE_FAILED");
@@ -991,6 +1000,7 @@ void GameManager::Fields(engine::FieldList& list) {
     list("panelDiario", panelDiario);
     list("txtDiario", txtDiario);
     list("txtCompartido", txtCompartido);
+    list("celebracion", celebracion);
 }
 
 }  // namespace crossbar

@@ -25,6 +25,7 @@ class Slider;
 
 namespace crossbar {
 
+class Celebracion;
 class Funciones;
 class Player;
 struct Quiz;
@@ -100,6 +101,8 @@ public:
     engine::GameObject* panelDiario = nullptr;
     engine::Label* txtDiario = nullptr;
     engine::Label* txtCompartido = nullptr;
+    // The short celebration of a right answer.
+    Celebracion* celebracion = nullptr;
 
     void Awake() override;
     void Start() override;
