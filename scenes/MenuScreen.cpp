@@ -493,6 +493,8 @@ Estadisticas* BuildDailyAndStatistics(Menu& m) {
     tarjeta->txtEstado = Write(diario, "Estado", "", 32, {75, -40}, {540, 90});
     // Once today's quiz is solved the card opens nothing: a tap says when the next comes.
     GameObject* aviso = Fill(diario, "Resuelto");
+    // Unseen, but it takes the tap.
+    Paint(aviso, "", engine::Color::Clear());
     CROSSBAR_BIND(aviso->AddComponent<engine::Button>(), m.sm, AvisarDiario);
     aviso->SetActive(false);
     tarjeta->aviso = aviso;
