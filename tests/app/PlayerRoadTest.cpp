@@ -149,7 +149,8 @@ TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
     Run("press SeccionesManager.PreguntarResetear");
     EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
     EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
-              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+              // A player who has not voted does not see the emoji level.
+              "You will lose 1 solved quiz. Your coins stay.");
     EXPECT_TRUE(std::filesystem::exists(progress));
     Run("press PanelPregunta.Cerrar PanelReset");
     EXPECT_FALSE(Value("get SeccionesManager.panelReset")["shown"]);
@@ -176,7 +177,8 @@ TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
     Run("press Ajustes.PreguntarReset");
     EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
     EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
-              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+              // A player who has not voted does not see the emoji level.
+              "You will lose 1 solved quiz. Your coins stay.");
     // Cancel goes back to the settings, with everything kept.
     Run("press PanelPregunta.Cerrar PanelReset");
     EXPECT_TRUE(Value("get Ajustes.panelAjustes")["shown"]);
