@@ -124,7 +124,8 @@ void Start(bool savesKept) {
     o.assetsDir = kAssetsFolder;
     game->platform = std::make_unique<Platform>(o);
     webSettings = engine::Services::BuildSettings();
-    if (webSettings.privacyPolicyUrl.empty()) webSettings.privacyPolicyUrl = PageAddress("privacy.html");
+    if (webSettings.privacyPolicyUrl.empty())
+        webSettings.privacyPolicyUrl = PageAddress("privacy.html");
     if (webSettings.gameUrl.empty()) webSettings.gameUrl = PageAddress("./");
     engine::Services::Install(&webSettings);
     RegisterStatics();
