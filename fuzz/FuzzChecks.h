@@ -22,6 +22,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/PistasCompradas.h"
 #include "game/stats/Estadisticas.h"
+#include "game/storage/Backup.h"
 #include "game/storage/Nrbf.h"
 
 namespace crossbar::fuzz {
@@ -132,6 +133,15 @@ inline bool CheckHintsFile(std::string_view bytes) {
     if (!PistasCompradas::Leer(bytes, t, error)) return t == before && !error.empty();
     PistasCompradas::Todas again;
     return PistasCompradas::Leer(PistasCompradas::Escribir(t), again, error) && again == t;
+}
+
+// A backup the reader accepts is exactly what writing its entries gives: no
+// byte of it went unchecked. What it refuses says why.
+inline bool CheckBackup(std::string_view bytes) {
+    std::string error;
+    std::optional<std::vector<backup::Entry>> entries = backup::Read(bytes, error);
+    if (!entries) return !error.empty();
+    return backup::Write(*entries) == bytes;
 }
 
 // A command the parser accepts reads the same again from its own words, and

@@ -68,6 +68,9 @@ void ResetStatics() {
     // The hints bought on unsolved quizzes, read from their file, and the
     // folder they belong to; loaded on first use, for the run.
     PistasCompradas::ResetStatics();
+    // The settings: a backup's outcome still to show, kept across the menu's
+    // new start after a restore.
+    Ajustes::ResetStatics();
 }
 
 }  // namespace crossbar

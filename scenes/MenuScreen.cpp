@@ -154,11 +154,36 @@ Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* cl
     return {panel, caja, Cierre(caja, size)};
 }
 
+// The backup card over the settings: its title, the file's name on a light
+// plate, the outcome, and the button that goes on (Ajustes fills them in).
+void BuildBackup(GameObject* root, Ajustes* ajustes) {
+    const Vec2 size{940, 760};
+    const ModalCard modal = AddModalCard(root, "Copia", {0, 60}, size, kDim);
+    GameObject* caja = modal.card;
+    CROSSBAR_BIND(Cierre(caja, size), ajustes, CerrarCopia);
+    ajustes->txtCopiaTitulo =
+        Write(caja, "Titulo", "", kTitleSize - 8, {-30, 270}, {660, 110}, kInk);
+    ajustes->txtCopiaTitulo->bold = true;
+    ajustes->txtCopiaMensaje =
+        Write(caja, "Mensaje", "", kBodySize, {0, 120}, {840, 200}, kInkSoft);
+    GameObject* campo = Place(caja, "Archivo", {0, -50}, {840, 110});
+    Paint(campo, "ui-button", kTrack)->raycastTarget = false;
+    ajustes->campoArchivo = campo;
+    ajustes->txtArchivo = Write(campo, "Texto", "", kBodySize - 6, {0, 0}, {800, 90}, kInk);
+    ajustes->btnConfirmarCopia = BotonTexto(caja, "Confirmar", "", {0, -240}, {600, 130}, true);
+    ajustes->txtConfirmarCopia = Write(&ajustes->btnConfirmarCopia->gameObject(), "Texto", "",
+                                       kButtonTextSize - 2, {0, 0}, {570, 110}, kWhite);
+    ajustes->txtConfirmarCopia->bold = true;
+    CROSSBAR_BIND(ajustes->btnConfirmarCopia, ajustes, ConfirmarCopia);
+    ajustes->panelCopia = modal.panel;
+    modal.panel->SetActive(false);
+}
+
 // The settings: the sound, the language, the reset with its question, the
-// privacy text and the About panel.
+// backup and its restore, the privacy text and the About panel.
 void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
-    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 60}, {940, 1160});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, -95}, {940, 1460});
     GameObject* caja = tarjeta.caja;
     CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
@@ -180,18 +205,18 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
         return b;
     };
     engine::Button* sonido =
-        interruptor("Sonido", "SOUND_EFFECTS", 340, ajustes->txtSonido, ajustes->imgSonido);
+        interruptor("Sonido", "SOUND_EFFECTS", 495, ajustes->txtSonido, ajustes->imgSonido);
     ajustes->iconoSonido = Paint(Place(&sonido->gameObject(), "Icono", {-120, 0}, {70, 70}), "");
     ajustes->iconoSonido->raycastTarget = false;
     CROSSBAR_BIND(sonido, ajustes, CambiarSonido);
-    engine::Button* anuncios = interruptor("Anuncios", "PERSONALISED_ADS", 195,
+    engine::Button* anuncios = interruptor("Anuncios", "PERSONALISED_ADS", 355,
                                            ajustes->txtAnuncios, ajustes->imgAnuncios);
     Paint(Place(&anuncios->gameObject(), "Icono", {-120, 0}, {70, 70}), "emoji-1f3af")
         ->raycastTarget = false;
     CROSSBAR_BIND(anuncios, ajustes, CambiarAnuncios);
 
     // The rows of buttons below, one under the other.
-    float y = 40;
+    float y = 205;
     auto fila = [caja, &y](const char* nombre, const char* clave) {
         engine::Button* b = BotonTexto(caja, nombre, clave, {0, y}, {760, 130});
         y -= 155;
@@ -201,6 +226,8 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     engine::Button* resetear = fila("Resetear", "RESET");
     Peligro(resetear);
     CROSSBAR_BIND(resetear, ajustes, PreguntarReset);
+    CROSSBAR_BIND(fila("Copia", "BACKUP"), ajustes, HacerCopia);
+    CROSSBAR_BIND(fila("Restaurar", "RESTORE"), ajustes, RestaurarCopia);
     CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
     CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
     ajustes->panelAjustes = tarjeta.panel;
@@ -217,6 +244,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
     ajustes->panelAcerca = acerca.panel;
+    BuildBackup(root, ajustes);
 }
 
 // The statistics: each row of the counts a name and its value, in two columns.

@@ -219,7 +219,8 @@ bool SeccionesManager::CerrarPanelAbierto() {
     Ajustes* ajustes = gameObject().GetComponent<Ajustes>();
     Estadisticas* estadisticas = gameObject().GetComponent<Estadisticas>();
     // From the top down, as they lie over each other.
-    engine::GameObject* paneles[] = {panelReset, ajustes ? ajustes->panelAcerca : nullptr,
+    engine::GameObject* paneles[] = {panelReset, ajustes ? ajustes->panelCopia : nullptr,
+                                     ajustes ? ajustes->panelAcerca : nullptr,
                                      ajustes ? ajustes->panelAjustes : nullptr,
                                      estadisticas ? estadisticas->panelEstadisticas : nullptr};
     for (engine::GameObject* p : paneles)

@@ -166,7 +166,8 @@ public:
 private:
     void ComprobarPanelesLock();
     // The Back key on the menu's own panels closes the one on top: the reset
-    // question, About, the settings, the statistics. False when none is open.
+    // question, the backup card, About, the settings, the statistics. False
+    // when none is open.
     bool CerrarPanelAbierto();
     void AnunciarDesbloqueos();
     engine::Sequence OcultarDesbloqueo(std::int32_t aviso);

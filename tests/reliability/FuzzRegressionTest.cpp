@@ -29,6 +29,7 @@ const Target kTargets[] = {
     {"fuzz_statistics", crossbar::fuzz::CheckStatisticsFile},
     {"fuzz_hints", crossbar::fuzz::CheckHintsFile},
     {"fuzz_script_command", crossbar::fuzz::CheckScriptCommand},
+    {"fuzz_backup", crossbar::fuzz::CheckBackup},
 };
 
 std::string ReadAll(const std::filesystem::path& p) {
