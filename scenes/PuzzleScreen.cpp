@@ -109,7 +109,8 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     GameObject* pista = Place(&canvas, "Pista", {0, 405}, {1000, 640});
 
     GameObject* imagen = Place(pista, "ImagenAcertar", {0, 50}, {460, 460});
-    // Kinds shown by a panel keep this authored picture behind their panel.
+    // The four-picture and emoji kinds show their quiz's picture here too;
+    // the other kinds shown by a panel keep this authored one behind it.
     gm->imgParaAcertar = Paint(imagen, "emoji-26bd");
     gm->imgParaAcertar->preserveAspect = true;
     // A question's topic, on its card.

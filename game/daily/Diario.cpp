@@ -9,6 +9,8 @@
 #include "engine/services/Services.h"
 #include "game/content/Data.h"
 #include "game/screens/InicioController.h"
+#include "game/stats/Estadisticas.h"
+#include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
@@ -33,13 +35,36 @@ constexpr std::array<QuizKind, 8> kTipos = {
     QuizKind::Career, QuizKind::NationalKit, QuizKind::LineUp,       QuizKind::Emoji,
 };
 
-bool DiasSeguidos(const engine::Date& antes, const engine::Date& despues) {
-    return Diario::NumeroDeDia(despues) - Diario::NumeroDeDia(antes) == 1;
+// Days from the last solve to `hoy`: 1 the next day, 0 the same day, less
+// when the clock was set back.
+std::int64_t DiasDesde(const engine::Date& ultima, const engine::Date& hoy) {
+    return Diario::NumeroDeDia(hoy) - Diario::NumeroDeDia(ultima);
 }
 
-std::optional<engine::Date> UltimaVez() {
-    if (!engine::Services::HasPrefs()) return std::nullopt;
-    return Diario::LeerFecha(engine::Services::Prefs().GetString(PrefKeys::diarioFecha));
+// The stored streak: in the statistics, or, from a save made before they
+// kept it, in the preferences.
+struct Guardado {
+    std::optional<engine::Date> ultima;
+    std::int32_t racha = 0;
+    std::int32_t mejor = 0;
+};
+
+Guardado Leido() {
+    Guardado g;
+    const Estadisticas::Cuentas& c = Estadisticas::Datos();
+    if (!c.diarioFecha.empty()) {
+        g.ultima = Diario::LeerFecha(c.diarioFecha);
+        g.racha = c.diarioRacha;
+        g.mejor = c.diarioMejor;
+    } else if (engine::Services::HasPrefs()) {
+        const engine::Preferences& prefs = engine::Services::Prefs();
+        g.ultima = Diario::LeerFecha(prefs.GetString(PrefKeys::diarioFecha));
+        g.racha = prefs.GetInt(PrefKeys::diarioRacha);
+        g.mejor = prefs.GetInt(PrefKeys::diarioMejor);
+    }
+    g.racha = std::max(1, g.racha);
+    g.mejor = std::max(0, g.mejor);
+    return g;
 }
 
 }  // namespace
@@ -85,11 +110,14 @@ std::string Diario::Texto(const engine::Date& f) {
 std::optional<engine::Date> Diario::LeerFecha(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
     auto number = [&](std::size_t from, std::size_t length, int& out) {
+        // Digits only: from_chars would take a sign.
+        for (std::size_t k = from; k < from + length; ++k)
+            if (t[k] < '0' || t[k] > '9') return false;
         auto [end, ec] = std::from_chars(t.data() + from, t.data() + from + length, out);
         return ec == std::errc() && end == t.data() + from + length;
     };
     engine::Date f;
-    if (!number(0, 4, f.year) || !number(5, 2, f.month) || !number(8, 2, f.day))
+    if (!number(0, 4, f.year) || !number(5, 2, f.month) || !number(8, 2, f.day) || f.year < 1)
         return std::nullopt;
     // A day that does not exist (2026-02-30) comes back as another one.
     if (FechaDeDia(NumeroDeDia(f)) != f) return std::nullopt;
@@ -146,31 +174,27 @@ std::optional<QuizDelDia> Diario::Elegir(const Data& d, const engine::Date& fech
 }
 
 bool Diario::ResueltoHoy(const engine::Date& hoy) {
-    std::optional<engine::Date> ultima = UltimaVez();
-    return ultima && *ultima == hoy;
+    std::optional<engine::Date> ultima = Leido().ultima;
+    return ultima && DiasDesde(*ultima, hoy) <= 0;
 }
 
 std::int32_t Diario::RachaActual(const engine::Date& hoy) {
-    std::optional<engine::Date> ultima = UltimaVez();
-    if (!ultima || !(*ultima == hoy || DiasSeguidos(*ultima, hoy))) return 0;
-    return std::max(1, engine::Services::Prefs().GetInt(PrefKeys::diarioRacha));
+    Guardado g = Leido();
+    if (!g.ultima || DiasDesde(*g.ultima, hoy) > 1) return 0;
+    return g.racha;
 }
 
 std::int32_t Diario::RachaMejor() {
-    if (!engine::Services::HasPrefs()) return 0;
-    return std::max(0, engine::Services::Prefs().GetInt(PrefKeys::diarioMejor));
+    return Leido().mejor;
 }
 
 std::int32_t Diario::Completar(const engine::Date& hoy) {
-    auto& prefs = engine::Services::Prefs();
-    std::optional<engine::Date> ultima = UltimaVez();
-    if (ultima && *ultima == hoy) return RachaActual(hoy);
-    std::int32_t racha = ultima && DiasSeguidos(*ultima, hoy)
-                             ? std::max(1, prefs.GetInt(PrefKeys::diarioRacha)) + 1
-                             : 1;
-    prefs.SetInt(PrefKeys::diarioRacha, racha);
-    prefs.SetString(PrefKeys::diarioFecha, Texto(hoy));
-    if (racha > RachaMejor()) prefs.SetInt(PrefKeys::diarioMejor, racha);
+    Guardado g = Leido();
+    // A day already solved, or one before it (a clock set back), changes nothing.
+    if (g.ultima && DiasDesde(*g.ultima, hoy) <= 0) return g.racha;
+    const std::int32_t racha =
+        g.ultima && DiasDesde(*g.ultima, hoy) == 1 ? SaturatingAdd(g.racha, 1) : 1;
+    Estadisticas::GuardarDiario(Texto(hoy), racha, std::max(g.mejor, racha));
     return racha;
 }
 

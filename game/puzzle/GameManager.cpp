@@ -203,7 +203,9 @@ void GameManager::CargarImagen() {
     bool showImg = true;
     switch (KindOf(q)) {
         case QuizKind::FourPictures:
-            load = &Funciones::Cargar4Fotos, panel = p4Fotos, showImg = false;
+            // The main slot shows the quiz's own picture ("4fotos"), with
+            // the frame over it.
+            load = &Funciones::Cargar4Fotos, panel = p4Fotos;
             if (fondo4Fotos) fondo4Fotos->SetActive(true);
             break;
         case QuizKind::Transfer:
@@ -219,7 +221,8 @@ void GameManager::CargarImagen() {
             load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
             break;
         case QuizKind::Emoji:
-            load = &Funciones::CargarEmojis, panel = pEmojis, showImg = false;
+            // The main slot shows the quiz's own picture ("Emojis").
+            load = &Funciones::CargarEmojis, panel = pEmojis;
             if (fondoEmojis) fondoEmojis->SetActive(true);
             break;
         case QuizKind::Question:
@@ -484,7 +487,7 @@ void GameManager::ComprobarNombre() {
     if (escrito == elementoComprobar) {
         engine::Log::Info("Correcto");
         resuelto_ = true;
-        Estadisticas::Resuelta(SeccionJugada(), nivel ? KindOf(*nivel) : QuizKind::Plain);
+        RegistrarAcierto();
         BloquearBotonesEnAcierto();
         if (panelResultado)
             if (auto* img = panelResultado->GetComponent<engine::Image>())
@@ -529,10 +532,24 @@ engine::Sequence GameManager::EsperarAcierto() {
         co_await engine::WaitFrame();
         suma += engine::Time::DeltaTime();
     }
+    if (Diario::activo) {
+        MostrarDiario();
+        co_return;
+    }
+    std::int32_t proxima = DeterminarProximoAcierto();
+    IrEscena(proxima);
+}
+
+void GameManager::RegistrarAcierto() {
+    // Everything the answer changes is written once: the statistics, the
+    // player file and the level's progress file.
+    Estadisticas::UnaEscritura una;
+    Estadisticas::Resuelta(SeccionJugada(), nivel ? KindOf(*nivel) : QuizKind::Plain);
+    // The hints bought on it have done their work.
     OlvidarPistas();
     if (Diario::activo) {
         DiarioResuelto();
-        co_return;
+        return;
     }
     if (jugador) {
         const std::int32_t antes = jugador->coins;
@@ -540,10 +557,9 @@ engine::Sequence GameManager::EsperarAcierto() {
         jugador->coins = SaturatingAdd(jugador->coins, 1);
         SaveSystem::SavePlayer(*jugador);
         Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
+        if (txtPistasTop) txtPistasTop->text = Purse::Label(jugador->coins);
     }
     NuevoAcierto();
-    std::int32_t proxima = DeterminarProximoAcierto();
-    IrEscena(proxima);
 }
 
 void GameManager::NuevoAcierto() {
@@ -667,15 +683,21 @@ void GameManager::MostrarLetra() {
         static_cast<std::size_t>(fila == 1 ? k : static_cast<int>(fila1.size()) + k);
     MostrarEnHueco(hueco);
     PlayClick();
+    // The hint and an answer it completes change the files once.
+    Estadisticas::UnaEscritura una;
     PagarPista(kPrecioMostrarLetra);
     ++botonesCompletos;
-    SaveSystem::SavePlayer(*jugador);
     compradas_.mostradas.push_back(static_cast<std::int32_t>(hueco));
-    GuardarPistas();
     ContarPista(Estadisticas::Pista::MostrarLetra);
     ComprobarPistasDisponibles();
     if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
         ComprobarNombre();
+    // A right answer saved the player with the payment, and its hints are
+    // spent.
+    if (!resuelto_) {
+        SaveSystem::SavePlayer(*jugador);
+        GuardarPistas();
+    }
 }
 
 void GameManager::QuitarLetra() {
@@ -724,11 +746,14 @@ void GameManager::Resolver() {
     escribir(botonesGrid1, 1);
     if (Fila2Mostrada()) escribir(botonesGrid2, 2);
     if (acertado) return;
+    // The hint and the answer it gives change the files once.
+    Estadisticas::UnaEscritura una;
     PagarPista(kPrecioResolver);
-    SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::Resolver);
     ComprobarPistasDisponibles();
     ComprobarNombre();
+    // The right answer saved the player with the payment.
+    if (!resuelto_) SaveSystem::SavePlayer(*jugador);
 }
 
 void GameManager::PistaSinMonedas(std::int32_t coste) {
@@ -902,19 +927,22 @@ void GameManager::DiarioResuelto() {
     const bool nuevo = !Diario::ResueltoHoy(hoy);
     if (jugador && nuevo) {
         const std::int32_t antes = jugador->coins;
-        ++jugador->aciertos;
+        jugador->aciertos = SaturatingAdd(jugador->aciertos, 1);
         // The usual coin and the daily one, within the purse's limit.
-        jugador->coins += 2;
+        jugador->coins = SaturatingAdd(jugador->coins, 2);
         SaveSystem::SavePlayer(*jugador);
         Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
         if (txtPistasTop) txtPistasTop->text = Purse::Label(jugador->coins);
     }
-    const std::int32_t racha = Diario::Completar(hoy);
+    rachaDiario_ = Diario::Completar(hoy);
     engine::Log::Info("Daily quiz " + Diario::Texto(hoy) + " solved; streak " +
-                      std::to_string(racha));
+                      std::to_string(rachaDiario_));
+}
+
+void GameManager::MostrarDiario() {
     if (txtDiario)
-        txtDiario->text =
-            Rellenar(LocalizationManager::Lookup("DAILY_SOLVED"), "streak", std::to_string(racha));
+        txtDiario->text = Rellenar(LocalizationManager::Lookup("DAILY_SOLVED"), "streak",
+                                   std::to_string(rachaDiario_));
     if (txtCompartido) txtCompartido->text.clear();
     if (panelDiario) panelDiario->SetActive(true);
 }

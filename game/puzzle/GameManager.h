@@ -130,6 +130,7 @@ public:
     void IrEscena(std::int32_t sceneIndex);
     void ComprobarNombre();
     void BloquearBotonesEnAcierto();
+    // After the answer is recorded: the wait, then the next quiz.
     engine::Sequence EsperarAcierto();
     void NuevoAcierto();
     std::int32_t DeterminarProximoAcierto();
@@ -181,8 +182,14 @@ private:
     // moment.
     void QuitarDelPool(std::size_t k, bool alMomento);
     bool Quitado(const engine::Button* b) const;
-    // After a correct answer's wait: the daily quiz's reward and result.
+    // A right answer is recorded the moment it is right (progress, player,
+    // statistics, each file written once), so that Back, the arrow or an
+    // advert during the wait after it cannot lose it.
+    void RegistrarAcierto();
+    // The daily quiz's reward and streak, with its answer; its result is
+    // shown after the wait.
     void DiarioResuelto();
+    void MostrarDiario();
     // Section (1 to 6, 0 for the emoji level, -1 unknown) of the level played.
     std::int32_t SeccionJugada() const;
 
@@ -213,6 +220,8 @@ private:
     int letrasFila1_ = 0;
     // The answer was found correct: nothing may check or reward it again.
     bool resuelto_ = false;
+    // The daily streak the answer made, for its result.
+    std::int32_t rachaDiario_ = 0;
     // The chosen quiz sits at nBotonNivel of the level, so a correct answer
     // can be recorded there.
     bool seleccionValida_ = false;

@@ -25,6 +25,9 @@ struct Estado {
     // The data folder the counts belong to; empty before the first use.
     std::string carpeta;
     Estadisticas::Cuentas cuentas;
+    // Open UnaEscritura guards, and whether a change waits for the last to end.
+    int lotes = 0;
+    bool pendiente = false;
 };
 
 Estado& S() {
@@ -66,7 +69,10 @@ void Guardar() {
 template <class F>
 void Cambiar(F&& cambio) {
     cambio(Cargadas());
-    Guardar();
+    if (S().lotes > 0)
+        S().pendiente = true;
+    else
+        Guardar();
 }
 
 bool LeerCuenta(const engine::Json& o, std::string_view nombre, std::int32_t& out,
@@ -175,6 +181,30 @@ void Estadisticas::MonedasPorAnuncio(std::int32_t monedas) {
     Cambiar([&](Cuentas& c) { Sumar(c.monedasAnuncios, monedas); });
 }
 
+Estadisticas::UnaEscritura::UnaEscritura() {
+    ++S().lotes;
+}
+
+Estadisticas::UnaEscritura::~UnaEscritura() {
+    Estado& s = S();
+    if (--s.lotes > 0 || !s.pendiente) return;
+    s.pendiente = false;
+    Guardar();
+}
+
+void Estadisticas::GuardarDiario(const std::string& fecha, std::int32_t racha, std::int32_t mejor) {
+    Cambiar([&](Cuentas& c) {
+        c.diarioFecha = fecha;
+        c.diarioRacha = racha;
+        c.diarioMejor = mejor;
+    });
+}
+
+void Estadisticas::AbrirNivelEmojis() {
+    if (Cargadas().nivelEmojis) return;
+    Cambiar([](Cuentas& c) { c.nivelEmojis = true; });
+}
+
 void Estadisticas::DiaJugado(const engine::Date& hoy) {
     const std::string dia = Diario::Texto(hoy);
     if (Cargadas().ultimoDia == dia) return;
@@ -197,6 +227,10 @@ std::string Estadisticas::Escribir(const Cuentas& c) {
     o["monedasAnuncios"] = c.monedasAnuncios;
     o["diasJugados"] = c.diasJugados;
     o["ultimoDia"] = c.ultimoDia;
+    o["diarioFecha"] = c.diarioFecha;
+    o["diarioRacha"] = c.diarioRacha;
+    o["diarioMejor"] = c.diarioMejor;
+    o["nivelEmojis"] = c.nivelEmojis;
     return o.dump(1, '\t') + "\n";
 }
 
@@ -218,7 +252,11 @@ bool Estadisticas::Leer(std::string_view texto, Cuentas& out, std::string& error
         !LeerCuenta(o, "monedasRespuestas", c.monedasRespuestas, error) ||
         !LeerCuenta(o, "monedasAnuncios", c.monedasAnuncios, error) ||
         !LeerCuenta(o, "diasJugados", c.diasJugados, error) ||
-        !engine::ReadMember(o, "ultimoDia", c.ultimoDia, error))
+        !engine::ReadMember(o, "ultimoDia", c.ultimoDia, error) ||
+        !engine::ReadMember(o, "diarioFecha", c.diarioFecha, error) ||
+        !LeerCuenta(o, "diarioRacha", c.diarioRacha, error) ||
+        !LeerCuenta(o, "diarioMejor", c.diarioMejor, error) ||
+        !engine::ReadMember(o, "nivelEmojis", c.nivelEmojis, error))
         return false;
     out = c;
     return true;

@@ -137,7 +137,8 @@ TEST_F(PlayerRoadTest, TheHintsFollowTheCoinsAReward) {
     Run("press Funciones.AnimarObjeto Ofertas");
     Run("wait 1.6");
     Run("press GameManager.Resolver");
-    EXPECT_EQ(Coins(), 1);
+    // Paid 5, and the answer earned its coin at once.
+    EXPECT_EQ(Coins(), 2);
 }
 
 TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
