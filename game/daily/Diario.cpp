@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/Hash.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "game/content/Data.h"
-#include "game/screens/InicioController.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
@@ -17,23 +17,9 @@ namespace crossbar {
 
 bool Diario::activo = false;
 std::int32_t Diario::pistas = 0;
+const Data* Diario::catalogo = nullptr;
 
 namespace {
-
-// FNV-1a, 64 bits: fixed for ever, so the round never changes for a catalog.
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-constexpr std::array<QuizKind, 8> kTipos = {
-    QuizKind::Plain,  QuizKind::Question,    QuizKind::FourPictures, QuizKind::Transfer,
-    QuizKind::Career, QuizKind::NationalKit, QuizKind::LineUp,       QuizKind::Emoji,
-};
 
 // Days from the last solve to `hoy`: 1 the next day, 0 the same day, less
 // when the clock was set back.
@@ -126,19 +112,19 @@ std::optional<engine::Date> Diario::LeerFecha(std::string_view t) {
 
 std::vector<QuizDelDia> Diario::Ronda(const Data& d) {
     // Each kind's quizzes, in the order of their hashes.
-    std::array<std::vector<std::pair<std::uint64_t, QuizDelDia>>, kTipos.size()> porTipo;
+    std::array<std::vector<std::pair<std::uint64_t, QuizDelDia>>, kQuizKinds> porTipo;
     for (std::string_view nombre : Data::ListNames()) {
         const std::vector<Quiz>* lista = d.List(nombre);
         if (!lista) continue;
         for (std::size_t i = 0; i < lista->size(); ++i) {
             QuizDelDia e{nombre, i, &(*lista)[i], KindOf((*lista)[i])};
-            std::size_t t = static_cast<std::size_t>(
-                std::find(kTipos.begin(), kTipos.end(), e.tipo) - kTipos.begin());
-            porTipo[t].push_back({Fnv1a(std::string(nombre) + "#" + std::to_string(i)), e});
+            // FNV-1a in 64 bits is fixed for ever: the round never changes for a catalog.
+            const std::string lugar = std::string(nombre) + "#" + std::to_string(i);
+            porTipo[IndexOf(e.tipo)].push_back({engine::Fnv1a<std::uint64_t>(lugar), e});
         }
     }
     // Quiz i of a kind of n stands at (i + 1/2) / n of the round; kinds in
-    // their fixed order where two stand at the same place.
+    // the kind table's order where two stand at the same place.
     struct Lugar {
         std::int64_t numerador, denominador;
         std::size_t tipo;
@@ -228,18 +214,15 @@ void Diario::StaticFields(engine::FieldList& f) {
         engine::FieldValue v;
         const engine::Date hoy = engine::Time::Today();
         std::optional<QuizDelDia> q;
-        if (InicioController::Instance) q = Elegir(InicioController::Instance->GetDatos(), hoy);
+        if (catalogo) q = Elegir(*catalogo, hoy);
         if (!q) {
             v.json = nullptr;
             return v;
         }
-        static constexpr std::array<const char*, 8> kNombres = {
-            "FourPictures", "Transfer", "Career",   "LineUp",
-            "NationalKit",  "Emoji",    "Question", "Plain"};
         v.json = {{"fecha", Texto(hoy)},
                   {"lista", std::string(q->lista)},
                   {"posicion", q->posicion},
-                  {"tipo", kNombres[static_cast<std::size_t>(q->tipo)]},
+                  {"tipo", std::string(RowOf(q->tipo).name)},
                   {"resuelto", ResueltoHoy(hoy)}};
         return v;
     });

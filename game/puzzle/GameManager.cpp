@@ -197,50 +197,26 @@ void GameManager::Update() {
 void GameManager::CargarImagen() {
     if (!nivel) return;
     const Quiz& q = *nivel;
-    using Loader = void (Funciones::*)(engine::GameObject*, const Quiz&);
-    Loader load = nullptr;
-    engine::GameObject* panel = nullptr;
-    bool showImg = true;
-    switch (KindOf(q)) {
-        case QuizKind::FourPictures:
-            // The main slot shows the quiz's own picture ("4fotos"), with
-            // the frame over it.
-            load = &Funciones::Cargar4Fotos, panel = p4Fotos;
-            if (fondo4Fotos) fondo4Fotos->SetActive(true);
-            break;
-        case QuizKind::Transfer:
-            load = &Funciones::CargarFichajes, panel = pFichajes, showImg = false;
-            break;
-        case QuizKind::Career:
-            load = &Funciones::CargarTransferencias, panel = pTranferencias, showImg = false;
-            break;
-        case QuizKind::LineUp:
-            load = &Funciones::CargarEquipos, panel = pEquipos, showImg = false;
-            break;
-        case QuizKind::NationalKit:
-            load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
-            break;
-        case QuizKind::Emoji:
-            // The main slot shows the quiz's own picture ("Emojis").
-            load = &Funciones::CargarEmojis, panel = pEmojis;
-            if (fondoEmojis) fondoEmojis->SetActive(true);
-            break;
-        case QuizKind::Question:
-            if (txtPregunta) {
-                txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
-                if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
-                    pregunta->SetActive(true);
-            }
-            if (imgTema && q.img && q.img->name == "grey_panel") {
-                imgTema->picture = engine::PictureLibrary::Get(TemaPregunta(q.pregunta));
-                imgTema->gameObject().SetActive(true);
-            }
-            break;
-        case QuizKind::Plain:
-            break;
+    const QuizKind kind = KindOf(q);
+    const std::size_t k = IndexOf(kind);
+    if (fondos[k]) fondos[k]->SetActive(true);
+    if (kind == QuizKind::Question) {
+        if (txtPregunta) {
+            txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
+            if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
+                pregunta->SetActive(true);
+        }
+        if (imgTema && q.img && q.img->name == "grey_panel") {
+            imgTema->picture = engine::PictureLibrary::Get(TemaPregunta(q.pregunta));
+            imgTema->gameObject().SetActive(true);
+        }
     }
-    if (showImg && imgParaAcertar) imgParaAcertar->picture = q.img;
-    if (load && f && panel) (f->*load)(panel, q);
+    // A kind with a clue panel shows its clue there; the main slot holds the
+    // quiz's own picture where the kind shows one (the four pictures' and the
+    // emoji's with their frame and stage over it).
+    const QuizKindRow& row = RowOf(kind);
+    if (row.mainPicture && imgParaAcertar) imgParaAcertar->picture = q.img;
+    if (row.loader && f && paneles[k]) f->CargarPista(kind, paneles[k], q);
 }
 
 void GameManager::GetNombreElemento() {
@@ -979,12 +955,9 @@ void GameManager::Fields(engine::FieldList& list) {
         return engine::ToFieldValue(letraDef ? engine::EncodeUtf8(letraDef) : std::string());
     });
     list("imgParaAcertar", imgParaAcertar);
-    list("pFichajes", pFichajes);
-    list("p4Fotos", p4Fotos);
-    list("pTranferencias", pTranferencias);
-    list("pEquipos", pEquipos);
-    list("pJugSele", pJugSele);
-    list("pEmojis", pEmojis);
+    for (const QuizKindRow& row : QuizKinds())
+        if (!row.puzzlePanel.empty())
+            list(std::string(row.puzzlePanel), paneles[IndexOf(row.kind)]);
     list("ptutorial", ptutorial);
     list("txtPregunta", txtPregunta);
     list("btnPistas", btnPistas);
@@ -1008,8 +981,9 @@ void GameManager::Fields(engine::FieldList& list) {
     list("panelFallo", panelFallo);
     list("pFallo", pFallo);
     list("imgTema", imgTema);
-    list("fondoEmojis", fondoEmojis);
-    list("fondo4Fotos", fondo4Fotos);
+    for (const QuizKindRow& row : QuizKinds())
+        if (fondos[IndexOf(row.kind)])
+            list("fondo" + std::string(row.name), fondos[IndexOf(row.kind)]);
     list("pSinMonedas", pSinMonedas);
     list("txtSinMonedas", txtSinMonedas);
     list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);

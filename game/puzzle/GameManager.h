@@ -5,6 +5,7 @@
 // the advert offer controls in line with the offer timer.
 //
 // Letters are code points: every slot and pool button holds one, as UTF-8.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/content/QuizKinds.h"
 #include "game/puzzle/PistasCompradas.h"
 
 namespace engine {
@@ -51,12 +53,9 @@ public:
     Funciones* f = nullptr;
     engine::Image* estrella = nullptr;
     engine::Image* imgParaAcertar = nullptr;
-    engine::GameObject* pFichajes = nullptr;
-    engine::GameObject* p4Fotos = nullptr;
-    engine::GameObject* pTranferencias = nullptr;
-    engine::GameObject* pEquipos = nullptr;
-    engine::GameObject* pJugSele = nullptr;
-    engine::GameObject* pEmojis = nullptr;
+    // Each kind's clue panel, by the kind's place in the kind table; the
+    // driver knows them by the rows' names ("p4Fotos", "pFichajes", ...).
+    std::array<engine::GameObject*, kQuizKinds> paneles{};
     engine::GameObject* ptutorial = nullptr;
     // Its parent object is the question panel.
     engine::Label* txtPregunta = nullptr;
@@ -76,11 +75,11 @@ public:
     engine::GameObject* panelFallo = nullptr;
     // The wrong answer said in words, shown for a moment with the red flash.
     engine::GameObject* pFallo = nullptr;
-    // A question's topic, on its card; the stage under the emoji and the frame
-    // under the four pictures, each shown with its kind's panel.
+    // A question's topic, on its card.
     engine::Image* imgTema = nullptr;
-    engine::GameObject* fondoEmojis = nullptr;
-    engine::GameObject* fondo4Fotos = nullptr;
+    // What stands under a kind's panel, shown with it (the stage under the
+    // emoji, the frame under the four pictures); null for most kinds.
+    std::array<engine::GameObject*, kQuizKinds> fondos{};
     // The message of a hint that cannot be afforded, which offers the video.
     engine::GameObject* pSinMonedas = nullptr;
     engine::Label* txtSinMonedas = nullptr;

@@ -51,6 +51,7 @@ public:
     engine::Color tintaApagado = engine::Color::White();
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
+    engine::Label* txtLicencias = nullptr;
     // The backup card: its title, the file's name (typed; hidden where the
     // platform carries the file), the button that goes on with its caption,
     // and the outcome.
@@ -110,7 +111,8 @@ public:
     static bool AnunciosPersonalizados();
 
     // The About panel's text of the fonts and libraries and their licences.
-    static const std::string& Licencias();
+    // The fonts and libraries with their licences, in the current language.
+    static std::string Licencias();
 
     std::string ClassName() const override { return "Ajustes"; }
     void Fields(engine::FieldList& f) override;

@@ -109,6 +109,17 @@ engine::Json Tabla(const std::array<std::string_view, N>& claves,
     return t;
 }
 
+// The kinds' names, in the order of their counts.
+const std::array<std::string_view, kQuizKinds>& Tipos() {
+    static const std::array<std::string_view, kQuizKinds> nombres = [] {
+        std::array<std::string_view, kQuizKinds> n;
+        for (const QuizKindRow& row : QuizKinds())
+            n[IndexOf(row.kind)] = row.name;
+        return n;
+    }();
+    return nombres;
+}
+
 void Sumar(std::int32_t& cuenta, std::int32_t n) {
     // A count never wraps round: it stops at the top of its range.
     cuenta = static_cast<std::int32_t>(
@@ -118,25 +129,7 @@ void Sumar(std::int32_t& cuenta, std::int32_t n) {
 }  // namespace
 
 std::size_t Estadisticas::IndiceTipo(QuizKind tipo) {
-    switch (tipo) {
-        case QuizKind::Plain:
-            return 0;
-        case QuizKind::Question:
-            return 1;
-        case QuizKind::FourPictures:
-            return 2;
-        case QuizKind::Transfer:
-            return 3;
-        case QuizKind::Career:
-            return 4;
-        case QuizKind::NationalKit:
-            return 5;
-        case QuizKind::LineUp:
-            return 6;
-        case QuizKind::Emoji:
-            return 7;
-    }
-    return 0;
+    return IndexOf(tipo);
 }
 
 const Estadisticas::Cuentas& Estadisticas::Datos() {
@@ -217,7 +210,7 @@ void Estadisticas::DiaJugado(const engine::Date& hoy) {
 std::string Estadisticas::Escribir(const Cuentas& c) {
     engine::Json o = engine::Json::object();
     o["resueltasSeccion"] = Tabla(kSecciones, c.resueltasSeccion);
-    o["resueltasTipo"] = Tabla(kTipos, c.resueltasTipo);
+    o["resueltasTipo"] = Tabla(Tipos(), c.resueltasTipo);
     o["correctas"] = c.correctas;
     o["incorrectas"] = c.incorrectas;
     o["pistasMostrarLetra"] = c.pistasMostrarLetra;
@@ -243,7 +236,7 @@ bool Estadisticas::Leer(std::string_view texto, Cuentas& out, std::string& error
     }
     Cuentas c;
     if (!LeerTabla(o, "resueltasSeccion", kSecciones, c.resueltasSeccion, error) ||
-        !LeerTabla(o, "resueltasTipo", kTipos, c.resueltasTipo, error) ||
+        !LeerTabla(o, "resueltasTipo", Tipos(), c.resueltasTipo, error) ||
         !LeerCuenta(o, "correctas", c.correctas, error) ||
         !LeerCuenta(o, "incorrectas", c.incorrectas, error) ||
         !LeerCuenta(o, "pistasMostrarLetra", c.pistasMostrarLetra, error) ||
@@ -268,10 +261,6 @@ void Estadisticas::ResetStatics() {
 
 std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
     const Cuentas& c = Datos();
-    static constexpr std::array<const char*, 8> kNombresTipo = {
-        "STATS_KIND_PLAIN",    "STATS_KIND_QUESTION", "STATS_KIND_FOUR_PICTURES",
-        "STATS_KIND_TRANSFER", "STATS_KIND_CAREER",   "STATS_KIND_NATIONAL_KIT",
-        "STATS_KIND_LINE_UP",  "STATS_KIND_EMOJI"};
     std::vector<Fila> filas;
     filas.push_back({"STATS_BY_SECTION", true, 0});
     // The six sections under the names their menu cards show, then the emoji level.
@@ -280,8 +269,8 @@ std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
             {s.clave, false, c.resueltasSeccion[static_cast<std::size_t>(s.seccion - 1)]});
     filas.push_back({"SECTION_EMOJIS", false, c.resueltasSeccion[6]});
     filas.push_back({"STATS_BY_KIND", true, 0});
-    for (std::size_t i = 0; i < kNombresTipo.size(); ++i)
-        filas.push_back({kNombresTipo[i], false, c.resueltasTipo[i]});
+    for (const QuizKindRow& row : QuizKinds())
+        filas.push_back({std::string(row.statsKey), false, c.resueltasTipo[IndexOf(row.kind)]});
     filas.push_back({"STATS_ANSWERS", true, 0});
     filas.push_back({"STATS_RIGHT", false, c.correctas});
     filas.push_back({"STATS_WRONG", false, c.incorrectas});
@@ -334,7 +323,7 @@ void Estadisticas::StaticFields(engine::FieldList& f) {
     });
     f.Computed("resueltasTipo", [] {
         engine::FieldValue v;
-        v.json = Tabla(kTipos, Datos().resueltasTipo);
+        v.json = Tabla(Tipos(), Datos().resueltasTipo);
         return v;
     });
     cuenta("correctas", &Cuentas::correctas);

@@ -38,8 +38,8 @@ public:
     struct Cuentas {
         // Sections 1 to 6, then the emoji level.
         std::array<std::int32_t, 7> resueltasSeccion{};
-        // By kind, in the order of kTipos.
-        std::array<std::int32_t, 8> resueltasTipo{};
+        // By kind, in the order of the kind table (game/content/QuizKinds.h).
+        std::array<std::int32_t, kQuizKinds> resueltasTipo{};
         std::int32_t correctas = 0;
         std::int32_t incorrectas = 0;
         std::int32_t pistasMostrarLetra = 0;
@@ -60,10 +60,8 @@ public:
         friend bool operator==(const Cuentas&, const Cuentas&) = default;
     };
 
-    // The names the file and the driver give the kinds and the sections.
-    static constexpr std::array<std::string_view, 8> kTipos = {
-        "Plain",  "Question",    "FourPictures", "Transfer",
-        "Career", "NationalKit", "LineUp",       "Emoji"};
+    // The names the file and the driver give the sections; the kinds go by
+    // their rows' names.
     static constexpr std::array<std::string_view, 7> kSecciones = {"1", "2", "3",     "4",
                                                                    "5", "6", "emojis"};
     static std::size_t IndiceTipo(QuizKind tipo);

@@ -38,8 +38,9 @@ TEST_F(MenuTest, TheFirstStartClassifiesThePlayerOnce) {
         EXPECT_EQ(Value("get SeccionesManager.panelUpdate")["shown"], c.update);
         EXPECT_EQ(Pref(PrefKeys::nConexion), c.dias);
         EXPECT_EQ(Value("get SeccionesManager.panelRate")["shown"], false);
-        // The top bar was filled before the classification.
-        EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"], std::to_string(c.coins) + "/15");
+        // The top bar shows the coins the classification left.
+        EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"],
+                  std::to_string(c.coinsAfter) + "/15");
     }
 }
 
