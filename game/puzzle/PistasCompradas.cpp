@@ -129,14 +129,27 @@ void PistasCompradas::Olvidar(const Clave& quiz) {
 }
 
 std::string PistasCompradas::Escribir(const Todas& todas) {
+    // Member by member, as the other files of the game are written.
+    auto posiciones = [](const std::vector<std::int32_t>& v) {
+        engine::Json a = engine::Json::array();
+        for (std::int32_t n : v)
+            a.push_back(n);
+        return a;
+    };
     engine::Json lista = engine::Json::array();
-    for (const auto& [clave, q] : todas)
-        lista.push_back({{"nivel", clave.first},
-                         {"posicion", clave.second},
-                         {"respuesta", q.respuesta},
-                         {"letras", q.letras},
-                         {"mostradas", q.mostradas},
-                         {"quitadas", q.quitadas}});
+    for (const auto& [clave, q] : todas) {
+        engine::Json letras = engine::Json::array();
+        for (const std::string& l : q.letras)
+            letras.push_back(l);
+        engine::Json o = engine::Json::object();
+        o["nivel"] = clave.first;
+        o["posicion"] = clave.second;
+        o["respuesta"] = q.respuesta;
+        o["letras"] = std::move(letras);
+        o["mostradas"] = posiciones(q.mostradas);
+        o["quitadas"] = posiciones(q.quitadas);
+        lista.push_back(std::move(o));
+    }
     engine::Json o = engine::Json::object();
     o["quizzes"] = std::move(lista);
     return o.dump(1, '\t') + "\n";
