@@ -16,7 +16,7 @@ import os from "node:os";
 import path from "node:path";
 import {
   ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
-  startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
+  skip, startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: app.mjs SITE [LANDSCAPE.png]"));
@@ -168,7 +168,11 @@ try {
     await game(turned);
     await waitStarted(turned);
     await frames(turned, 30);
-    if (!(await turnShown(turned))) fail("landscape on a phone: no turn-your-phone card");
+    // The page tells a phone by its finger for a pointer, which not every
+    // engine's driver can give it.
+    if (!(await turned.evaluate(() => matchMedia("(pointer: coarse)").matches)))
+      skip("the turn-your-phone card", "its phone has no coarse pointer");
+    else if (!(await turnShown(turned))) fail("landscape on a phone: no turn-your-phone card");
     await turned.screenshot({ path: landscapeShot });
     await wide.close();
   }
