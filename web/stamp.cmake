@@ -1,7 +1,7 @@
 # Writes the site's sw.js with the build's name: a hash of every file the
 # service worker keeps, so that any change makes a new build.
 #   cmake -DSITE=... -DSOURCE=web/sw.js -P web/stamp.cmake
-set(files index.html page.css page.js manifest.webmanifest crossbar.js crossbar.wasm
+set(files index.html page.css page.js manifest.webmanifest privacy.html crossbar.js crossbar.wasm
     crossbar.data icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
 set(all "")
 foreach(f ${files})

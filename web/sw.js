@@ -7,7 +7,7 @@
 const BUILD = "@CROSSBAR_BUILD@";
 const CACHE = "crossbar-" + BUILD;
 const FILES = [
-  "./", "index.html", "page.css", "page.js", "manifest.webmanifest",
+  "./", "index.html", "page.css", "page.js", "manifest.webmanifest", "privacy.html",
   "crossbar.js", "crossbar.wasm", "crossbar.data",
   "icons/icon-192.png", "icons/icon-512.png", "icons/icon-maskable-512.png",
 ];
