@@ -12,6 +12,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "game/content/LevelTable.h"
+#include "game/puzzle/PistasCompradas.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 #include "game/storage/PrefKeys.h"
@@ -22,9 +23,10 @@ namespace {
 
 constexpr std::string_view kJugador = "player.kvd";
 constexpr std::string_view kEstadisticas = "estadisticas.json";
+constexpr std::string_view kPistas = "pistas.json";
 constexpr std::string_view kPreferencias = "preferences.json";
 
-enum class Tipo { Jugador, Progreso, Estadisticas };
+enum class Tipo { Jugador, Progreso, Estadisticas, Pistas };
 
 // A save a backup carries: its entry's name, where it lies, its kind.
 struct Guardado {
@@ -41,9 +43,11 @@ std::vector<Guardado> Guardados() {
         const std::string archivo(row.archivo);
         out.push_back({archivo, SaveSystem::AciertosPath(archivo), Tipo::Progreso});
     }
-    out.push_back({std::string(kEstadisticas),
-                   engine::Services::FileSystem().DataPath() + "/" + std::string(kEstadisticas),
-                   Tipo::Estadisticas});
+    const std::string carpeta = engine::Services::FileSystem().DataPath() + "/";
+    out.push_back(
+        {std::string(kEstadisticas), carpeta + std::string(kEstadisticas), Tipo::Estadisticas});
+    // The hints bought on quizzes not solved yet.
+    out.push_back({std::string(kPistas), carpeta + std::string(kPistas), Tipo::Pistas});
     return out;
 }
 
@@ -55,6 +59,8 @@ std::size_t Limite(Tipo tipo) {
             return engine::file_limits::kProgress;
         case Tipo::Estadisticas:
             return engine::file_limits::kStatistics;
+        case Tipo::Pistas:
+            return engine::file_limits::kHints;
     }
     return 0;
 }
@@ -71,6 +77,11 @@ std::string Rechazo(Tipo tipo, const std::string& bytes) {
             Estadisticas::Cuentas cuentas;
             std::string error;
             return Estadisticas::Leer(bytes, cuentas, error) ? "" : error;
+        }
+        case Tipo::Pistas: {
+            PistasCompradas::Todas pistas;
+            std::string error;
+            return PistasCompradas::Leer(bytes, pistas, error) ? "" : error;
         }
     }
     return "of no known kind";
@@ -257,8 +268,10 @@ bool CopiaSeguridad::Restaurar(std::string_view bytes, std::string& error) {
     }
     for (const backup::Entry& e : *entradas)
         if (e.name == kPreferencias) AplicarPreferencias(e.bytes);
-    // The counts are read again from the restored file at their next use.
+    // The counts and the bought hints are read again from the restored files
+    // at their next use.
     Estadisticas::ResetStatics();
+    PistasCompradas::ResetStatics();
     engine::Log::Info("Restored a backup of " + std::to_string(entradas->size()) + " files");
     // The menu reads every save when it starts: a menu or a later screen is
     // opened anew as the menu. The start-up screen reads them on its way there.

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/Services.h"
+#include "game/puzzle/PistasCompradas.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 #include "game/storage/PlayerData.h"
@@ -59,6 +60,9 @@ protected:
         c.correctas = 4;
         c.ultimoDia = "2026-12-23";
         files->files[kData + "/estadisticas.json"] = crossbar::Estadisticas::Escribir(c);
+        crossbar::PistasCompradas::Todas pistas;
+        pistas[{"Logos1.kvd", 2}] = {"CAFE", {"C", "A", "F", "E", "X"}, {0}, {4}};
+        files->files[kData + "/pistas.json"] = crossbar::PistasCompradas::Escribir(pistas);
         prefs.SetInt("gdpr", 1);
         prefs.SetString("idioma", "localizedText_fr.json");
         prefs.SetInt("silencio", 1);
@@ -87,13 +91,15 @@ TEST_F(CopiaSeguridadTest, HoldsEverySaveThereIsAndTheProgressPreferencesAlone) 
     std::vector<std::string> names;
     for (const Entry& e : *entries)
         names.push_back(e.name);
-    // The player, the levels in the level table's order, the statistics,
-    // then the preferences.
-    EXPECT_EQ(names, (std::vector<std::string>{"player.kvd", "Logos1.kvd", "Emojis.kvd",
-                                               "estadisticas.json", "preferences.json"}));
+    // The player, the levels in the level table's order, the statistics, the
+    // bought hints, then the preferences.
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"player.kvd", "Logos1.kvd", "Emojis.kvd",
+                                        "estadisticas.json", "pistas.json", "preferences.json"}));
     EXPECT_EQ((*entries)[0].bytes, files->files[kData + "/player.kvd"]);
     EXPECT_EQ((*entries)[1].bytes, files->files[kData + "Logos1.kvd"]);
-    const nlohmann::json p = nlohmann::json::parse((*entries)[4].bytes);
+    EXPECT_EQ((*entries)[4].bytes, files->files[kData + "/pistas.json"]);
+    const nlohmann::json p = nlohmann::json::parse((*entries)[5].bytes);
     EXPECT_EQ(p["jugador2020"], 2);
     EXPECT_EQ(p["secLogos"], 1);
     EXPECT_EQ(p["diarioFecha"], "2026-12-22");
@@ -131,7 +137,8 @@ TEST_F(CopiaSeguridadTest, ARestoreSetsTheSavesAsideThenWritesTheBackupsAndKeeps
 
     std::string error;
     ASSERT_TRUE(CopiaSeguridad::Restaurar(made, error)) << error;
-    for (const char* name : {"/player.kvd", "Logos1.kvd", "Emojis.kvd", "/estadisticas.json"})
+    for (const char* name :
+         {"/player.kvd", "Logos1.kvd", "Emojis.kvd", "/estadisticas.json", "/pistas.json"})
         EXPECT_EQ(files->files[kData + name], before.at(kData + name)) << name;
     // What the backup does not hold is set aside, as every save there was.
     EXPECT_FALSE(files->files.count(kData + "Logos2.kvd"));
@@ -190,6 +197,8 @@ TEST_F(CopiaSeguridadTest, ABackupWithAnyEntryItCannotRestoreChangesNothing) {
          "not a list of answers"},
         {"damaged statistics", with([&](auto& e) { entry(e, "estadisticas.json") = "[1]"; }),
          "estadisticas.json"},
+        {"damaged hints", with([&](auto& e) { entry(e, "pistas.json") = "not hints"; }),
+         "pistas.json"},
         {"preferences that are no object",
          with([&](auto& e) { entry(e, "preferences.json") = "[]"; }), "not an object"},
         {"the consent among the preferences",
