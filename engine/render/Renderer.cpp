@@ -10,6 +10,7 @@
 #include "engine/render/Composites.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
+#include "engine/render/SurfaceBlend.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -414,7 +415,21 @@ int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
     return pass.textsWaiting;
 }
 
+SDL_Surface* Renderer::SoftwareSurface() const {
+    // Only a software renderer drawing on the surface itself, unscaled.
+    if (!composites_ || SDL_GetRenderTarget(target_)) return nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(target_, &scaleX, &scaleY);
+    SDL_Rect view;
+    SDL_RenderGetViewport(target_, &view);
+    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return nullptr;
+    if (surface_) return surface_;
+    SDL_Window* window = SDL_RenderGetWindow(target_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const {
+    SDL_Surface* const surface = SoftwareSurface();
     SDL_Rect current{0, 0, 0, 0};
     bool currentClipping = false;
     bool first = true;
@@ -424,9 +439,6 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const
             if (composites_ && op.kind == Op::Kind::Copy)
                 composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
                                   {op.pieces.begin(), op.pieces.begin() + op.count});
-            if (composites_ && op.kind == Op::Kind::Fill && op.color.a != 255)
-                composites_->KeepFill(op.color.r, op.color.g, op.color.b, op.color.a,
-                                      op.pieces[0].dstW, op.pieces[0].dstH);
             continue;
         }
         // The op's clip, within the band drawn again.
@@ -448,15 +460,23 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const
             case Op::Kind::Fill: {
                 const Composites::Piece& p = op.pieces[0];
                 SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                // Opaque fills are plain stores; a translucent one is cheaper
-                // as a copy of a ready-made patch.
+                // Opaque fills are plain stores; a translucent one is blended
+                // straight onto a software target's pixels (SDL's own
+                // blended fill unpacks every pixel).
+                SDL_Rect area = dst;
                 if (c.a == 255) {
                     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
                     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
                     SDL_RenderFillRect(target_, &dst);
                     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-                } else if (!composites_ ||
-                           !composites_->Fill(c.r, c.g, c.b, c.a, p.dstX, p.dstY, p.dstW, p.dstH)) {
+                } else if (surface && (!clipping || SDL_IntersectRect(&dst, &clip, &area))) {
+                    // SDL's queued drawing lands first.
+                    SDL_RenderFlush(target_);
+                    if (!BlendFill(surface, area, c.r, c.g, c.b, c.a)) {
+                        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+                        SDL_RenderFillRect(target_, &dst);
+                    }
+                } else if (!surface) {
                     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
                     SDL_RenderFillRect(target_, &dst);
                 }

@@ -32,6 +32,7 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -71,6 +72,10 @@ public:
     // Whether the target keeps its pixels from one draw to the next, so that
     // a draw may redraw only what changed (off by default).
     void SetRetainedTarget(bool retained) { retained_ = retained; }
+    // The surface a software target draws on (an offscreen target's; a
+    // window's is found on its own), so that translucent fills are blended
+    // straight onto its pixels. Not owned.
+    void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
     // The next draw draws the whole frame (the window's pixels were lost).
     void Invalidate() const { invalid_ = true; }
     // The most bytes the picture textures and the composites may keep (0,
@@ -130,6 +135,8 @@ private:
     // cover was never reached.
     int Collect(const Layer& layer, bool skipHidden, bool prepare, std::vector<Op>& ops) const;
     void Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const;
+    // The pixels of a software target, when they may be written directly.
+    SDL_Surface* SoftwareSurface() const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     // Opaque images (one colour, or a picture known to be opaque) that hide
     // what is drawn before them: the last one over the whole target, and the
@@ -148,6 +155,7 @@ private:
                    Pass& pass) const;
 
     SDL_Renderer* target_;
+    SDL_Surface* surface_ = nullptr;
     Fonts& fonts_;
     // Caches only: a draw fills them, the scene never sees them.
     mutable std::unique_ptr<PictureTextures> pictures_;

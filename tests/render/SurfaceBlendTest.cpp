@@ -1,0 +1,95 @@
+// A translucent fill blended straight onto a software target's pixels must
+// give SDL's own blended fill, byte for byte, on every target format the
+// game draws on, at every alpha, and only inside the rectangle and the
+// surface.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/SurfaceBlend.h"
+
+using namespace engine;
+
+namespace {
+
+struct Surface {
+    explicit Surface(Uint32 format, int w = 37, int h = 23)
+        : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {}
+    ~Surface() { SDL_FreeSurface(s); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    SDL_Surface* s;
+};
+
+// Random bytes in every pixel (alpha too), the same for a given seed.
+void Scramble(SDL_Surface* s, unsigned seed) {
+    std::mt19937 random(seed);
+    auto* bytes = static_cast<Uint8*>(s->pixels);
+    for (int i = 0; i < s->pitch * s->h; ++i)
+        bytes[i] = static_cast<Uint8>(random());
+}
+
+// The same fill through SDL's software renderer.
+void SdlFill(SDL_Surface* s, const SDL_Rect& rect, SDL_Color c) {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    ASSERT_TRUE(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &rect);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+}
+
+// The first byte that differs, "" when none does.
+std::string FirstDifference(SDL_Surface* a, SDL_Surface* b) {
+    const auto* x = static_cast<const Uint8*>(a->pixels);
+    const auto* y = static_cast<const Uint8*>(b->pixels);
+    for (int i = 0; i < a->pitch * a->h; ++i)
+        if (x[i] != y[i])
+            return "byte " + std::to_string(i) + " (pixel " + std::to_string(i / 4 % a->w) + ", " +
+                   std::to_string(i / a->pitch) + "): " + std::to_string(x[i]) + " against SDL's " +
+                   std::to_string(y[i]);
+    return "";
+}
+
+}  // namespace
+
+TEST(SurfaceBlend, GivesSdlsBlendedFillByteForByte) {
+    const Uint32 formats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_BGRA32,
+                              SDL_PIXELFORMAT_XBGR8888};
+    // The ends of the alpha range and both sides of its middle.
+    const Uint8 alphas[] = {1, 2, 64, 127, 128, 129, 200, 254};
+    const SDL_Color colours[] = {
+        {38, 191, 89, 0}, {217, 31, 31, 0}, {255, 255, 255, 0}, {0, 0, 0, 0}};
+    // Inside, over each edge, over the whole surface, and one pixel big.
+    const SDL_Rect rects[] = {
+        {3, 4, 20, 10}, {-5, -3, 12, 9}, {30, 18, 20, 20}, {-1, -1, 40, 30}, {36, 22, 1, 1}};
+    unsigned seed = 1;
+    for (Uint32 format : formats)
+        for (Uint8 a : alphas)
+            for (SDL_Color c : colours)
+                for (const SDL_Rect& rect : rects) {
+                    Surface mine(format), sdl(format);
+                    Scramble(mine.s, seed);
+                    Scramble(sdl.s, seed++);
+                    ASSERT_TRUE(BlendFill(mine.s, rect, c.r, c.g, c.b, a));
+                    SdlFill(sdl.s, rect, {c.r, c.g, c.b, a});
+                    EXPECT_EQ(FirstDifference(mine.s, sdl.s), "")
+                        << SDL_GetPixelFormatName(format) << " alpha " << int{a} << " colour "
+                        << int{c.r} << "," << int{c.g} << "," << int{c.b} << " rect " << rect.x
+                        << "," << rect.y << " " << rect.w << "x" << rect.h;
+                }
+}
+
+TEST(SurfaceBlend, LeavesOtherTargetsToSdl) {
+    Surface narrow(SDL_PIXELFORMAT_RGB565);
+    EXPECT_FALSE(BlendFill(narrow.s, {0, 0, 4, 4}, 1, 2, 3, 100));
+    Surface wide(SDL_PIXELFORMAT_ARGB2101010);
+    EXPECT_FALSE(BlendFill(wide.s, {0, 0, 4, 4}, 1, 2, 3, 100));
+    EXPECT_FALSE(BlendFill(nullptr, {0, 0, 4, 4}, 1, 2, 3, 100));
+}
