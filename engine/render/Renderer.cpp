@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/input/Input.h"
 #include "engine/render/Composites.h"
@@ -133,6 +134,16 @@ struct Renderer::Op {
     }
 };
 
+// The target's pixels beneath a large translucent fill, the op `index` of the
+// last list, over `rect`: while nothing beneath it changes, a draw that
+// changes the fill (a tint fading over the whole screen) blends it from these
+// instead of drawing everything beneath it again.
+struct Renderer::Backdrop {
+    std::size_t index = 0;
+    SDL_Rect rect{0, 0, 0, 0};
+    SDL_Surface* pixels = nullptr;
+};
+
 struct Renderer::Pass {
     Viewport viewport;
     std::unordered_set<const Image*> dimmed;
@@ -195,11 +206,24 @@ Renderer::Renderer(SDL_Renderer* target, Fonts* fonts)
     : target_(target),
       fonts_(fonts ? *fonts : Fonts::Shared()),
       pictures_(std::make_unique<PictureTextures>(target, fonts_)),
-      texts_(std::make_unique<TextTextures>(target, fonts_)) {
+      texts_(std::make_unique<TextTextures>(target, fonts_)),
+      backdrop_(std::make_unique<Backdrop>()) {
     if (Composites::WorthIt(target)) composites_ = std::make_unique<Composites>(target);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    DropBackdrop();
+}
+
+void Renderer::DropBackdrop() const {
+    if (backdrop_->pixels) SDL_FreeSurface(backdrop_->pixels);
+    *backdrop_ = {};
+}
+
+bool Renderer::LargeTranslucentFill(const Op& op, int width, int height) {
+    return op.kind == Op::Kind::Fill && op.color.a != 255 &&
+           4L * op.bounds.w * op.bounds.h >= static_cast<long>(width) * height;
+}
 
 void Renderer::SetPictureBudget(double seconds) {
     pictures_->SetBudget(seconds);
@@ -284,11 +308,11 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
 
     SDL_Rect damage{0, 0, width, height};
     bool partial = false;
+    std::size_t prefix = 0;
     if (!whole) {
         // What differs from the last list: the ops between their common start
         // and their common end, old and new. Pixels that none of them touches
         // are drawn by the same ops as before, so they stay as they are.
-        std::size_t prefix = 0;
         const std::size_t common = std::min(ops.size(), last_.size());
         while (prefix < common && ops[prefix] == last_[prefix])
             ++prefix;
@@ -316,7 +340,26 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
             partial = true;
         }
     }
-    Execute(ops, partial ? &damage : nullptr);
+    // Beneath a large translucent fill that has changed alone (a tint
+    // fading over the whole screen), the target is not drawn again: the fill
+    // is blended from the pixels kept from beneath it the first time.
+    const Backdrop& kept = *backdrop_;
+    SDL_Rect inside;
+    // What changed beneath it (a check mark fading in) is drawn again there
+    // and kept with the rest.
+    const std::size_t at = kept.index;
+    const bool fromBackdrop =
+        partial && kept.pixels && at < ops.size() && at < last_.size() &&
+        LargeTranslucentFill(ops[at], width, height) && SameRect(ops[at].bounds, kept.rect) &&
+        LargeTranslucentFill(last_[at], width, height) && SameRect(last_[at].bounds, kept.rect) &&
+        SDL_IntersectRect(&damage, &kept.rect, &inside) && SameRect(inside, damage);
+    SDL_Rect beneath{0, 0, 0, 0};
+    if (fromBackdrop)
+        for (std::size_t k = prefix; k < at; ++k)
+            if (ops[k] != last_[k]) beneath = Union(beneath, Union(ops[k].bounds, last_[k].bounds));
+    if (!fromBackdrop) DropBackdrop();
+    Execute(ops, partial ? &damage : nullptr, fromBackdrop ? at : ops.size(), partial ? prefix : 0,
+            beneath);
     stats_.drawn = true;
     stats_.drawnPixels = static_cast<long>(damage.w) * damage.h;
     texts_->EndFrame();
@@ -415,6 +458,28 @@ int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
     return pass.textsWaiting;
 }
 
+void Renderer::KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_Rect& rect) const {
+    SDL_RenderFlush(target_);
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, surface->format->format);
+    if (!copy) return;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) {
+        SDL_FreeSurface(copy);
+        return;
+    }
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&rect, &whole, &area))
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::memcpy(
+                static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch + area.x * 4,
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + area.x * 4,
+                static_cast<std::size_t>(area.w) * 4);
+    if (locked) SDL_UnlockSurface(surface);
+    *backdrop_ = {index, rect, copy};
+}
+
 SDL_Surface* Renderer::SoftwareSurface() const {
     // Only a software renderer drawing on the surface itself, unscaled.
     if (!composites_ || SDL_GetRenderTarget(target_)) return nullptr;
@@ -428,12 +493,50 @@ SDL_Surface* Renderer::SoftwareSurface() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
-void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const {
+void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
+                       std::size_t changed, const SDL_Rect& beneath) const {
     SDL_Surface* const surface = SoftwareSurface();
+    SDL_Rect redrawn;
+    if (backdrop < ops.size() && surface && damage &&
+        SDL_IntersectRect(&beneath, &backdrop_->rect, &redrawn)) {
+        // What changed beneath the fill, drawn again on the target and kept.
+        Execute({ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(backdrop)}, &redrawn,
+                backdrop, backdrop, {0, 0, 0, 0});
+        SDL_RenderFlush(target_);
+        SDL_Surface* copy = backdrop_->pixels;
+        for (int y = redrawn.y; y < redrawn.y + redrawn.h; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch + redrawn.x * 4,
+                        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch +
+                            redrawn.x * 4,
+                        static_cast<std::size_t>(redrawn.w) * 4);
+    }
     SDL_Rect current{0, 0, 0, 0};
     bool currentClipping = false;
     bool first = true;
-    for (const Op& op : ops) {
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const Op& op = ops[k];
+        if (k < backdrop && k < ops.size() && backdrop < ops.size()) {
+            // Beneath the fill, already on the kept pixels.
+            if (composites_ && op.kind == Op::Kind::Copy)
+                composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
+                                  {op.pieces.begin(), op.pieces.begin() + op.count});
+            continue;
+        }
+        if (k == backdrop && surface && damage) {
+            SDL_RenderFlush(target_);
+            if (BlendFill(surface, *damage, op.color.r, op.color.g, op.color.b, op.color.a,
+                          backdrop_->pixels))
+                continue;
+        }
+        if (k >= changed && !backdrop_->pixels && surface && surface->w > 0 &&
+            LargeTranslucentFill(op, surface->w, surface->h)) {
+            // Drawn again whole: keep what lies beneath it for the draws
+            // that change the fill and little beneath it.
+            SDL_Rect inside;
+            if (!damage ||
+                (SDL_IntersectRect(&op.bounds, damage, &inside) && SameRect(inside, op.bounds)))
+                KeepBackdrop(surface, k, op.bounds);
+        }
         if (damage && !SDL_HasIntersection(&op.bounds, damage)) {
             // Still shown, drawn before: its composite is in use.
             if (composites_ && op.kind == Op::Kind::Copy)

@@ -134,7 +134,16 @@ private:
     // hides. Returns the texts left waiting while preparing, or -1 when a
     // cover was never reached.
     int Collect(const Layer& layer, bool skipHidden, bool prepare, std::vector<Op>& ops) const;
-    void Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const;
+    // Draws the ops within the damage (all of the target without one). The
+    // op at `backdrop` is blended from the kept pixels beneath it, and those
+    // before it are drawn only within `beneath`, what changed there (and
+    // kept); `changed` is the first op that differs from the last draw's.
+    void Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
+                 std::size_t changed, const SDL_Rect& beneath) const;
+    // A translucent fill over a quarter of the target or more.
+    static bool LargeTranslucentFill(const Op& op, int width, int height);
+    void KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_Rect& rect) const;
+    void DropBackdrop() const;
     // The pixels of a software target, when they may be written directly.
     SDL_Surface* SoftwareSurface() const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
@@ -166,6 +175,9 @@ private:
     // The last draw's list, and what it was drawn on.
     mutable std::vector<Op> last_;
     mutable int lastWidth_ = 0, lastHeight_ = 0;
+    // The target's pixels beneath a large translucent fill (see Execute).
+    struct Backdrop;
+    std::unique_ptr<Backdrop> backdrop_;
     mutable bool invalid_ = true;
     bool retained_ = false;
     std::size_t cacheBudget_ = 0;

@@ -20,8 +20,11 @@ int ByteOf(Uint8 shift) {
 }  // namespace
 
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
-               std::uint8_t b, std::uint8_t a) {
+               std::uint8_t b, std::uint8_t a, const SDL_Surface* under) {
     if (!surface || !surface->pixels || !surface->format) return false;
+    if (under && (!under->pixels || under->w != surface->w || under->h != surface->h ||
+                  under->format->format != surface->format->format))
+        return false;
     const SDL_PixelFormat& f = *surface->format;
     if (f.BytesPerPixel != 4 || f.Rloss || f.Gloss || f.Bloss || (f.Amask && f.Aloss)) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
@@ -57,17 +60,21 @@ bool BlendFill(SDL_Surface* surface, const SDL_Rect& rect, std::uint8_t r, std::
     const int bytes = area.w * 4;
     for (int y = area.y; y < area.y + area.h; ++y) {
         std::uint8_t* p = rows + static_cast<std::ptrdiff_t>(y) * surface->pitch + area.x * 4;
+        const std::uint8_t* from = under ? static_cast<const std::uint8_t*>(under->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * under->pitch +
+                                               area.x * 4
+                                         : p;
         int i = 0;
         for (; i + 16 <= bytes; i += 16) {
             Bytes v;
-            std::memcpy(&v, p + i, 16);
+            std::memcpy(&v, from + i, 16);
             Wide w = __builtin_convertvector(v, Wide) * times;
             w = (w + 1 + (w >> 8)) >> 8;
             v = (__builtin_convertvector(w, Bytes) & keep) + add;
             std::memcpy(p + i, &v, 16);
         }
         for (; i < bytes; ++i)
-            p[i] = static_cast<std::uint8_t>(((Div255(p[i] * inverse)) & keepBytes[i % 4]) +
+            p[i] = static_cast<std::uint8_t>(((Div255(from[i] * inverse)) & keepBytes[i % 4]) +
                                              addBytes[i % 4]);
     }
     if (locked) SDL_UnlockSurface(surface);

@@ -16,7 +16,9 @@ namespace engine {
 // Blends (r, g, b) at alpha `a` over the part of `rect` that lies within the
 // surface. False, with nothing drawn, when the surface is not one of 32 bits
 // a pixel with channels of 8 bits (the caller fills through SDL then).
+// With `under` (a surface of the same size and format), the pixels blended
+// over are read from it instead, and written to `surface`.
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
-               std::uint8_t b, std::uint8_t a);
+               std::uint8_t b, std::uint8_t a, const SDL_Surface* under = nullptr);
 
 }  // namespace engine

@@ -86,10 +86,48 @@ TEST(SurfaceBlend, GivesSdlsBlendedFillByteForByte) {
                 }
 }
 
+// Blended from a copy of the pixels beneath, the same bytes as in place, and
+// nothing outside the rectangle changes.
+TEST(SurfaceBlend, FromTheSurfaceBeneathGivesTheSameBytes) {
+    const SDL_Rect rects[] = {{3, 4, 20, 10}, {-5, -3, 12, 9}, {-1, -1, 40, 30}};
+    unsigned seed = 7;
+    for (const SDL_Rect& rect : rects)
+        for (Uint8 a : {Uint8{1}, Uint8{128}, Uint8{254}}) {
+            Surface inPlace(SDL_PIXELFORMAT_ARGB8888), under(SDL_PIXELFORMAT_ARGB8888),
+                target(SDL_PIXELFORMAT_ARGB8888), untouched(SDL_PIXELFORMAT_ARGB8888);
+            Scramble(inPlace.s, seed);
+            Scramble(under.s, seed);
+            Scramble(target.s, seed + 1);
+            Scramble(untouched.s, seed + 1);
+            ++seed;
+            ASSERT_TRUE(BlendFill(inPlace.s, rect, 38, 191, 89, a));
+            ASSERT_TRUE(BlendFill(target.s, rect, 38, 191, 89, a, under.s));
+            SDL_Rect area;
+            const SDL_Rect whole{0, 0, target.s->w, target.s->h};
+            SDL_IntersectRect(&rect, &whole, &area);
+            for (int y = 0; y < target.s->h; ++y)
+                for (int x = 0; x < target.s->w; ++x) {
+                    const SDL_Point p{x, y};
+                    const auto at = [&](SDL_Surface* s) {
+                        return static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+                    };
+                    const Uint32 want =
+                        SDL_PointInRect(&p, &area) ? at(inPlace.s) : at(untouched.s);
+                    ASSERT_EQ(at(target.s), want)
+                        << "pixel " << x << ", " << y << " alpha " << int{a};
+                }
+        }
+}
+
 TEST(SurfaceBlend, LeavesOtherTargetsToSdl) {
     Surface narrow(SDL_PIXELFORMAT_RGB565);
     EXPECT_FALSE(BlendFill(narrow.s, {0, 0, 4, 4}, 1, 2, 3, 100));
     Surface wide(SDL_PIXELFORMAT_ARGB2101010);
     EXPECT_FALSE(BlendFill(wide.s, {0, 0, 4, 4}, 1, 2, 3, 100));
     EXPECT_FALSE(BlendFill(nullptr, {0, 0, 4, 4}, 1, 2, 3, 100));
+    // Pixels beneath of another size or format.
+    Surface target(SDL_PIXELFORMAT_ARGB8888), small(SDL_PIXELFORMAT_ARGB8888, 8, 8),
+        other(SDL_PIXELFORMAT_RGBA32);
+    EXPECT_FALSE(BlendFill(target.s, {0, 0, 4, 4}, 1, 2, 3, 100, small.s));
+    EXPECT_FALSE(BlendFill(target.s, {0, 0, 4, 4}, 1, 2, 3, 100, other.s));
 }
