@@ -338,6 +338,8 @@ BENCHMARK(BM_SteadyFrameVsFloor)
 // in and out, the level grid dragged and let go, and a letter tapped into
 // its slot. Each round starts the motion and times the frames it plays for;
 // the rounds are set up (answers typed, panels closed) outside the timing.
+// Reports the floor's mean, the mean of every frame and of those that drew
+// anything (`drawn_us`), their `ratio` to the floor, and the slowest frame.
 enum Motion { kTint, kFlash, kSlide, kDrag, kTap };
 
 const char* MotionName(int motion) {
@@ -402,7 +404,10 @@ public:
             const double frame = std::chrono::duration<double>(end - middle).count();
             frameTotal_ += frame;
             slowest_ = std::max(slowest_, frame);
-            drawn_ += offscreen_.SceneRenderer()->LastStats().drawn ? 1 : 0;
+            if (offscreen_.SceneRenderer()->LastStats().drawn) {
+                ++drawn_;
+                drawnTotal_ += frame;
+            }
             ++frames_;
         }
     }
@@ -410,7 +415,11 @@ public:
         const double n = std::max(1, frames_);
         state.counters["floor_us"] = floorTotal_ * 1e6 / n;
         state.counters["frame_us"] = frameTotal_ * 1e6 / n;
-        state.counters["ratio"] = floorTotal_ > 0 ? frameTotal_ / floorTotal_ : 0;
+        // The frames that drew anything (those in which something moved on
+        // the target), against the floor's mean.
+        const double drawnMean = drawnTotal_ / std::max(1, drawn_);
+        state.counters["drawn_us"] = drawnMean * 1e6;
+        state.counters["ratio"] = floorTotal_ > 0 ? drawnMean / (floorTotal_ / n) : 0;
         state.counters["slowest_ms"] = slowest_ * 1e3;
         state.counters["drawn"] = drawn_ / n;
         state.counters["frames"] = frames_;
@@ -421,7 +430,7 @@ private:
     BenchWorld& world_;
     engine::Offscreen offscreen_;
     ClearAndPresent floor_;
-    double floorTotal_ = 0, frameTotal_ = 0, slowest_ = 0;
+    double floorTotal_ = 0, frameTotal_ = 0, drawnTotal_ = 0, slowest_ = 0;
     int drawn_ = 0, frames_ = 0;
 };
 

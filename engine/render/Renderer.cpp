@@ -77,6 +77,9 @@ struct Renderer::Op {
     std::vector<int> indices;
     // The pixels it may touch, within its clip.
     SDL_Rect bounds{0, 0, 0, 0};
+    // Copy: every texel it puts down is opaque, so it is stored, not blended
+    // (the same pixels, far quicker in software).
+    bool opaque = false;
 
     bool operator==(const Op& o) const {
         if (kind != o.kind || serial != o.serial || texture != o.texture || color.r != o.color.r ||
@@ -234,7 +237,10 @@ std::size_t Renderer::CachedTextures() const {
 }
 
 std::size_t Renderer::CachedBytes() const {
-    return pictures_->Bytes() + texts_->Bytes() + (composites_ ? composites_->Bytes() : 0);
+    const std::size_t kept = backdrop_->pixels ? static_cast<std::size_t>(backdrop_->pixels->h) *
+                                                     backdrop_->pixels->pitch
+                                               : 0;
+    return pictures_->Bytes() + texts_->Bytes() + (composites_ ? composites_->Bytes() : 0) + kept;
 }
 
 void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
@@ -274,12 +280,18 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
-    // Pictures of two screens full, composites of one.
+    // Pictures of two screens full, composites of one and a half (an opaque
+    // one may be a whole screen).
     pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
-    if (composites_)
-        composites_->SetBudget(cacheBudget_ ? cacheBudget_ / 4
-                                            : std::max<std::size_t>(4u << 20, pixels * 4));
+    // The pixels kept beneath a tint count against the composites.
+    const std::size_t keptBytes =
+        backdrop_->pixels ? static_cast<std::size_t>(backdrop_->rect.w) * backdrop_->rect.h * 4 : 0;
+    if (composites_) {
+        const std::size_t budget =
+            cacheBudget_ ? cacheBudget_ / 4 : std::max<std::size_t>(4u << 20, pixels * 6);
+        composites_->SetBudget(budget > keptBytes ? budget - keptBytes : 0);
+    }
     // Texts of half a screen full.
     texts_->SetByteBudget(std::max<std::size_t>(2u << 20, pixels * 2));
     pictures_->BeginDraw();
@@ -596,12 +608,18 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 std::vector<Composites::Piece> pieces(op.pieces.begin(),
                                                       op.pieces.begin() + op.count);
                 if (plainCopy || !composites_ ||
-                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
+                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces,
+                                       op.opaque)) {
+                    // Stored only where it is not stretched: SDL stretches a
+                    // stored copy another way, a level or so apart.
+                    const bool store = op.opaque && plainCopy;
+                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
                     for (const Composites::Piece& p : pieces) {
                         SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
                         SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
                         SDL_RenderCopy(target_, op.texture, &src, &dst);
                     }
+                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
                 }
                 break;
             }
@@ -855,6 +873,7 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
                     pieces.texture = texture.texture;
                     pieces.serial = texture.serial;
                     pieces.color = c;
+                    pieces.opaque = c.a == 255 && pictures_->KnownOpaque(picture);
                     pieces.clipping = pass.clipping;
                     pieces.clip = pass.clip;
                 }
