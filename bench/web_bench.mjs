@@ -3,6 +3,8 @@
 // - start: from navigation to the interactive start-up screen, on a first
 //   visit and from the service worker's cache: reloads in the running
 //   browser, and starts in a browser just launched (as from the home screen);
+//   with the requests the server answered for each file on the first visit
+//   (the page's and the service worker's install);
 // - frame: the steady cost of one frame of the puzzle screen (the busiest)
 //   at 1080 x 1920 pixels, timed in the page;
 // - memory: the JavaScript heap plus the wasm memory after 50 quizzes
@@ -132,6 +134,15 @@ async function freshStarts(server) {
 
 const PHONE = { viewport: { width: 412, height: 731 }, deviceScaleFactor: 1080 / 412, hasTouch: true, isMobile: true };
 const server = await serve(site);
+// The requests the server answered, by path, while counting (the first visit
+// and the service worker's install after it).
+const fetched = new Map();
+let counting = true;
+server.on("request", (req) => {
+  if (!counting) return;
+  const name = new URL(req.url, "http://x").pathname;
+  fetched.set(name, (fetched.get(name) || 0) + 1);
+});
 const browser = await launch();
 try {
   const context = await browser.newContext(PHONE);
@@ -143,6 +154,7 @@ try {
   // The worker's cache filled and the first visit's saves written, as for a
   // player who comes back later.
   await new Promise((r) => setTimeout(r, 2000));
+  counting = false;
   const cached = [];
   for (let i = 0; i < RUNS; i++) {
     await page.reload();
@@ -178,6 +190,8 @@ try {
               `from the service worker's cache, ${RUNS} starts: median ${ms(median(times))} ms, ` +
               `${ms(Math.min(...times))} to ${ms(Math.max(...times))} ms`);
   console.log(`web bench:   first visit: ${stepsLine(first)}`);
+  console.log("web bench:   first visit's requests (page and service worker): " +
+              [...fetched].map(([name, n]) => `${name} ${n}`).join(", "));
   cached.forEach((s, i) => console.log(`web bench:   cached start ${i + 1}: ${stepsLine(s)}`));
   const freshTimes = fresh.map((s) => s.interactive);
   console.log(`web bench: start from the cache in a browser just launched, ${RUNS} starts: ` +

@@ -67,26 +67,18 @@ void Composites::Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std:
 }
 
 bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
-                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces,
-                      bool opaque) {
+                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
     if (!texture || pieces.empty()) return false;
     int left, top, width, height;
     std::string key = KeyOf(serial, r, g, b, a, pieces, left, top, width, height);
     if (width <= 0 || height <= 0) return false;
     const long area = static_cast<long>(width) * height;
-    // An opaque image may take the whole budget: stretching one the size of
-    // the target (a panel sliding in) costs several milliseconds a draw. It
-    // is made only once it has been drawn on the draw before, never for a
-    // second use within one (so a screen's first drawing stays as it was).
-    const bool large = area > maxPixels_ / 2;
-    if (area > (opaque ? maxPixels_ : maxPixels_ / 2)) return false;
-    const auto seen = entries_.find(key);
-    const bool lastDraw = seen != entries_.end() && seen->second.lastUsed == frame_ - 1;
+    if (area > maxPixels_ / 2) return false;
 
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || (large && !lastDraw) || !MayMake(area) || !MakeRoom(area)) return false;
+        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
         entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
         if (!entry.composite) return false;
         entry.width = width;
@@ -144,10 +136,9 @@ SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t
 
 bool Composites::MayMake(long area) {
     // Making a composite costs a direct draw and more: a screen's worth made
-    // at once would stall its frame, so each draw makes a sixth of the
-    // budget at most (a quarter of a screen; and always one), the rest on
-    // the draws after it.
-    if (madeThisFrame_ > 0 && madeThisFrame_ + area > maxPixels_ / 6) return false;
+    // at once would stall its frame, so each draw makes a quarter of the
+    // budget at most (and always one), the rest on the draws after it.
+    if (madeThisFrame_ > 0 && madeThisFrame_ + area > maxPixels_ / 4) return false;
     madeThisFrame_ += area;
     return true;
 }

@@ -45,11 +45,8 @@ public:
     // made later at the same address has another serial). Returns false when
     // the caller should draw the pieces itself (not seen often enough yet, too
     // large, or the composite failed).
-    // `opaque`: every texel of the pieces is opaque; such a composite may
-    // take the whole budget.
     bool Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
-              std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces,
-              bool opaque = false);
+              std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces);
     // Keeps the composite of those pieces, if there is one, as though it had
     // been drawn: it is still on the target, outside the part drawn again.
     void Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
@@ -58,7 +55,7 @@ public:
     void EndFrame();
     std::size_t Count() const { return entries_.size(); }
     // The most bytes all composites together may hold; an image larger than
-    // half of it (than all of it, if opaque) is drawn directly.
+    // half of it is drawn directly.
     void SetBudget(std::size_t bytes);
     std::size_t Bytes() const { return static_cast<std::size_t>(pixels_) * 4; }
 

@@ -277,11 +277,16 @@ bool Renderer::Prepare(const Engine& engine, const Viewport& viewport, double bu
 void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool whole) const {
     stats_ = {};
     if (!target_) return;
+    // Another screen: the pixels kept beneath a tint go before its pictures
+    // are made, not after (they would only be dropped once its list is out).
+    if (!prepare && (layers.empty() || layers.front().roots != lastRoots_)) {
+        DropBackdrop();
+        lastRoots_ = layers.empty() ? std::vector<GameObject*>{} : layers.front().roots;
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
-    // Pictures of two screens full, composites of one and a half (an opaque
-    // one may be a whole screen).
+    // Pictures of two screens full, composites of one.
     pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
     // The pixels kept beneath a tint count against the composites.
@@ -289,7 +294,7 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
         backdrop_->pixels ? static_cast<std::size_t>(backdrop_->rect.w) * backdrop_->rect.h * 4 : 0;
     if (composites_) {
         const std::size_t budget =
-            cacheBudget_ ? cacheBudget_ / 4 : std::max<std::size_t>(4u << 20, pixels * 6);
+            cacheBudget_ ? cacheBudget_ / 4 : std::max<std::size_t>(4u << 20, pixels * 4);
         composites_->SetBudget(budget > keptBytes ? budget - keptBytes : 0);
     }
     // Texts of half a screen full.
@@ -608,8 +613,7 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 std::vector<Composites::Piece> pieces(op.pieces.begin(),
                                                       op.pieces.begin() + op.count);
                 if (plainCopy || !composites_ ||
-                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces,
-                                       op.opaque)) {
+                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
                     // Stored only where it is not stretched: SDL stretches a
                     // stored copy another way, a level or so apart.
                     const bool store = op.opaque && plainCopy;

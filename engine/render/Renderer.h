@@ -175,6 +175,7 @@ private:
     // The last draw's list, and what it was drawn on.
     mutable std::vector<Op> last_;
     mutable int lastWidth_ = 0, lastHeight_ = 0;
+    mutable std::vector<GameObject*> lastRoots_;
     // The target's pixels beneath a large translucent fill (see Execute).
     struct Backdrop;
     std::unique_ptr<Backdrop> backdrop_;
