@@ -229,6 +229,15 @@ std::optional<ScriptCommand> ParseScriptCommand(const std::string& line, std::st
         // The file's name would end at the NUL for the system.
         if (c.text.find('\0') != std::string::npos)
             return Fail(error, "a file name cannot hold a NUL byte: " + Quote(c.text));
+    } else if (n == "backup" || n == "restore") {
+        // FILE is the rest of the line after the one separator, so that a
+        // name may hold spaces.
+        std::size_t at = split[0].end;
+        if (at < line.size() && line[at] == ' ') ++at;
+        c.text = at < line.size() ? line.substr(at) : "";
+        if (w.size() < 2) return Fail(error, "usage: " + n + " FILE");
+        if (c.text.find('\0') != std::string::npos)
+            return Fail(error, "a file name cannot hold a NUL byte: " + Quote(c.text));
     } else if (n != "ads" && n != "review" && n != "browser" && n != "share") {
         // Those four are read by the services that serve them.
         return Fail(error, "unknown command " + Quote(n));

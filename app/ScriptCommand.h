@@ -58,7 +58,7 @@ struct ScriptCommand {
     std::optional<std::string> argument;
     // pref set-string: the rest of the line after the key, spaces included;
     // type: the rest of the line; key: back, backspace or the letter;
-    // screenshot: the file.
+    // screenshot: the file; backup, restore: the rest of the line.
     std::string text;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "game/settings/CopiaSeguridad.h"
 
 namespace crossbar::app {
 namespace {
@@ -453,6 +454,20 @@ std::string ScriptDriver::Execute(const std::string& line) {
         int height = c.words.size() == 4 ? static_cast<int>(c.dy) : 1920;
         return hooks_.screenshot(c.text, width, height) ? "ok"
                                                         : Error("could not write " + Quote(c.text));
+    }
+    if (n == "backup") {
+        std::string error;
+        return CopiaSeguridad::GuardarEn(c.text, error) ? "ok" : Error(error);
+    }
+    if (n == "restore") {
+        std::string error;
+        if (!CopiaSeguridad::RestaurarDe(c.text, error)) return Error(error);
+        // The restored progress shows at once: the menu opens anew, and has
+        // read every save by the answer.
+        RunFrames(1);
+        for (int k = 0; k < 60 && !engine_.ScreenStarted(); ++k)
+            RunFrames(1);
+        return "ok";
     }
     // quit: the parser lets no other name through.
     quit_ = true;

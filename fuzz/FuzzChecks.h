@@ -21,6 +21,7 @@
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/stats/Estadisticas.h"
+#include "game/storage/Backup.h"
 #include "game/storage/Nrbf.h"
 
 namespace crossbar::fuzz {
@@ -119,6 +120,15 @@ inline bool CheckStatisticsFile(std::string_view bytes) {
     if (!Estadisticas::Leer(bytes, c, error)) return c == before && !error.empty();
     Estadisticas::Cuentas again;
     return Estadisticas::Leer(Estadisticas::Escribir(c), again, error) && again == c;
+}
+
+// A backup the reader accepts is exactly what writing its entries gives: no
+// byte of it went unchecked. What it refuses says why.
+inline bool CheckBackup(std::string_view bytes) {
+    std::string error;
+    std::optional<std::vector<backup::Entry>> entries = backup::Read(bytes, error);
+    if (!entries) return !error.empty();
+    return backup::Write(*entries) == bytes;
 }
 
 // A command the parser accepts reads the same again from its own words, and

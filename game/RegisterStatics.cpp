@@ -64,6 +64,9 @@ void ResetStatics() {
     // The statistics read from their file, and the folder they belong to;
     // loaded on first use, for the run.
     Estadisticas::ResetStatics();
+    // The settings: a backup's outcome still to show, kept across the menu's
+    // new start after a restore.
+    Ajustes::ResetStatics();
 }
 
 }  // namespace crossbar

@@ -142,26 +142,51 @@ Tarjeta BuildTarjeta(GameObject* root, const std::string& nombre, const char* cl
     return {panel, caja, Cierre(caja, size)};
 }
 
+// The backup card over the settings: its title, the file's name on a light
+// plate, the outcome, and the button that goes on (Ajustes fills them in).
+void BuildBackup(GameObject* root, Ajustes* ajustes) {
+    const Vec2 size{940, 760};
+    const ModalCard modal = AddModalCard(root, "Copia", {0, 60}, size, kDim);
+    GameObject* caja = modal.card;
+    CROSSBAR_BIND(Cierre(caja, size), ajustes, CerrarCopia);
+    ajustes->txtCopiaTitulo =
+        Write(caja, "Titulo", "", kTitleSize - 8, {-30, 270}, {660, 110}, kInk);
+    ajustes->txtCopiaTitulo->bold = true;
+    ajustes->txtCopiaMensaje =
+        Write(caja, "Mensaje", "", kBodySize, {0, 120}, {840, 200}, kInkSoft);
+    GameObject* campo = Place(caja, "Archivo", {0, -50}, {840, 110});
+    Paint(campo, "ui-button", kTrack)->raycastTarget = false;
+    ajustes->campoArchivo = campo;
+    ajustes->txtArchivo = Write(campo, "Texto", "", kBodySize - 6, {0, 0}, {800, 90}, kInk);
+    ajustes->btnConfirmarCopia = BotonTexto(caja, "Confirmar", "", {0, -240}, {600, 130}, true);
+    ajustes->txtConfirmarCopia = Write(&ajustes->btnConfirmarCopia->gameObject(), "Texto", "",
+                                       kButtonTextSize - 2, {0, 0}, {570, 110}, kWhite);
+    ajustes->txtConfirmarCopia->bold = true;
+    CROSSBAR_BIND(ajustes->btnConfirmarCopia, ajustes, ConfirmarCopia);
+    ajustes->panelCopia = modal.panel;
+    modal.panel->SetActive(false);
+}
+
 // The settings: the sound, the language, the reset with its question, the
-// privacy text and the About panel.
+// backup and its restore, the privacy text and the About panel.
 void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
-    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, 60}, {940, 1020});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, -95}, {940, 1330});
     GameObject* caja = tarjeta.caja;
     CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
-    Localize(Write(caja, "Sonido", "", kBodySize + 6, {-190, 250}, {440, 110}, kInk),
+    Localize(Write(caja, "Sonido", "", kBodySize + 6, {-190, 405}, {440, 110}, kInk),
              "SOUND_EFFECTS")
         ->align = engine::TextAlign::Left;
     engine::Button* alternar =
-        AddButton(caja, "CambiarSonido", {250, 250}, {300, 130}, "ui-button", kAction);
+        AddButton(caja, "CambiarSonido", {250, 405}, {300, 130}, "ui-button", kAction);
     ajustes->txtSonido =
         Write(&alternar->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {270, 110}, kWhite);
     ajustes->txtSonido->bold = true;
     CROSSBAR_BIND(alternar, ajustes, CambiarSonido);
 
     // The rows of buttons below, one under the other.
-    float y = 90;
+    float y = 245;
     auto fila = [caja, &y](const char* nombre, const char* clave) {
         engine::Button* b = BotonTexto(caja, nombre, clave, {0, y}, {760, 130});
         y -= 155;
@@ -169,6 +194,8 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     };
     CROSSBAR_BIND(fila("Idioma", "LANGUAGE"), ajustes, CambiarIdioma);
     CROSSBAR_BIND(fila("Resetear", "RESET"), ajustes, PreguntarReset);
+    CROSSBAR_BIND(fila("Copia", "BACKUP"), ajustes, HacerCopia);
+    CROSSBAR_BIND(fila("Restaurar", "RESTORE"), ajustes, RestaurarCopia);
     CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
     CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
     ajustes->panelAjustes = tarjeta.panel;
@@ -185,6 +212,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
     ajustes->panelAcerca = acerca.panel;
+    BuildBackup(root, ajustes);
 }
 
 // The statistics: each row of the counts a name and its value, in two columns.

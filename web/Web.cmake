@@ -129,7 +129,10 @@ function(crossbar_web_site)
            COMMAND node "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")
   add_test(NAME web_app COMMAND node "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape.png")
-  set_tests_properties(web_play web_driver_parity web_faults web_app PROPERTIES TIMEOUT 300)
+  # A backup carried desktop -> page -> desktop, byte for byte.
+  add_test(NAME web_backup
+           COMMAND node "${tests}/backup.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
+  set_tests_properties(web_play web_driver_parity web_faults web_app web_backup PROPERTIES TIMEOUT 300)
   # The first download stays within its budget.
   add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()

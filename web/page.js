@@ -114,6 +114,47 @@
     }
   });
 
+  // A backup of the progress leaves the page as a download and comes back
+  // through the file picker: the game hands over its bytes, and takes a
+  // picked file's back (crossbar_backup_picked: its size, or -1 for a file
+  // larger than `limit`, which is never read, and -2 for one that could not
+  // be read).
+  Module.crossbarOfferFile = function (name, bytes) {
+    var url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    var link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    link.hidden = true;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    return true;
+  };
+  Module.crossbarPickFile = function (limit) {
+    var input = document.createElement("input");
+    input.type = "file";
+    input.hidden = true;
+    input.addEventListener("change", function () {
+      var file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      if (file.size > limit) {
+        Module._crossbar_backup_picked(-1);
+        return;
+      }
+      new Response(file).arrayBuffer().then(function (buffer) {
+        Module.crossbarPicked = new Uint8Array(buffer);
+        Module._crossbar_backup_picked(buffer.byteLength);
+      }, function (err) {
+        console.warn("warning: the picked backup could not be read: " + err);
+        Module._crossbar_backup_picked(-2);
+      });
+    });
+    document.body.appendChild(input);
+    input.click();
+  };
+
   function started(data) {
     mark("data");
     Module.getPreloadedPackage = function () {

@@ -3,7 +3,9 @@
 // scripted checks). The saves are read from the browser's storage first; the
 // game then starts in the canvas and runs one frame per animation frame.
 // Module.crossbarScript(line) runs one command of the script driver and
-// returns its one line, as the desktop driver prints it.
+// returns its one line, as the desktop driver prints it. A backup of the
+// progress leaves as a download and comes back through the file picker
+// (Module.crossbarOfferFile and Module.crossbarPickFile of the page).
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
@@ -18,6 +20,7 @@
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/web/WebLoop.h"
@@ -30,6 +33,8 @@
 #include "game/RegisterStatics.h"
 #include "game/content/Catalog.h"
 #include "game/content/Data.h"
+#include "game/settings/Ajustes.h"
+#include "game/storage/Backup.h"
 #include "scenes/Screens.h"
 
 namespace crossbar::app {
@@ -93,6 +98,34 @@ EM_JS(void, crossbar_started, (), {
     if (Module.onCrossbarStarted) Module.onCrossbarStarted();
 });
 
+// The backup's bytes handed to the page's download; 1 when the page took them.
+EM_JS(int, crossbar_offer_file, (const char* name, const char* bytes, int size), {
+    if (!Module.crossbarOfferFile) return 0;
+    return Module.crossbarOfferFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
+});
+
+// Opens the page's file picker; the file comes back through
+// crossbar_backup_picked, one larger than `limit` only as its refusal.
+EM_JS(void, crossbar_pick_file, (double limit), {
+    if (Module.crossbarPickFile) Module.crossbarPickFile(limit);
+});
+
+// Copies the picked file the page holds into `to`, and lets it go.
+EM_JS(void, crossbar_copy_picked, (char* to), {
+    HEAPU8.set(Module.crossbarPicked, to);
+    Module.crossbarPicked = null;
+});
+
+void InstallBackupCarrier() {
+    Ajustes::Transporte transporte;
+    transporte.ofrecer = [](const std::string& nombre, const std::string& bytes) {
+        return crossbar_offer_file(nombre.c_str(), bytes.data(), static_cast<int>(bytes.size())) !=
+               0;
+    };
+    transporte.elegir = [] { crossbar_pick_file(static_cast<double>(backup::kMaxBytes)); };
+    Ajustes::InstalarTransporte(std::move(transporte));
+}
+
 void Start(bool savesKept) {
     crossbar_mark("saves");
     // Every finished save goes to the browser's storage at once.
@@ -103,6 +136,7 @@ void Start(bool savesKept) {
     o.assetsDir = kAssetsFolder;
     game->platform = std::make_unique<Platform>(o);
     RegisterStatics();
+    InstallBackupCarrier();
     game->engine = std::make_unique<engine::Engine>();
     std::string catalog = engine::Services::FileSystem().AssetsPath() + "/catalog.json";
     scenes::RegisterScreens(*game->engine,
@@ -134,6 +168,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* crossbar_script(const char* line) {
     if (!game || !game->driver) return "error the game has not started";
     game->answer = game->driver->Execute(line);
     return game->answer.c_str();
+}
+
+// The page picked a backup: `size` bytes it holds in Module.crossbarPicked,
+// or -1 for a file larger than a backup can be, -2 for one it could not read.
+// Restored on the main loop, between two frames, as the other services'
+// results are.
+extern "C" EMSCRIPTEN_KEEPALIVE void crossbar_backup_picked(int size) {
+    using namespace crossbar;
+    if (size < 0) {
+        const std::string why = size == -1 ? "the file is too large to be a Crossbar backup"
+                                           : "the file could not be read";
+        engine::MainThreadQueue::Main().Post([why] { Ajustes::CopiaNoLeida(why); });
+        return;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0) app::crossbar_copy_picked(bytes.data());
+    engine::MainThreadQueue::Main().Post(
+        [bytes = std::move(bytes)] { Ajustes::CopiaElegida(bytes); });
 }
 
 int main(int argc, char** argv) {

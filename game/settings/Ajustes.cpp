@@ -1,18 +1,82 @@
 #include "game/settings/Ajustes.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/settings/CopiaSeguridad.h"
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
+namespace {
+
+Ajustes::Transporte& Instalado() {
+    static Ajustes::Transporte transporte;
+    return transporte;
+}
+
+// A backup's outcome to show on the card: the live settings show it at their
+// next frame, or when the menu starts anew after a restore.
+std::string& AvisoPendiente() {
+    static std::string aviso;
+    return aviso;
+}
+
+// A restore's outcome: the menu opens anew on the restored progress, and its
+// new settings show it as they start.
+std::string& AvisoTrasRestaurar() {
+    static std::string aviso;
+    return aviso;
+}
+
+// The name typed on the card, kept while the game runs.
+std::string& ArchivoEscrito() {
+    static std::string archivo = Ajustes::ArchivoInicial();
+    return archivo;
+}
+
+std::string Resultado(const char* clave, const std::string& detalle) {
+    std::string texto = LocalizationManager::Lookup(clave);
+    return detalle.empty() ? texto : texto + " " + detalle;
+}
+
+}  // namespace
+
+std::string Ajustes::ArchivoInicial() {
+    const char* home = std::getenv("HOME");
+    const std::string carpeta = home && home[0] == '/' ? home : "";
+    return carpeta + "/" + CopiaSeguridad::kNombreArchivo;
+}
+
+void Ajustes::InstalarTransporte(Transporte transporte) {
+    Instalado() = std::move(transporte);
+}
+
+void Ajustes::ResetStatics() {
+    AvisoPendiente().clear();
+    AvisoTrasRestaurar().clear();
+    ArchivoEscrito() = ArchivoInicial();
+}
+
+void Ajustes::CopiaElegida(const std::string& bytes) {
+    std::string error;
+    if (CopiaSeguridad::Restaurar(bytes, error))
+        AvisoTrasRestaurar() = Resultado("RESTORE_DONE", "");
+    else
+        AvisoPendiente() = Resultado("RESTORE_FAILED", error);
+}
 
 void Ajustes::AplicarSonido() {
     engine::Audio::SetMuted(!SonidoActivo());
@@ -45,6 +109,113 @@ void Ajustes::Start() {
             "Crossbar " + (engine::Application::Version().empty() ? std::string("-")
                                                                   : engine::Application::Version());
     MostrarSonido();
+    if (!AvisoTrasRestaurar().empty()) {
+        restaurar_ = true;
+        AvisoPendiente() = std::move(AvisoTrasRestaurar());
+        AvisoTrasRestaurar().clear();
+    }
+    MostrarAviso();
+}
+
+void Ajustes::Update() {
+    MostrarAviso();
+    if (!panelCopia || !panelCopia->ActiveSelf() || !campoArchivo || !campoArchivo->ActiveSelf())
+        return;
+    // The file's name is typed on the keyboard while the card asks for it.
+    std::string& archivo = ArchivoEscrito();
+    bool cambio = false;
+    for (const engine::KeyPress& k : engine::Input::Keys()) {
+        if (k.kind == engine::KeyPress::Kind::Backspace) {
+            std::u32string letras = engine::DecodeUtf8(archivo);
+            if (!letras.empty()) letras.pop_back();
+            archivo.clear();
+            for (char32_t c : letras)
+                engine::AppendUtf8(archivo, c);
+        } else if (k.letter >= 0x20 && k.letter != 0x7F) {
+            engine::AppendUtf8(archivo, k.letter);
+        }
+        cambio = true;
+    }
+    if (cambio && txtArchivo) txtArchivo->text = archivo;
+}
+
+void Ajustes::MostrarAviso() {
+    std::string& aviso = AvisoPendiente();
+    if (aviso.empty() || !panelCopia) return;
+    panelCopia->SetActive(true);
+    if (campoArchivo) campoArchivo->SetActive(false);
+    if (btnConfirmarCopia) btnConfirmarCopia->gameObject().SetActive(false);
+    if (txtCopiaTitulo)
+        txtCopiaTitulo->text = LocalizationManager::Lookup(restaurar_ ? "RESTORE" : "BACKUP");
+    if (txtCopiaMensaje) txtCopiaMensaje->text = aviso;
+    aviso.clear();
+}
+
+void Ajustes::HacerCopia() {
+    if (!Instalado().ofrecer) {
+        AbrirCopia(false);
+        return;
+    }
+    restaurar_ = false;
+    std::string error;
+    std::optional<std::string> copia = CopiaSeguridad::Hacer(error);
+    if (copia && !Instalado().ofrecer(CopiaSeguridad::kNombreArchivo, *copia))
+        error = "the page could not hand the file over";
+    AvisoPendiente() =
+        copia && error.empty() ? Resultado("BACKUP_DONE", "") : Resultado("BACKUP_FAILED", error);
+    MostrarAviso();
+}
+
+void Ajustes::RestaurarCopia() {
+    if (!Instalado().elegir) {
+        AbrirCopia(true);
+        return;
+    }
+    // The picked file comes back later, through CopiaElegida.
+    restaurar_ = true;
+    Instalado().elegir();
+}
+
+void Ajustes::AbrirCopia(bool restaurar) {
+    restaurar_ = restaurar;
+    if (!panelCopia) return;
+    panelCopia->SetActive(true);
+    if (campoArchivo) campoArchivo->SetActive(true);
+    if (txtArchivo) txtArchivo->text = ArchivoEscrito();
+    if (btnConfirmarCopia) btnConfirmarCopia->gameObject().SetActive(true);
+    if (txtCopiaTitulo)
+        txtCopiaTitulo->text = LocalizationManager::Lookup(restaurar ? "RESTORE" : "BACKUP");
+    if (txtConfirmarCopia)
+        txtConfirmarCopia->text =
+            LocalizationManager::Lookup(restaurar ? "RESTORE_DO" : "BACKUP_DO");
+    if (txtCopiaMensaje) txtCopiaMensaje->text = LocalizationManager::Lookup("BACKUP_FILE");
+}
+
+void Ajustes::ConfirmarCopia() {
+    std::string error;
+    const std::string& archivo = ArchivoEscrito();
+    if (restaurar_) {
+        // A restore that succeeds opens the menu anew; the new settings show it.
+        if (CopiaSeguridad::RestaurarDe(archivo, error)) {
+            AvisoTrasRestaurar() = Resultado("RESTORE_DONE", "");
+            return;
+        }
+        AvisoPendiente() = Resultado("RESTORE_FAILED", error);
+    } else {
+        AvisoPendiente() = CopiaSeguridad::GuardarEn(archivo, error)
+                               ? Resultado("BACKUP_DONE", archivo)
+                               : Resultado("BACKUP_FAILED", error);
+    }
+    MostrarAviso();
+}
+
+void Ajustes::CerrarCopia() {
+    if (panelCopia) panelCopia->SetActive(false);
+}
+
+void Ajustes::CopiaNoLeida(const std::string& porque) {
+    engine::Log::Warning("The backup was refused: " + porque + "; nothing was changed");
+    AvisoPendiente() = Resultado("RESTORE_FAILED", porque);
 }
 
 void Ajustes::MostrarSonido() {
@@ -105,6 +276,13 @@ void Ajustes::Fields(engine::FieldList& fields) {
     fields("txtSonido", txtSonido);
     fields("panelAcerca", panelAcerca);
     fields("txtVersion", txtVersion);
+    fields("panelCopia", panelCopia);
+    fields("txtCopiaTitulo", txtCopiaTitulo);
+    fields("campoArchivo", campoArchivo);
+    fields("txtArchivo", txtArchivo);
+    fields("btnConfirmarCopia", btnConfirmarCopia);
+    fields("txtConfirmarCopia", txtConfirmarCopia);
+    fields("txtCopiaMensaje", txtCopiaMensaje);
 }
 
 }  // namespace crossbar

@@ -2,15 +2,23 @@
 // The settings panel of the section menu, opened from the gear on its top
 // bar: the sound effects on or off, the language, the reset of the progress
 // (after its question), the privacy text and the About panel with the
-// version and the licences of the fonts and libraries the game uses.
+// version and the licences of the fonts and libraries the game uses, and the
+// backup of the progress and its restore (CopiaSeguridad).
+//
+// A backup leaves and comes back the platform's way: where the app has
+// installed a carrier (a web page: a download and the file picker), through
+// it; otherwise (the desktop) the backup card asks for the file's name, typed
+// on the keyboard, with the backup's file in the home folder to begin with.
 //
 // The sound choice is kept under "silencio" and applied to every sound
 // source at once, at start-up and whenever it changes.
+#include <functional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Label;
 }  // namespace engine
@@ -27,8 +35,19 @@ public:
     engine::Label* txtSonido = nullptr;
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
+    // The backup card: its title, the file's name (typed; hidden where the
+    // platform carries the file), the button that goes on with its caption,
+    // and the outcome.
+    engine::GameObject* panelCopia = nullptr;
+    engine::Label* txtCopiaTitulo = nullptr;
+    engine::GameObject* campoArchivo = nullptr;
+    engine::Label* txtArchivo = nullptr;
+    engine::Button* btnConfirmarCopia = nullptr;
+    engine::Label* txtConfirmarCopia = nullptr;
+    engine::Label* txtCopiaMensaje = nullptr;
 
     void Start() override;
+    void Update() override;
 
     // Controls.
     void Mostrar();
@@ -43,6 +62,30 @@ public:
     // the start-up screen) and the privacy text.
     void CambiarIdioma();
     void Privacidad();
+    // "Back up progress" and "Restore progress": through the carrier, else
+    // the backup card asking for the file; its button backs up or restores.
+    void HacerCopia();
+    void RestaurarCopia();
+    void ConfirmarCopia();
+    void CerrarCopia();
+
+    // How a platform carries a backup itself. `ofrecer` hands the file to the
+    // player (true when it was); `elegir` lets the player pick one, whose
+    // bytes come back through CopiaElegida.
+    struct Transporte {
+        std::function<bool(const std::string& nombre, const std::string& bytes)> ofrecer;
+        std::function<void()> elegir;
+    };
+    static void InstalarTransporte(Transporte transporte);
+    // A backup the player picked, restored (main thread); the outcome shows
+    // on the backup card.
+    static void CopiaElegida(const std::string& bytes);
+    // A picked file that could not be taken: the card says why.
+    static void CopiaNoLeida(const std::string& porque);
+    // Forgets an outcome not shown yet (tests).
+    static void ResetStatics();
+    // The file the card offers first: "crossbar.backup" in the home folder.
+    static std::string ArchivoInicial();
 
     // Applies the stored sound choice to the audio (at start-up).
     static void AplicarSonido();
@@ -57,6 +100,9 @@ public:
 
 private:
     void MostrarSonido();
+    void AbrirCopia(bool restaurar);
+    void MostrarAviso();
+    bool restaurar_ = false;
 };
 
 }  // namespace crossbar

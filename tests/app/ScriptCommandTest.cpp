@@ -28,6 +28,8 @@ TEST(ScriptCommand, MalformedLinesGiveTheirUsage) {
         {"pref del gdpr", "usage: pref get KEY | pref set KEY N | pref set-string KEY TEXT"},
         {"date 2027-02-29", "usage: date YYYY-MM-DD"},
         {"screen 1", "usage: screen"},
+        {"backup", "usage: backup FILE"},
+        {"restore   ", "usage: restore FILE"},
         {"jump", "unknown command \"jump\""},
         {"get GameManager.btnAleatorias[99999999999999999999999]",
          "index past the end of GameManager.btnAleatorias"},
@@ -44,6 +46,14 @@ TEST(ScriptCommand, MalformedLinesGiveTheirUsage) {
 
 TEST(ScriptCommand, CommandsCarryWhatTheyNeed) {
     std::string error;
+    // A backup's file is the rest of the line, spaces kept, less one separator.
+    auto backup = ParseScriptCommand("backup  /tmp/My Backups/crossbar.backup ", error);
+    ASSERT_TRUE(backup) << error;
+    EXPECT_EQ(backup->text, " /tmp/My Backups/crossbar.backup ");
+    auto restore = ParseScriptCommand("restore a b", error);
+    ASSERT_TRUE(restore) << error;
+    EXPECT_EQ(restore->text, "a b");
+
     auto drag = ParseScriptCommand("drag ScrollSnapRect.container -300 0.5 10", error);
     ASSERT_TRUE(drag) << error;
     EXPECT_EQ(drag->ref->cls, "ScrollSnapRect");
@@ -126,6 +136,7 @@ TEST(ScriptCommand, EchoedBytesAreQuotedAsJsonStrings) {
          "bad reference \"A.b\x7f\" (expected Class.member, Class.member[i], "
          "with ^ for parents)"},
         {std::string("screenshot a\0b", 14), "a file name cannot hold a NUL byte: \"a\\u0000b\""},
+        {std::string("restore a\0b", 11), "a file name cannot hold a NUL byte: \"a\\u0000b\""},
     };
     for (const Case& c : cases) {
         std::string error;

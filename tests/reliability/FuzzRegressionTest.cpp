@@ -28,6 +28,7 @@ const Target kTargets[] = {
     {"fuzz_preferences", crossbar::fuzz::CheckPreferencesFile},
     {"fuzz_statistics", crossbar::fuzz::CheckStatisticsFile},
     {"fuzz_script_command", crossbar::fuzz::CheckScriptCommand},
+    {"fuzz_backup", crossbar::fuzz::CheckBackup},
 };
 
 std::string ReadAll(const std::filesystem::path& p) {
