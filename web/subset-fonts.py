@@ -6,8 +6,8 @@ The characters are those of every text the game can show: the strings of
 the bundled data (the six language files, the catalog, the crest table) and
 the string literals of the game's own sources (the screens' texts). Each
 Lato face keeps those it has, and printable ASCII whole (numbers, scores);
-its DejaVu stand-in keeps only the characters Lato lacks and the colour
-emoji font does not draw (DejaVu is there for a handful: the arrows' ▲ ▼).
+its DejaVu stand-in keeps only the characters Lato lacks (DejaVu is there
+for a handful: the arrows' ▲ ▼).
 A character none of them has fails the build, with the file it came from,
 so a new text with a letter the fonts cannot show is caught before it
 ships. Run with Debian's python3, which has python3-fonttools.
@@ -161,9 +161,10 @@ def main():
         face = set(TTFont(face_path).getBestCmap())
         stand_in = set(TTFont(stand_in_path).getBestCmap())
         face_keep = (used | ASCII) & face
-        # What Lato lacks is drawn by the colour emoji font where it has it,
-        # else by DejaVu.
-        stand_in_keep = (used - face - emoji) & stand_in
+        # What Lato lacks is drawn by DejaVu, or as an emoji: a symbol both
+        # have (♥) is drawn as text unless a variation selector asks for the
+        # emoji, so DejaVu keeps it too.
+        stand_in_keep = (used - face) & stand_in
         missing |= used - face - emoji - stand_in
         cut(face_path, os.path.join(out_dir, os.path.basename(face_path)), face_keep)
         cut(stand_in_path, os.path.join(out_dir, os.path.basename(stand_in_path)), stand_in_keep)
