@@ -497,6 +497,23 @@ void Renderer::KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_R
     *backdrop_ = {index, rect, copy};
 }
 
+void Renderer::CropUnstretched(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& clip) {
+    if (src.w == dst.w) {
+        const int left = std::max(dst.x, clip.x);
+        const int right = std::min(dst.x + dst.w, clip.x + clip.w);
+        src.x += left - dst.x;
+        dst.x = left;
+        src.w = dst.w = std::max(0, right - left);
+    }
+    if (src.h == dst.h) {
+        const int top = std::max(dst.y, clip.y);
+        const int bottom = std::min(dst.y + dst.h, clip.y + clip.h);
+        src.y += top - dst.y;
+        dst.y = top;
+        src.h = dst.h = std::max(0, bottom - top);
+    }
+}
+
 SDL_Surface* Renderer::SoftwareSurface() const {
     // Only a software renderer drawing on the surface itself, unscaled.
     if (!composites_ || SDL_GetRenderTarget(target_)) return nullptr;
@@ -614,14 +631,16 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                                                       op.pieces.begin() + op.count);
                 if (plainCopy || !composites_ ||
                     !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
-                    // Stored only where it is not stretched: SDL stretches a
-                    // stored copy another way, a level or so apart.
-                    const bool store = op.opaque && plainCopy;
+                    const bool store = op.opaque;
                     if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
                     for (const Composites::Piece& p : pieces) {
                         SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
                         SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                        SDL_RenderCopy(target_, op.texture, &src, &dst);
+                        // SDL stretches a whole piece before clipping it: along
+                        // an axis it does not stretch, only what the clip shows
+                        // is handed over (a panel sliding in, mostly outside).
+                        if (clipping) CropUnstretched(src, dst, clip);
+                        if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(target_, op.texture, &src, &dst);
                     }
                     if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
                 }

@@ -103,6 +103,11 @@ public:
     // and the rest of its drawing.
     static constexpr double kWindowPictureBudget = 0.008;
 
+    // Cuts a copy's source and destination to the clip along each axis on
+    // which it is not stretched: SDL stretches a whole piece before it clips
+    // it, and the same texels land on the same pixels either way.
+    static void CropUnstretched(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& clip);
+
     // What the last draw drew, for tests and benchmarks.
     struct Stats {
         int images = 0;

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SurfaceBlend.h"
 
 using namespace engine;
@@ -130,4 +132,76 @@ TEST(SurfaceBlend, LeavesOtherTargetsToSdl) {
         other(SDL_PIXELFORMAT_RGBA32);
     EXPECT_FALSE(BlendFill(target.s, {0, 0, 4, 4}, 1, 2, 3, 100, small.s));
     EXPECT_FALSE(BlendFill(target.s, {0, 0, 4, 4}, 1, 2, 3, 100, other.s));
+}
+
+// A copy stretched along one axis and clipped: handed over cut to the clip
+// along the other axis, SDL puts down the same pixels as for the whole
+// piece, stored or blended, stretched across or down, at each edge of the
+// clip.
+TEST(CropUnstretched, GivesTheWholeCopysPixelsInsideTheClip) {
+    struct Case {
+        SDL_Rect src, dst, clip;
+    };
+    const Case cases[] = {
+        {{0, 0, 40, 30}, {5, 3, 40, 37}, {17, 0, 9, 60}},   // stretched down, clipped across
+        {{2, 1, 30, 20}, {0, 4, 41, 20}, {0, 9, 60, 6}},    // stretched across, clipped down
+        {{0, 0, 40, 30}, {5, 3, 40, 37}, {0, 0, 6, 60}},    // the clip over the left edge
+        {{0, 0, 40, 30}, {5, 3, 40, 37}, {44, 0, 30, 60}},  // over the right edge
+        {{0, 0, 40, 30}, {5, 3, 40, 30}, {10, 10, 5, 5}},   // not stretched at all
+    };
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
+        for (const Case& c : cases) {
+            Surface whole(SDL_PIXELFORMAT_RGBA32, 64, 48), cut(SDL_PIXELFORMAT_RGBA32, 64, 48),
+                picture(SDL_PIXELFORMAT_RGBA32, 48, 32);
+            Scramble(whole.s, 3);
+            Scramble(cut.s, 3);
+            Scramble(picture.s, 4);
+            auto draw = [&](SDL_Surface* target, SDL_Rect src, SDL_Rect dst, bool crop) {
+                SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+                SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture.s);
+                SDL_SetTextureBlendMode(t, mode);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+                SDL_RenderSetClipRect(r, &c.clip);
+                if (crop) Renderer::CropUnstretched(src, dst, c.clip);
+                if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, t, &src, &dst);
+                SDL_RenderPresent(r);
+                SDL_DestroyTexture(t);
+                SDL_DestroyRenderer(r);
+            };
+            draw(whole.s, c.src, c.dst, false);
+            draw(cut.s, c.src, c.dst, true);
+            EXPECT_EQ(FirstDifference(cut.s, whole.s), "")
+                << "mode " << mode << " dst " << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x"
+                << c.dst.h << " clip " << c.clip.x << "," << c.clip.y << " " << c.clip.w << "x"
+                << c.clip.h;
+        }
+}
+
+// An opaque picture stored onto the target gives what blending it gives, at
+// its size and stretched (the renderer stores opaque pictures).
+TEST(CropUnstretched, AnOpaquePictureStoredIsThePictureBlended) {
+    const SDL_Rect dsts[] = {{3, 2, 48, 32}, {0, 5, 48, 41}, {2, 0, 61, 32}, {1, 1, 20, 13}};
+    for (const SDL_Rect& dst : dsts) {
+        Surface stored(SDL_PIXELFORMAT_RGBA32, 64, 48), blended(SDL_PIXELFORMAT_RGBA32, 64, 48),
+            picture(SDL_PIXELFORMAT_RGBA32, 48, 32);
+        Scramble(stored.s, 5);
+        Scramble(blended.s, 5);
+        Scramble(picture.s, 6);
+        auto* bytes = static_cast<Uint8*>(picture.s->pixels);
+        for (int i = 3; i < picture.s->pitch * picture.s->h; i += 4)
+            bytes[i] = 255;
+        for (auto [target, mode] :
+             {std::pair{stored.s, SDL_BLENDMODE_NONE}, std::pair{blended.s, SDL_BLENDMODE_BLEND}}) {
+            SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+            SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture.s);
+            SDL_SetTextureBlendMode(t, mode);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            SDL_RenderCopy(r, t, nullptr, &dst);
+            SDL_RenderPresent(r);
+            SDL_DestroyTexture(t);
+            SDL_DestroyRenderer(r);
+        }
+        EXPECT_EQ(FirstDifference(stored.s, blended.s), "")
+            << "dst " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h;
+    }
 }
