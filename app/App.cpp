@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +11,7 @@
 #include <memory>
 
 #include "app/Platform.h"
+#include "app/SavesNotice.h"
 #include "app/ScriptDriver.h"
 #include "app/ServiceOverlays.h"
 #include "engine/audio/Audio.h"
@@ -123,6 +127,40 @@ private:
     std::string folder_;
 };
 
+// Whether new files can be made in the folder at all: not on a read-only
+// file system, and writable by this user.
+bool FolderWritable(const std::string& folder) {
+    struct statvfs disk;
+    if (::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) return false;
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+std::string Sentence(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// What the player is told about the run's saves, when there is anything to
+// tell: nothing is kept from a folder that cannot be written, nor from a game
+// that cannot make sure it is alone on the folder or has lost it.
+std::string SavesReason(const engine::DataFolderLock& lock, const std::string& folder,
+                        bool writable) {
+    if (!writable)
+        return "The data folder " + folder +
+               " cannot be written: nothing you do in this game will be kept.";
+    switch (lock.state()) {
+        case engine::DataFolderLock::State::Unavailable:
+            // The reason itself is in the log.
+            return "This game cannot make sure it is the only one on its data folder: nothing "
+                   "you do in it will be kept.";
+        case engine::DataFolderLock::State::Lost:
+            return Sentence(lock.error()) + ": nothing more of this game will be kept.";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<engine::LogCapture> RunLogCapture(const Options& o) {
@@ -169,22 +207,44 @@ int Run(const Options& given) {
     }
     // Held to the end of the run, before anything in the folder is read or
     // changed.
-    engine::DataFolderLock lock(DataFolder(o));
+    const std::string folder = DataFolder(o);
+    engine::DataFolderLock lock(folder);
     if (lock.state() == engine::DataFolderLock::State::Busy)
         return RefuseSecondGame(o, lock.error());
-    if (lock.state() == engine::DataFolderLock::State::Unavailable)
-        std::cerr << "crossbar: " << lock.error()
-                  << "; a second game on this folder is not kept out\n";
+    // A game that cannot make sure it is alone on the folder writes nothing
+    // in it, nor beside it: another game may be saving there.
+    const bool writable = FolderWritable(folder);
+    const bool alone = lock.state() == engine::DataFolderLock::State::Held;
     // Everything logged from here on is seen by the script's `log`. Only a
     // script reads the log back; a window keeps none of it.
     std::unique_ptr<engine::LogCapture> log = RunLogCapture(o);
-    Platform platform(o);
+    if (!writable)
+        engine::Log::Warning("The data folder " + folder +
+                             " cannot be written; nothing is saved in this run");
+    else if (!alone)
+        engine::Log::Warning(Sentence(lock.error()) +
+                             ", so another game may be open on the folder; nothing is saved in "
+                             "this run");
+    bool lostSaid = false;
+    Platform platform(o, [&lock, &lostSaid, saves = writable && alone] {
+        if (!saves) return false;
+        if (lock.StillHeld()) return true;
+        if (!lostSaid) {
+            lostSaid = true;
+            engine::Log::Warning(Sentence(lock.error()) + "; nothing more is saved in this run");
+        }
+        return false;
+    });
     RegisterStatics();
     engine::Engine engine;
     const std::string catalogPath =
         o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
     scenes::RegisterScreens(engine, LoadCatalog(catalogPath, catalogText));
     engine.Start(0);
+    engine.LongLivedRoot()
+        .AddChild("SavesNotice")
+        ->AddComponent<SavesNotice>(
+            [&lock, &folder, writable] { return SavesReason(lock, folder, writable); });
 
     if (o.script) return RunScript(engine, platform, log.get(), o);
     if (o.headless) {

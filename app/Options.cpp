@@ -42,14 +42,19 @@ std::string Version() {
 
 std::optional<engine::Date> ParseDate(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    // Digits only: from_chars would take a sign, and "-001" is no year.
     auto number = [&](std::size_t from, std::size_t len, int& out) {
         auto first = text.data() + from, last = first + len;
+        for (auto c = first; c != last; ++c)
+            if (*c < '0' || *c > '9') return false;
         auto [p, ec] = std::from_chars(first, last, out);
         return ec == std::errc() && p == last;
     };
     engine::Date d;
     if (!number(0, 4, d.year) || !number(5, 2, d.month) || !number(8, 2, d.day))
         return std::nullopt;
+    // The calendar's years 1 to 9999: there is no year 0.
+    if (d.year < 1) return std::nullopt;
     static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > kDays[d.month - 1]) return std::nullopt;
     bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;

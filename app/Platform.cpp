@@ -70,11 +70,11 @@ std::string DataFolder(const Options& o) {
     return data;
 }
 
-Platform::Platform(const Options& o) {
+Platform::Platform(const Options& o, std::function<bool()> mayWrite) {
     std::string data = DataFolder(o);
     std::string assets = o.assetsDir ? *o.assetsDir : DefaultAssetsPath();
-    files_ = std::make_unique<engine::DiskFiles>(data, assets);
-    prefs_ = std::make_unique<engine::FilePreferences>(files_->DataPath());
+    files_ = std::make_unique<engine::DiskFiles>(data, assets, std::move(mayWrite));
+    prefs_ = std::make_unique<engine::FilePreferences>(*files_);
     web_ = std::make_unique<PlatformWebGet>();
     settings_ = std::make_unique<engine::Settings>(
         engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
@@ -114,8 +114,8 @@ Platform::Platform(const Options& o) {
 }
 
 Platform::~Platform() {
-    // The last chance for a preference save that failed during the run.
-    if (prefs_) prefs_->Flush();
+    // The last chance for the saves that failed during the run.
+    if (files_) files_->RetryFailedWrites();
     engine::Services::Clear();
 }
 

@@ -2,6 +2,7 @@
 // The platform services of one run, owned together and installed into the
 // engine's service registry: the real desktop ones for a window, the headless
 // doubles (driven by the script) otherwise.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,9 @@ namespace crossbar::app {
 
 class Platform {
 public:
-    explicit Platform(const Options& options);
+    // `mayWrite`, when given, is asked before every change to the data
+    // folder's files (see DiskFiles::Guard).
+    explicit Platform(const Options& options, std::function<bool()> mayWrite = {});
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;

@@ -55,7 +55,6 @@ public:
 
     // Runs one command line and returns its output line (no newline).
     std::string Execute(const std::string& line);
-    bool QuitRequested() const { return quit_; }
     // Runs every line of the stream, printing each output line at once.
     // Returns the exit status: 0 at the end or on quit; 1 at the first error
     // when stopOnError.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/pictures/PictureLibrary.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DialogReview.h"
 #include "engine/services/HouseAds.h"
@@ -10,49 +10,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationManager.h"
+#include "scenes/Build.h"
 
 namespace crossbar::app {
 namespace {
 
+using engine::Engine;
 using engine::GameObject;
+using scenes::Fill;
+using scenes::Paint;
+using scenes::Write;
 
 // Places an object at an overlay rectangle (top-left origin, y down).
-void Place(GameObject* o, const engine::OverlayRect& r) {
+void PlaceAt(GameObject* o, const engine::OverlayRect& r) {
     o->anchorMin = o->anchorMax = {0, 0};
     o->pivot = {0, 0};
     o->sizeDelta = {r.width, r.height};
-    o->anchoredPosition = {r.x, 1920 - r.y - r.height};
+    o->anchoredPosition = {r.x, Engine::kCanvasHeight - r.y - r.height};
 }
 
-GameObject* Panel(GameObject& parent, const std::string& name, const char* picture,
-                  engine::Color c) {
-    GameObject* o = parent.AddChild(name);
-    auto* img = o->AddComponent<engine::Image>();
-    img->picture = engine::PictureLibrary::Get(picture);
-    img->color = c;
-    return o;
-}
-
-engine::Label* Text(GameObject& parent, const std::string& name, int size, engine::Vec2 pos,
-                    engine::Vec2 box) {
-    GameObject* o = parent.AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = box;
-    return o->AddComponent<engine::Label>("", size);
-}
-
-engine::Label* ButtonWithText(GameObject& parent, const std::string& name, engine::Color c,
-                              std::function<void()> onClick, GameObject** out) {
-    GameObject* o = Panel(parent, name, "ui-button", c);
-    o->AddComponent<engine::Button>()->AddListener(std::move(onClick),
-                                                   {"ServiceOverlays", name, ""});
-    GameObject* t = o->AddChild("Text");
-    t->anchorMin = {0, 0};
-    t->anchorMax = {1, 1};
-    t->sizeDelta = {0, 0};
-    auto* label = t->AddComponent<engine::Label>("", 44);
+// A plate button with a bold caption over it, bound to `onClick`.
+engine::Label* ButtonWithText(GameObject* parent, const std::string& name, engine::Vec2 centre,
+                              engine::Color c, std::function<void()> onClick) {
+    engine::Button* button = scenes::AddButton(parent, name, centre, {340, 130}, "ui-button", c);
+    button->AddListener(std::move(onClick), {"ServiceOverlays", name, ""});
+    auto* label = Fill(&button->gameObject(), "Text")->AddComponent<engine::Label>("", 44);
     label->bold = true;
-    if (out) *out = o;
     return label;
 }
 
@@ -80,14 +63,12 @@ void ServiceOverlays::Awake() {
 
 void ServiceOverlays::BuildStrip() {
     strip_ = std::make_unique<GameObject>("BannerStrip");
-    strip_->sizeDelta = {1080, kBannerHeight};
-    strip_->anchoredPosition = {540, kBannerHeight / 2};
+    strip_->sizeDelta = {Engine::kCanvasWidth, kBannerHeight};
+    strip_->anchoredPosition = {Engine::kCanvasWidth / 2, kBannerHeight / 2};
     strip_->AddComponent<engine::Image>()->color = {0.03f, 0.04f, 0.07f, 1};
-    banner_ = Panel(*strip_, "HouseBanner", "ui-white", {0.08f, 0.1f, 0.16f, 1});
-    banner_->anchorMin = {0, 0};
-    banner_->anchorMax = {1, 1};
-    banner_->sizeDelta = {0, 0};
-    bannerText_ = Text(*banner_, "Text", 40, {0, 0}, {1000, 120});
+    banner_ = Fill(strip_.get(), "HouseBanner");
+    Paint(banner_, "ui-white", {0.08f, 0.1f, 0.16f, 1});
+    bannerText_ = Write(banner_, "Text", "", 40, {0, 0}, {1000, 120});
     banner_->SetActive(false);
 }
 
@@ -98,56 +79,39 @@ void ServiceOverlays::Build() {
     root.sizeDelta = {0, 0};
 
     // Opaque: nothing of the game shows through the advert.
-    clip_ = Panel(root, "HouseAdvert", "ui-white", {0.02f, 0.05f, 0.12f, 1});
-    clip_->anchorMin = {0, 0};
-    clip_->anchorMax = {1, 1};
-    clip_->sizeDelta = {0, 0};
-    clipText_ = Text(*clip_, "Clip", 64, {0, 200}, {960, 500});
+    clip_ = Fill(&root, "HouseAdvert");
+    Paint(clip_, "ui-white", {0.02f, 0.05f, 0.12f, 1});
+    clipText_ = Write(clip_, "Clip", "", 64, {0, 200}, {960, 500});
     clipText_->bold = true;
-    countdown_ = Text(*clip_, "Countdown", 160, {0, -200}, {600, 240});
-    countdown_->color = {1, 0.84f, 0.2f, 1};
-    // A round close button with a cross that fits its circle.
-    close_ = Panel(*clip_, "CloseAdvert", "ui-circle", {0.9f, 0.25f, 0.25f, 1});
+    countdown_ = Write(clip_, "Countdown", "", 160, {0, -200}, {600, 240}, {1, 0.84f, 0.2f, 1});
+    // A round close button with a cross that fits its circle; placed where
+    // the network puts it.
+    close_ = clip_->AddChild("CloseAdvert");
+    Paint(close_, "ui-circle", {0.9f, 0.25f, 0.25f, 1});
     close_->AddComponent<engine::Button>()->AddListener(
         [this] {
             if (ads_) ads_->Close();
         },
         {"ServiceOverlays", "CloseAdvert", ""});
-    GameObject* cross = Panel(*close_, "Cross", "ui-close", {1, 1, 1, 1});
+    GameObject* cross = Fill(close_, "Cross");
     cross->anchorMin = {0.2f, 0.2f};
     cross->anchorMax = {0.8f, 0.8f};
-    cross->sizeDelta = {0, 0};
-    cross->GetComponent<engine::Image>()->raycastTarget = false;
+    Paint(cross, "ui-close")->raycastTarget = false;
     clip_->SetActive(false);
 
-    dialog_ = Panel(root, "ReviewDialog", "ui-white", {0, 0, 0, 0.6f});
-    dialog_->anchorMin = {0, 0};
-    dialog_->anchorMax = {1, 1};
-    dialog_->sizeDelta = {0, 0};
-    GameObject* card = Panel(*dialog_, "Card", "ui-panel", {1, 1, 1, 1});
-    card->sizeDelta = {860, 700};
-    dialogTitle_ = Text(*card, "Title", 60, {0, 220}, {780, 120});
-    dialogTitle_->color = {0.1f, 0.12f, 0.2f, 1};
+    dialog_ = Fill(&root, "ReviewDialog");
+    Paint(dialog_, "ui-white", {0, 0, 0, 0.6f});
+    GameObject* card = scenes::Place(dialog_, "Card", {0, 0}, {860, 700});
+    Paint(card, "ui-panel");
+    dialogTitle_ = Write(card, "Title", "", 60, {0, 220}, {780, 120}, {0.1f, 0.12f, 0.2f, 1});
     dialogTitle_->bold = true;
-    dialogMessage_ = Text(*card, "Message", 42, {0, 40}, {780, 220});
-    dialogMessage_->color = {0.2f, 0.22f, 0.3f, 1};
-    GameObject* rate = nullptr;
-    GameObject* later = nullptr;
-    rateLabel_ = ButtonWithText(
-        *card, "Rate", {0.1f, 0.6f, 0.3f, 1},
-        [this] {
-            if (review_) review_->Answer(true);
-        },
-        &rate);
-    laterLabel_ = ButtonWithText(
-        *card, "Later", {0.45f, 0.47f, 0.55f, 1},
-        [this] {
-            if (review_) review_->Answer(false);
-        },
-        &later);
-    rate->sizeDelta = later->sizeDelta = {340, 130};
-    rate->anchoredPosition = {-190, -230};
-    later->anchoredPosition = {190, -230};
+    dialogMessage_ = Write(card, "Message", "", 42, {0, 40}, {780, 220}, {0.2f, 0.22f, 0.3f, 1});
+    rateLabel_ = ButtonWithText(card, "Rate", {-190, -230}, {0.1f, 0.6f, 0.3f, 1}, [this] {
+        if (review_) review_->Answer(true);
+    });
+    laterLabel_ = ButtonWithText(card, "Later", {190, -230}, {0.45f, 0.47f, 0.55f, 1}, [this] {
+        if (review_) review_->Answer(false);
+    });
     dialog_->SetActive(false);
 }
 
@@ -164,7 +128,7 @@ void ServiceOverlays::Update() {
             countdown_->text =
                 o.closeAvailable ? "" : std::to_string(static_cast<int>(std::ceil(o.secondsLeft)));
             close_->SetActive(o.closeAvailable);
-            Place(close_, o.closeButton);
+            PlaceAt(close_, o.closeButton);
         }
     }
     if (review_) {

@@ -17,6 +17,7 @@
 
 #include "app/ScriptCommand.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/DiskFiles.h"
 #include "engine/services/FilePreferences.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
@@ -99,14 +100,16 @@ inline bool CheckPreferencesFile(std::string_view bytes) {
         std::filesystem::remove_all(entry.path(), ec);
     std::string error;
     if (!engine::WriteFileAtomically(folder + "/preferences.json", bytes, error)) std::abort();
-    engine::FilePreferences store(folder);
+    // The store saves through the files service, made once for the run.
+    static engine::DiskFiles files(folder, folder);
+    engine::FilePreferences store(files);
     engine::PreferenceValues expected = store.Values();
     // A key the file may also hold: setting it saves the whole store.
     const std::string probe = "fuzz-probe";
     std::int32_t next = store.GetInt(probe) == 7 ? 8 : 7;
     store.SetInt(probe, next);
     expected.Set(probe, next);
-    engine::FilePreferences again(folder);
+    engine::FilePreferences again(files);
     return again.Values().All() == expected.All();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "game/localization/LocalizedText.h"
+#include "game/screens/ContadorMonedas.h"
 #include "game/screens/Funciones.h"
 #include "game/storage/Purse.h"
 #include "scenes/Style.h"
@@ -100,6 +101,29 @@ engine::Button* AddOfferButton(GameObject* bar, engine::Vec2 centre) {
     engine::Button* b = AddButton(bar, "BotonMas", centre, {110, 110}, "ui-circle", style::kAction);
     Paint(Place(&b->gameObject(), "Signo", {0, 0}, {70, 70}), "ui-plus")->raycastTarget = false;
     return b;
+}
+
+TopBar AddTopBar(GameObject* parent, const std::string& name, const TopBarLayout& layout) {
+    GameObject* bar =
+        Place(parent, name, {0, layout.y}, {engine::Engine::kCanvasWidth, style::kTopBarHeight});
+    Paint(bar, "ui-white", style::kBar);
+    style::FinishTopBar(bar, layout.gap);
+    TopBar top{bar, {}, nullptr};
+    if (!layout.compact) {
+        top.coins = AddCoinCounter(bar, layout.coins);
+        top.plus = AddOfferButton(bar, layout.plus);
+    } else {
+        top.coins.button = AddButton(bar, "BotonPistas", layout.coins, {100, 100}, "ui-coin");
+        top.coins.count = Write(bar, "Pistas", Purse::Suffix(), 52,
+                                layout.coins + engine::Vec2{140, 0}, {170, 100});
+        top.coins.count->bold = true;
+        top.plus = AddButton(bar, "BotonMas", layout.plus, {110, 110}, "ui-circle", style::kAction);
+        GameObject* signo = Fill(&top.plus->gameObject(), "BotonMasTexto");
+        auto* label = signo->AddComponent<engine::Label>("+", 72);
+        label->bold = true;
+    }
+    top.coins.count->gameObject().AddComponent<ContadorMonedas>();
+    return top;
 }
 
 LoadingOverlay AddLoadingOverlay(GameObject* canvas) {

@@ -1,7 +1,7 @@
 #pragma once
 // The kit the screen builders share: placing a child, a picture on an object,
 // labels (written, or showing a language key), sound objects, buttons, the
-// modal card, the offer's "+" button and the loading overlay. Every helper
+// modal card, the top bar with its coins and "+", and the loading overlay. Every helper
 // takes the parent (or the object) by pointer, never null, and returns what it
 // made so that calls can be chained. Controls are bound to what they do with
 // CROSSBAR_BIND (engine/ui/Bind.h).
@@ -90,6 +90,27 @@ CoinCounter AddCoinCounter(engine::GameObject* bar, engine::Vec2 centre);
 // The round "+" of a top bar that asks for the coins' offer; its controller
 // makes it pulse (PulseOfferButton) and binds it.
 engine::Button* AddOfferButton(engine::GameObject* bar, engine::Vec2 centre);
+
+// A screen's top bar: a strip of the bar colour named `name`, as wide as the
+// canvas and style::kTopBarHeight tall, at height `y` in its parent, whose
+// colour reaches up to the screen's edge `gap` units above it, with the
+// coins and the offer's "+" at their centres. Its coins label always shows
+// the coins the player holds (ContadorMonedas). The puzzle screen's bar is
+// compact: a bare coin button with the count beside it and a written "+".
+// The screen adds the rest (back, points, settings) and binds the controls.
+struct TopBarLayout {
+    float y = 0;
+    float gap = 0;
+    engine::Vec2 coins{0, 0};
+    engine::Vec2 plus{0, 0};
+    bool compact = false;
+};
+struct TopBar {
+    engine::GameObject* bar;
+    CoinCounter coins;
+    engine::Button* plus;
+};
+TopBar AddTopBar(engine::GameObject* parent, const std::string& name, const TopBarLayout& layout);
 
 // The loading overlay over the whole canvas, hidden: a clear fade ("Fade")
 // that darkens while the next screen loads, and its progress bar near the

@@ -54,16 +54,10 @@ void Tile(GameObject* content, NivelController* nc, int i) {
     // The tile's own clue previews, found by tag: the i-th panel of each tag
     // belongs to tile i.
     const Vec2 size{kCelda - 20, kCelda - 20};
-    BuildEmojiPanel(*tile, {PanelVariant::Small, size, "emojis"});
-    BuildFourPicturesPanel(*tile, {PanelVariant::Small, size, "p4Fotos"});
-    BuildTransferPanel(*tile, {PanelVariant::Small, size, "pFichaje"});
-    BuildCareerPanel(*tile, {PanelVariant::Small, size, "pTransfers"});
-    // A question's topic, on its card.
-    GameObject* pregunta = Place(tile, "Pregunta", {0, 0}, {size.x * 0.5f, size.y * 0.5f});
-    Paint(pregunta, "")->raycastTarget = false;
-    pregunta->tag = "pPregunta";
-    pregunta->localScale = {0, 0, 0};
-    BuildLineUpPanel(*tile, {PanelVariant::Small, size, "pEquipo"});
+    for (const KindPanel& p : KindPanels()) {
+        const std::string_view tag = RowOf(p.kind).tileTag;
+        if (p.build && !tag.empty()) p.build(*tile, {PanelVariant::Small, size, std::string(tag)});
+    }
 
     // The second-to-last image goes when solved; the last is the solved mark.
     // Unsolved pictures stand on a soft shadow.
@@ -110,9 +104,11 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->f = f;
 
     // Top bar: back, star with the level's points, hint coins, plus button.
-    GameObject* barra = Place(root, "BarraSuperior", {0, 860}, {1080, 160});
-    Paint(barra, "ui-white", kBar);
-    FinishTopBar(barra, 20);
+    const TopBar top = AddTopBar(root, "BarraSuperior", {860, 20, {200, 0}, {430, 0}});
+    GameObject* barra = top.bar;
+    nc->btnPistas = top.coins.button;
+    nc->txtPistasTop = top.coins.count;
+    nc->botonMas = top.plus;
     CROSSBAR_BIND(AddButton(barra, "Volver", {-460, 0}, {120, 120}, "ui-arrow-left"), f, IrEscena,
                   1);
     GameObject* puntos = Place(barra, "Puntos", {-170, 0}, {380, 120});
@@ -122,10 +118,6 @@ void BuildLevelScreen(GameObject& canvas) {
     nc->estrella->raycastTarget = false;
     nc->txtAciertosSeccion = Write(puntos, "TxtAciertos", "", kCountSize, {40, 0}, {260, 100});
     nc->txtAciertosSeccion->bold = true;
-    const CoinCounter coins = AddCoinCounter(barra, {200, 0});
-    nc->btnPistas = coins.button;
-    nc->txtPistasTop = coins.count;
-    nc->botonMas = AddOfferButton(barra, {430, 0});
 
     // The grid of tiles in a vertical scroll view with its scrollbar.
     GameObject* vista = Place(root, "Grid", {-20, -80}, {1000, 1600});

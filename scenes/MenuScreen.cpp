@@ -211,6 +211,7 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     engine::Label* licencias =
         Write(aCaja, "Licencias", Ajustes::Licencias(), 32, {0, -170}, {880, 620}, kInk);
     licencias->align = engine::TextAlign::TopLeft;
+    ajustes->txtLicencias = licencias;
     ajustes->panelAcerca = acerca.panel;
     BuildBackup(root, ajustes);
 }
@@ -389,20 +390,18 @@ void BuildSectionList(Menu& m, engine::Button* volver) {
 // offer's "+". Adds the settings' controller.
 Ajustes* BuildTopBar(Menu& m) {
     SeccionesManager* sm = m.sm;
-    GameObject* barra = Place(m.lista, "BarraSuperior", {0, 860}, {1080, 160});
-    Paint(barra, "ui-white", kBar);
     // The list rests 35 units low, so the bar's top lies 55 below the screen's.
-    FinishTopBar(barra, 55);
+    const TopBar top = AddTopBar(m.lista, "BarraSuperior", {860, 55, {220, 0}, {430, 0}});
+    GameObject* barra = top.bar;
+    sm->btnPistas = top.coins.button;
+    sm->txtPistas = top.coins.count;
+    sm->botonMas = top.plus;
     GameObject* total = Place(barra, "Total", {-300, 0}, {420, 120});
     Paint(total, "ui-button", kPlate);
     Paint(Place(total, "Estrella", {-160, 0}, {90, 90}), "ui-star")->raycastTarget = false;
     sm->txtPuntosTotales = Write(total, "TxtPuntosTotales", std::to_string(Seccion::GranMaximo()),
                                  kCountSize, {40, 0}, {300, 100});
     sm->txtPuntosTotales->bold = true;
-    const CoinCounter coins = AddCoinCounter(barra, {220, 0});
-    sm->btnPistas = coins.button;
-    sm->txtPistas = coins.count;
-    sm->botonMas = AddOfferButton(barra, {430, 0});
     auto* ajustes = m.manager->AddComponent<Ajustes>();
     engine::Button* engranaje =
         AddButton(barra, "Ajustes", {-10, 0}, {110, 110}, "ui-circle", kPlate);

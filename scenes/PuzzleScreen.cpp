@@ -1,7 +1,6 @@
 #include "scenes/PuzzleScreen.h"
 
 #include <string>
-#include <tuple>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +14,6 @@
 #include "game/localization/LocalizedText.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
-#include "game/storage/Purse.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
 #include "scenes/panels/CluePanels.h"
@@ -53,9 +51,15 @@ GameObject* Unsized(GameObject* o) {
 }
 
 void BuildTopBar(GameObject& canvas, GameManager* gm) {
-    GameObject* bar = Place(&canvas, "PanelSuperior", {0, 880}, {1080, 160});
-    Paint(bar, "ui-white", kBar);
-    FinishTopBar(bar, 0);
+    const TopBar top = AddTopBar(&canvas, "PanelSuperior", {880, 0, {150, 0}, {445, 0}, true});
+    GameObject* bar = top.bar;
+    gm->btnPistas = top.coins.button;
+    gm->txtPistasTop = top.coins.count;
+    gm->botonMas = top.plus;
+    CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
+    CROSSBAR_BIND(gm->botonMas, gm, PedirPistas);
+    // Authored in the waiting arrangement; the offer display enables it.
+    gm->botonMas->interactable = false;
 
     engine::Button* atras = AddButton(bar, "Atras", {-460, 0}, {110, 110}, "ui-arrow-left");
     CROSSBAR_BIND(atras, gm, IrEscena, 2);
@@ -64,17 +68,6 @@ void BuildTopBar(GameObject& canvas, GameManager* gm) {
     gm->estrella = Paint(estrella, "ui-star", {0.55f, 0.60f, 0.58f, 1});
     gm->txtPuntosTop = Write(bar, "Puntos", "", 52, {-170, 0}, {200, 100});
     gm->txtPuntosTop->bold = true;
-
-    gm->btnPistas = AddButton(bar, "BotonPistas", {150, 0}, {100, 100}, "ui-coin");
-    CROSSBAR_BIND(gm->btnPistas, gm, PedirPistas);
-    gm->txtPistasTop = Write(bar, "Pistas", Purse::Suffix(), 52, {290, 0}, {170, 100});
-    gm->txtPistasTop->bold = true;
-
-    gm->botonMas = AddButton(bar, "BotonMas", {445, 0}, {110, 110}, "ui-circle", kAction);
-    Text(&gm->botonMas->gameObject(), "+", 72, kWhite, true);
-    CROSSBAR_BIND(gm->botonMas, gm, PedirPistas);
-    // Authored in the waiting arrangement; the offer display enables it.
-    gm->botonMas->interactable = false;
 }
 
 void BuildOfferStrip(GameObject& canvas, GameManager* gm) {
@@ -108,7 +101,8 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     GameObject* pista = Place(&canvas, "Pista", {0, 405}, {1000, 640});
 
     GameObject* imagen = Place(pista, "ImagenAcertar", {0, 50}, {460, 460});
-    // Kinds shown by a panel keep this authored picture behind their panel.
+    // The four-picture and emoji kinds show their quiz's picture here too;
+    // the other kinds shown by a panel keep this authored one behind it.
     gm->imgParaAcertar = Paint(imagen, "emoji-26bd");
     gm->imgParaAcertar->preserveAspect = true;
     // A question's topic, on its card.
@@ -116,14 +110,14 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     gm->imgTema = Paint(tema, "");
     gm->imgTema->raycastTarget = false;
     tema->SetActive(false);
-    // The stage under the emoji and the frame under the four pictures, each
-    // as large as its panel; shown with it.
-    for (auto [name, picture, field] : {std::tuple{"Escenario", "ui-emoji-stage", &gm->fondoEmojis},
-                                        std::tuple{"Marco", "ui-four-frame", &gm->fondo4Fotos}}) {
-        GameObject* fondo = Fill(pista, name);
-        Paint(fondo, picture)->raycastTarget = false;
+    // What stands under a kind's panel (the stage under the emoji, the frame
+    // under the four pictures), as large as it; shown with it.
+    for (const KindPanel& p : KindPanels()) {
+        if (!p.backdrop) continue;
+        GameObject* fondo = Fill(pista, p.backdrop);
+        Paint(fondo, p.backdropPicture)->raycastTarget = false;
         fondo->SetActive(false);
-        *field = fondo;
+        gm->fondos[IndexOf(p.kind)] = fondo;
     }
 
     GameObject* pregunta = Place(pista, "PanelPregunta", {0, -250}, {1000, 140});
@@ -131,20 +125,16 @@ void BuildClueArea(GameObject& canvas, GameManager* gm) {
     gm->txtPregunta = Write(pregunta, "Pregunta", "", 40, {0, 0}, {940, 120}, kInk);
     pregunta->SetActive(false);
 
-    auto panel = [pista](engine::GameObject* (*build)(GameObject&, const PanelOptions&),
-                         const char* name) {
+    // The panels the clue loaders fill, named as the controller's fields.
+    for (const KindPanel& p : KindPanels()) {
+        const QuizKindRow& row = RowOf(p.kind);
+        if (!p.build || !row.loader) continue;
         PanelOptions options;
         options.size = pista->sizeDelta;
-        GameObject* p = build(*pista, options);
-        p->name = name;
-        return p;
-    };
-    gm->p4Fotos = panel(BuildFourPicturesPanel, "p4Fotos");
-    gm->pFichajes = panel(BuildTransferPanel, "pFichajes");
-    gm->pTranferencias = panel(BuildCareerPanel, "pTranferencias");
-    gm->pEquipos = panel(BuildLineUpPanel, "pEquipos");
-    gm->pJugSele = panel(BuildNationalKitPanel, "pJugSele");
-    gm->pEmojis = panel(BuildEmojiPanel, "pEmojis");
+        GameObject* panel = p.build(*pista, options);
+        panel->name = std::string(row.puzzlePanel);
+        gm->paneles[IndexOf(p.kind)] = panel;
+    }
 
     GameObject* check = Place(pista, "CheckAcierto", {380, 230}, {200, 200});
     gm->checkAcierto = Paint(check, "ui-check", {1, 1, 1, 0});

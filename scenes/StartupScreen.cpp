@@ -1,6 +1,5 @@
 #include "scenes/StartupScreen.h"
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/content/Data.h"
+#include "game/localization/Idiomas.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
 #include "game/screens/InicioController.h"
@@ -45,20 +45,12 @@ using style::kPale;
 // The mown bands over the ground.
 constexpr Color kMown{1, 1, 1, 0.035f};
 
-struct Idioma {
-    const char* file;
-    const char* flag;
-    const char* name;
-};
-// The pages of the language pager, in its page order.
-constexpr std::array<Idioma, 6> kIdiomas{{
-    {"localizedText_en.json", "flag-gb-eng", "English"},
-    {"localizedText_it.json", "flag-it", "Italiano"},
-    {"localizedText_po.json", "flag-pt", "Português"},
-    {"localizedText_es.json", "flag-es", "Español"},
-    {"localizedText_fr.json", "flag-fr", "Français"},
-    {"localizedText_de.json", "flag-de", "Deutsch"},
-}};
+// The language list fills a column this tall and the dots under it a row this
+// wide, whatever the number of languages: each language gets its share.
+constexpr float kAltoLista = 900;
+constexpr float kAnchoMarcadores = 660;
+constexpr float kAltoPagina = kAltoLista / kIdiomas.size();
+constexpr float kPasoMarcadores = kAnchoMarcadores / kIdiomas.size();
 
 // A mown pitch: the game's ground with lighter bands.
 void AddPitch(GameObject& canvas) {
@@ -141,17 +133,18 @@ GameObject* AddConsentPanel(GameObject& inicio, InicioController& controller) {
 void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
     // Laid out as a column already, so that the pages can be used before the
     // pager's set-up places them.
-    GameObject* page =
-        Place(&content, std::string("Idioma ") + idioma.name, {0, -150.0f * index}, {860, 150});
+    GameObject* page = Place(&content, "Idioma " + std::string(idioma.nombre),
+                             {0, -kAltoPagina * index}, {860, kAltoPagina});
     engine::Image* plate =
-        Paint(Place(page, "Plate", {0, 0}, {840, 134}), "ui-button", {1, 1, 1, 0.16f});
-    Paint(Place(page, "Flag", {-320, 0}, {150, 100}), idioma.flag)->preserveAspect = true;
-    auto* name = Write(page, "Name", idioma.name, 62, {40, 0}, {520, 100});
+        Paint(Place(page, "Plate", {0, 0}, {840, kAltoPagina - 16}), "ui-button", {1, 1, 1, 0.16f});
+    Paint(Place(page, "Flag", {-320, 0}, {150, 100}), std::string(idioma.bandera))->preserveAspect =
+        true;
+    auto* name = Write(page, "Name", std::string(idioma.nombre), 62, {40, 0}, {520, 100});
     name->align = engine::TextAlign::Left;
     name->bold = true;
     Write(page, "Go", "›", 80, {370, 0}, {60, 100}, kGold);
 
-    std::string file = idioma.file;
+    std::string file(idioma.archivo);
     // The plate is what darkens while the page is held.
     engine::Button* choose = page->AddComponent<engine::Button>();
     choose->targetGraphic = plate;
@@ -168,10 +161,12 @@ void AddLanguagePage(GameObject& content, const Idioma& idioma, int index) {
 // The language pager: a column of languages scrolling under a highlighted
 // window at its top; the window's page is the one chosen last time.
 void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
-    GameObject* list = Place(&canvas, "Lista", {0, 50}, {900, 900});
+    GameObject* list = Place(&canvas, "Lista", {0, 50}, {900, kAltoLista});
     list->clipsChildren = true;
 
-    GameObject* pagerObject = Place(list, "Idiomas", {0, 375}, {860, 150});
+    // The window starts on the first page, at the top of the column.
+    GameObject* pagerObject =
+        Place(list, "Idiomas", {0, (kAltoLista - kAltoPagina) / 2}, {860, kAltoPagina});
     Paint(pagerObject, "ui-button", {kGold.r, kGold.g, kGold.b, 0.5f});
     auto* scroll = pagerObject->AddComponent<engine::ScrollView>();
     scroll->horizontal = false;
@@ -179,13 +174,13 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
     scroll->movementType = engine::MovementType::Unrestricted;
     // The pager does the settling; the content must not drift on its own.
     scroll->inertia = false;
-    scroll->content = Place(pagerObject, "Contenido", {0, 0}, {860, 150});
+    scroll->content = Place(pagerObject, "Contenido", {0, 0}, {860, kAltoPagina});
     for (std::size_t i = 0; i < kIdiomas.size(); ++i)
         AddLanguagePage(*scroll->content, kIdiomas[i], static_cast<int>(i));
 
     auto* pager = pagerObject->AddComponent<ScrollSnapRectIdiomas>();
     pager->sonido = pageSound;
-    // All six languages stay in view; the gold window marks the chosen one.
+    // Every language stays in view; the gold window marks the chosen one.
     pager->ventanaMovil = true;
 
     pager->prevButton =
@@ -193,10 +188,11 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
     pager->nextButton =
         &AddPlateButton(&canvas, "Siguiente", "▼", {0, -550}, {160, 90}, kGold, 48)->gameObject();
 
-    GameObject* dots = Place(&canvas, "Marcadores", {0, -455}, {660, 60});
+    GameObject* dots = Place(&canvas, "Marcadores", {0, -455}, {kAnchoMarcadores, 60});
     for (std::size_t i = 0; i < kIdiomas.size(); ++i) {
-        Paint(Place(dots, "Dot" + std::to_string(i), {-275.0f + 110.0f * i, 0}, {28, 28}), "ui-dot")
-            ->raycastTarget = false;
+        const float x = kPasoMarcadores * (static_cast<float>(i) - (kIdiomas.size() - 1) / 2.0f);
+        Paint(Place(dots, "Dot" + std::to_string(i), {x, 0}, {28, 28}), "ui-dot")->raycastTarget =
+            false;
     }
     pager->unselectedPage = engine::PictureLibrary::Get("ui-dot");
     pager->selectedPage = engine::PictureLibrary::Get("ui-dot-selected");

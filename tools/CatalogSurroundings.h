@@ -143,6 +143,7 @@ inline CheckSurroundings RealSurroundings(const std::string& assets, const Data&
     around.menu = Menu(catalog);
     around.checkCrests = true;
     around.checkCounts = true;
+    around.checkContentRules = true;
     around.crestsFile = "crests.json";
     // A crests.json that cannot be read is left out, and the check says so.
     around.crestsText =

@@ -1,7 +1,8 @@
 // Draws pictures side by side into one PNG, to look at many of them at once:
-//   crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]
+//   crossbar_picture_sheet OUT.png [--crests FILE | --table FILE] [--size N] [NAME ...]
 // With --crests, every crest of that table ("crest-<key>") is drawn, then
-// the names given. Pictures are drawn at N pixels (default 128) in rows of
+// the names given; with --table, the crests are drawn from that table but
+// only the names given are. Pictures are drawn at N pixels (default 128) in rows of
 // twelve on a dark ground.
 #include <algorithm>
 #include <cmath>
@@ -28,9 +29,10 @@ int main(int argc, char** argv) {
     int status = 0;
     std::optional<crossbar::tools::ToolArgs> args = crossbar::tools::ParseToolArgs(
         argc, argv,
-        {"usage: crossbar_picture_sheet OUT.png [--crests FILE] [--size N] [NAME ...]",
+        {"usage: crossbar_picture_sheet OUT.png [--crests FILE | --table FILE] [--size N] "
+         "[NAME ...]",
          {},
-         {"--crests", "--size"},
+         {"--crests", "--table", "--size"},
          1},
         status);
     if (!args) return status;
@@ -38,16 +40,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> names(args->words.begin() + 1, args->words.end());
     int size = 128;
     if (auto n = args->Option("--size")) size = std::max(16, std::atoi(n->c_str()));
-    if (auto crests = args->Option("--crests")) {
-        std::ifstream in(*crests, std::ios::binary);
+    auto crests = args->Option("--crests");
+    auto only = args->Option("--table");
+    if (crests || only) {
+        const std::string& file = crests ? *crests : *only;
+        std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         crossbar::art::CrestTable& table = crossbar::art::CrestTable::Shared();
-        if (!table.Load(text.str(), *crests)) return 1;
+        if (!table.Load(text.str(), file)) return 1;
         std::vector<std::string> all;
         for (const std::string& key : table.Keys())
             all.push_back("crest-" + key);
-        names.insert(names.begin(), all.begin(), all.end());
+        if (crests) names.insert(names.begin(), all.begin(), all.end());
     }
     if (names.empty()) {
         std::cerr << "nothing to draw: give picture names or --crests\n";

@@ -6,15 +6,48 @@
 //   crossbar_idle_floor [WIDTH HEIGHT]
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/platform/Window.h"
+#include "tools/ToolArgs.h"
+
+namespace {
+
+// A window's side in pixels, 1 to 16384.
+std::optional<int> Side(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 16384)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    const int width = argc > 2 ? std::atoi(argv[1]) : 540;
-    const int height = argc > 2 ? std::atoi(argv[2]) : 1035;
+    // Read before any window opens: --help answers and a mistyped command
+    // ends at once.
+    const std::string usage = "usage: crossbar_idle_floor [WIDTH HEIGHT]";
+    int status = 0;
+    std::optional<crossbar::tools::ToolArgs> args =
+        crossbar::tools::ParseToolArgs(argc, argv, {usage, {}, {}, 0, 2}, status);
+    if (!args) return status;
+    int width = 540, height = 1035;
+    if (!args->words.empty()) {
+        std::optional<int> w = Side(args->words[0]);
+        std::optional<int> h = args->words.size() == 2 ? Side(args->words[1]) : std::nullopt;
+        if (!w || !h) {
+            std::fprintf(stderr, "WIDTH and HEIGHT are two sizes in pixels\n%s\n", usage.c_str());
+            return 2;
+        }
+        width = *w;
+        height = *h;
+    }
     // As the game's window does where no GPU is found.
     const bool gpu = engine::GpuFound();
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -9,11 +9,13 @@
 //
 //   crossbar_soak [--quizzes N] [--window]
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "game/content/Seccion.h"
 #include "tests/reliability/QuizBotOf.h"
 #include "tests/support/InProcessGame.h"
+#include "tools/ToolArgs.h"
 
 namespace {
 
@@ -102,15 +105,17 @@ private:
 int main(int argc, char** argv) {
     // As the game's own main does.
     engine::KeepLargeBlocksReturnable();
+    const std::string usage = "usage: crossbar_soak [--quizzes N] [--window]";
+    int status = 0;
+    std::optional<crossbar::tools::ToolArgs> args = crossbar::tools::ParseToolArgs(
+        argc, argv, {usage, {"--window"}, {"--quizzes"}, 0, 0}, status);
+    if (!args) return status;
     int target = 1000;
-    bool inWindow = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--window"))
-            inWindow = true;
-        else if (!std::strcmp(argv[i], "--quizzes") && i + 1 < argc)
-            target = std::atoi(argv[++i]);
-        else {
-            std::cerr << "usage: crossbar_soak [--quizzes N] [--window]\n";
+    const bool inWindow = args->Flag("--window");
+    if (std::optional<std::string> n = args->Option("--quizzes")) {
+        auto [end, ec] = std::from_chars(n->data(), n->data() + n->size(), target);
+        if (ec != std::errc() || end != n->data() + n->size() || target < 1) {
+            std::cerr << "--quizzes needs a positive number\n" << usage << "\n";
             return 2;
         }
     }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Hash.h"
+
 namespace engine {
 namespace {
 
@@ -68,12 +70,7 @@ Color Hex(std::string_view text) {
 }
 
 std::uint32_t StableHash(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
+    return Fnv1a<std::uint32_t>(text);
 }
 
 ColourPair HashedColours(std::uint32_t h) {

@@ -15,7 +15,8 @@ bool ParseColorWord(std::string_view word, Color& out);
 // Compile-time friendly "#RRGGBB" for tables; a bad string gives magenta.
 Color Hex(std::string_view text);
 
-// FNV-1a: the same name gives the same number on every run and machine.
+// FNV-1a in 32 bits (engine/core/Hash.h): the same name gives the same number
+// on every run and machine.
 std::uint32_t StableHash(std::string_view text);
 // Two colours that go together, from a stable hash of a name: a strong hue,
 // and white, its complement, gold or navy. Bits 0 to 20 of the hash are used.

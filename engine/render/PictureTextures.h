@@ -62,7 +62,6 @@ public:
         byteBudget_ = bytes;
         Trim();
     }
-    std::size_t ByteBudget() const { return byteBudget_; }
     // The bytes held now: 4 a texel of every texture, and the kept file pixels.
     std::size_t Bytes() const { return bytes_; }
     // The default budget for a target of that many pixels: the pictures of a

@@ -30,11 +30,8 @@ public:
     void StopAllSequences();
     std::size_t RunningSequences() const;
 
-    bool Awoken() const { return awoken_; }
-
 protected:
     ComponentRole Role() const override { return ComponentRole::Behaviour; }
-    bool Started() const { return started_; }
 
 private:
     friend class Engine;

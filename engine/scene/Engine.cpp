@@ -8,7 +8,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/services/Preferences.h"
+#include "engine/services/Files.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -134,9 +134,9 @@ void Engine::Frame(float dt) {
     ProcessDestroys();
     ProcessScreenChange();
     Layout();
-    // A preference save that failed (a full disk) is written by the first
-    // frame that finds room for it, not only when another value changes.
-    if (Services::HasPrefs()) Services::Prefs().Flush();
+    // A save that failed (a full disk) is written by the first frame that
+    // finds room for it, not only when the same file is saved again.
+    if (Services::HasFiles()) Services::FileSystem().RetryFailedWrites();
 }
 
 void Engine::RunBehaviours() {

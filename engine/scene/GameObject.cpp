@@ -78,13 +78,6 @@ void GameObject::SetAsLastSibling() {
     std::rotate(it, it + 1, siblings.end());
 }
 
-int GameObject::SiblingIndex() const {
-    if (!parent_) return 0;
-    for (std::size_t i = 0; i < parent_->children_.size(); ++i)
-        if (parent_->children_[i].get() == this) return static_cast<int>(i);
-    return 0;
-}
-
 GameObject* GameObject::FindDescendant(const std::string& childName) {
     GameObject* found = nullptr;
     Visit([&](GameObject& o) {

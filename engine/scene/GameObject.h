@@ -60,7 +60,6 @@ public:
     GameObject* AddChild(std::string childName);
     // Moves this object under another parent (kept last among its siblings).
     void SetParent(GameObject* newParent);
-    int SiblingIndex() const;
     // Moves this object after its siblings (drawn on top of them).
     void SetAsLastSibling();
     // The object itself, then its descendants depth first.

@@ -1,7 +1,9 @@
 #include "engine/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -173,21 +177,78 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+namespace {
+
+constexpr long kLargestCopyNumber = 1'000'000'000;
+
+// The numbers n of the copies "<name>.corrupt-<n>" in the file's folder.
+std::vector<long> CopyNumbers(const std::string& path) {
+    std::vector<long> numbers;
+    const std::string folder = FolderOf(path);
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".corrupt-";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        long n = 0;
+        auto [p, err] = std::from_chars(first, last, n);
+        // Only the names this writer gives: no leading zero, no number so
+        // large that counting on from it could overflow.
+        if (err == std::errc() && p == last && n > 0 && n <= kLargestCopyNumber && *first != '0')
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+}  // namespace
+
+bool HasRoomFor(const std::string& path, std::size_t size) {
+    const std::string folder = FolderOf(path);
+    struct statvfs disk;
+    if (::statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return false;
+        const auto room = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+        // The temporary copy stands beside the old file until the rename.
+        if (room < 2ull * size + 64 * 1024) return false;
+    }
+    if (::access(folder.c_str(), W_OK) != 0) return false;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < size)
+        return false;
+    struct stat info;
+    return !(::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}
+
 std::optional<std::string> SetFileAside(const std::string& path, std::string& error) {
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = path + ".corrupt-" + std::to_string(n);
-        // Never over an earlier one: each damaged file is kept.
-        if (RenameWithoutReplacing(path, aside)) {
-            NotifyFileChanged();
-            return aside;
+    std::vector<long> copies = CopyNumbers(path);
+    long n = copies.empty() ? 1 : copies.back() + 1;
+    std::string aside;
+    for (int attempt = 0;; ++attempt, ++n) {
+        if (attempt == 100) {
+            error = "cannot move aside " + path + ": no free name for its copy";
+            return std::nullopt;
         }
+        aside = path + ".corrupt-" + std::to_string(n);
+        // Never over an earlier one: each damaged file is kept.
+        if (RenameWithoutReplacing(path, aside)) break;
         if (errno != EEXIST) {
             error = Describe("cannot move aside", path, errno);
             return std::nullopt;
         }
     }
-    error = "cannot move aside " + path + ": 999 earlier copies are kept beside it";
-    return std::nullopt;
+    copies.push_back(n);
+    // The first copy shows how the trouble began, the newest how it stands;
+    // those between go, oldest first, so the copies' room stays bounded.
+    const std::size_t keep = 1 + kNewestCopiesKept;
+    for (std::size_t i = 1; copies.size() > keep && i + kNewestCopiesKept < copies.size(); ++i)
+        ::unlink((path + ".corrupt-" + std::to_string(copies[i])).c_str());
+    NotifyFileChanged();
+    return aside;
 }
 
 void SetFileChangeListener(void (*listener)()) {

@@ -57,10 +57,22 @@ enum class ExistingTarget {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          ExistingTarget existing = ExistingTarget::Replace);
 
-// Moves a file that cannot be read aside, to "<path>.corrupt-<n>" with the
-// first n from 1 that is free, so that the next save does not destroy what a
-// person may still recover. The new path, or none (with `error` set) when
-// the file could not be moved.
+// Whether a write of `size` bytes to `path` may succeed now: its folder is
+// on a writable file system with room for the file and its temporary copy,
+// may be written, the process may make files that large, and no folder
+// stands in the file's place. Cheap enough to ask every frame.
+bool HasRoomFor(const std::string& path, std::size_t size);
+
+// How many damaged copies of one file are kept: the first one, and the
+// newest ones after it.
+inline constexpr int kNewestCopiesKept = 4;
+
+// Moves a file that cannot be read aside, to "<path>.corrupt-<n>", n one more
+// than the highest copy there (1 for the first), never over an earlier copy,
+// so that the next save does not destroy what a person may still recover.
+// Then the oldest copies but the first are removed until the first and the
+// kNewestCopiesKept newest remain. The new path, or none (with `error` set)
+// when the file could not be moved.
 std::optional<std::string> SetFileAside(const std::string& path, std::string& error);
 
 // Called after every finished atomic write and every removed data file: the

@@ -52,12 +52,14 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::s
 
 }  // namespace
 
-DiskFiles::DiskFiles(std::string dataPath, std::string assetsPath)
+DiskFiles::DiskFiles(std::string dataPath, std::string assetsPath, Guard guard)
     : dataPath_(WithoutTrailingSeparators(std::move(dataPath))),
-      assetsPath_(WithoutTrailingSeparators(std::move(assetsPath))) {
+      assetsPath_(WithoutTrailingSeparators(std::move(assetsPath))),
+      guard_(std::move(guard)) {
     std::error_code ec;
     std::filesystem::create_directories(dataPath_, ec);
     if (ec) Log::Warning("Cannot create the data folder " + dataPath_ + ": " + ec.message());
+    if (!MayChange()) return;
     // The progress files lie beside the data folder, so their temporary files do too.
     std::filesystem::path data(dataPath_);
     RemoveLeftoverTemporaries(data, "");
@@ -85,13 +87,34 @@ std::optional<std::string> DiskFiles::Read(const std::string& path, std::size_t 
 }
 
 bool DiskFiles::Write(const std::string& path, const std::string& bytes) {
+    if (!MayChange()) return false;
     std::string error;
-    if (WriteFileAtomically(path, bytes, error)) return true;
-    Log::Warning("Cannot save " + path + ": " + error);
+    if (WriteFileAtomically(path, bytes, error)) {
+        // This save carries what an earlier failed one would have written.
+        failed_.Forget(path);
+        return true;
+    }
+    if (failed_.Keep(path, bytes))
+        Log::Warning("Cannot save " + path + ": " + error +
+                     "; it is saved as soon as there is room for it");
     return false;
 }
 
+void DiskFiles::RetryFailedWrites() {
+    if (failed_.Empty() || !MayChange()) return;
+    // Looked at first, which costs far less than a write that fails every
+    // frame of a full disk.
+    failed_.Retry([](const std::string& path, const std::string& bytes) {
+        std::string error;
+        if (!HasRoomFor(path, bytes.size()) || !WriteFileAtomically(path, bytes, error))
+            return false;
+        Log::Info("Saved " + path + " after all, now that there is room for it");
+        return true;
+    });
+}
+
 std::optional<std::string> DiskFiles::SetAside(const std::string& path) {
+    if (!MayChange()) return std::nullopt;
     std::string error;
     std::optional<std::string> aside = SetFileAside(path, error);
     if (!aside) Log::Warning(error);
@@ -99,6 +122,9 @@ std::optional<std::string> DiskFiles::SetAside(const std::string& path) {
 }
 
 void DiskFiles::Delete(const std::string& path) {
+    if (!MayChange()) return;
+    // A failed save of the file must not bring it back.
+    failed_.Forget(path);
     if (::unlink(path.c_str()) == 0)
         NotifyFileChanged();
     else if (errno != ENOENT)

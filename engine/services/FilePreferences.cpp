@@ -1,18 +1,15 @@
 #include "engine/services/FilePreferences.h"
 
-#include <sys/statvfs.h>
-
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileLimits.h"
+#include "engine/services/Files.h"
 #include "engine/services/Json.h"
 
 namespace engine {
 
-FilePreferences::FilePreferences(std::string dataPath)
-    : path_(std::move(dataPath) + "/preferences.json") {
+FilePreferences::FilePreferences(Files& files)
+    : files_(files), path_(files.DataPath() + "/preferences.json") {
     Load();
 }
 
@@ -54,8 +51,8 @@ void FilePreferences::Load() {
 }
 
 void FilePreferences::MoveAside(const std::string& reason) {
-    std::string error;
-    if (std::optional<std::string> aside = SetFileAside(path_, error)) {
+    // The files service says why a file could not be moved.
+    if (std::optional<std::string> aside = files_.SetAside(path_)) {
         Log::Warning("The preferences " + path_ + " cannot be read (" + reason + "); kept as " +
                      *aside + ", starting with none");
         return;
@@ -65,11 +62,15 @@ void FilePreferences::MoveAside(const std::string& reason) {
 }
 
 void FilePreferences::SetInt(const std::string& key, std::int32_t value) {
-    if (values_.Set(key, value) || unsaved_) Save();
+    if (values_.Set(key, value)) Save();
 }
 
 void FilePreferences::SetString(const std::string& key, const std::string& value) {
-    if (values_.Set(key, value) || unsaved_) Save();
+    if (values_.Set(key, value)) Save();
+}
+
+bool FilePreferences::Unsaved() const {
+    return files_.WriteWaiting(path_);
 }
 
 void FilePreferences::Save() {
@@ -81,26 +82,12 @@ void FilePreferences::Save() {
     // Invalid UTF-8 in a string would make the writer throw; it is stored with
     // replacement characters instead.
     std::string text = root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
-    std::string error;
-    const bool failedBefore = unsaved_;
-    unsaved_ = !WriteFileAtomically(path_, text, error);
-    // A retry that fails again says nothing new.
-    if (unsaved_ && !failedBefore) Log::Warning("Cannot save the preferences: " + error);
-    if (!unsaved_ && failedBefore) Log::Info("Saved the preferences " + path_ + " after all");
+    // A failed save is logged and kept for a retry by the files service.
+    files_.Write(path_, text);
 }
 
 void FilePreferences::Flush() {
-    if (!unsaved_) return;
-    // Cheaper than a write that fails, every frame of a full disk: try only
-    // when the folder has room for the file and can be written at all.
-    struct statvfs disk;
-    const std::string folder = path_.substr(0, path_.find_last_of('/'));
-    if (::statvfs(folder.c_str(), &disk) == 0) {
-        if (disk.f_flag & ST_RDONLY) return;
-        const auto room = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
-        if (room < kRoomForASave) return;
-    }
-    Save();
+    files_.RetryFailedWrites();
 }
 
 }  // namespace engine

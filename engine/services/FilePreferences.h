@@ -7,9 +7,9 @@
 // A store file that cannot be read as such an object is moved aside to
 // "preferences.json.corrupt-<n>" (kept for a person to look at), a warning is
 // logged, and the store starts empty. Members of another type are skipped
-// with a warning. A failed save is logged; the value still holds for this
-// run, and Flush, called every frame and at the end of the run, writes it
-// as soon as the disk has room again.
+// with a warning. Saves go through the files service, so a failed one is
+// logged, the value still holds for this run, and the service writes it as
+// soon as the disk has room again (every frame and at the end of the run).
 #include <string>
 
 #include "engine/services/PreferenceValues.h"
@@ -17,35 +17,33 @@
 
 namespace engine {
 
+class Files;
+
 class FilePreferences : public Preferences {
 public:
-    // `dataPath` is the data folder, which must exist.
-    explicit FilePreferences(std::string dataPath);
+    // The store of `files`' data folder, which must exist; `files` outlives it.
+    explicit FilePreferences(Files& files);
 
     std::int32_t GetInt(const std::string& key) const override { return values_.GetInt(key); }
     std::string GetString(const std::string& key) const override { return values_.GetString(key); }
     void SetInt(const std::string& key, std::int32_t value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override { return values_.Has(key); }
+    // Retries the files' failed saves, this one's among them.
     void Flush() override;
-    bool Unsaved() const { return unsaved_; }
+    bool Unsaved() const;
 
     const std::string& StorePath() const { return path_; }
     const PreferenceValues& Values() const { return values_; }
-
-    // Free room a retry waits for: the file and its temporary copy, with margin.
-    static constexpr unsigned long long kRoomForASave = 64 * 1024;
 
 private:
     void Load();
     void MoveAside(const std::string& reason);
     void Save();
 
+    Files& files_;
     std::string path_;
     PreferenceValues values_;
-    // Set while the file lags behind the values (a save failed), so the next
-    // write retries even if it changes nothing.
-    bool unsaved_ = false;
 };
 
 }  // namespace engine

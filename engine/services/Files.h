@@ -26,9 +26,15 @@ public:
                                             std::size_t limit = kDefaultReadLimit,
                                             ReadFault* fault = nullptr) const = 0;
     // Replaces the file atomically (temporary file beside it, flush, rename).
-    // False, with a logged warning, when the write failed; the old file is kept.
+    // False, with a logged warning, when the write failed; the old file is
+    // kept, and the new bytes wait for RetryFailedWrites.
     virtual bool Write(const std::string& path, const std::string& bytes) = 0;
-    // Deletes the file if it exists.
+    // Writes the saves that failed once there is room for them again; called
+    // by every frame and at quit. The default writes never fail.
+    virtual void RetryFailedWrites() {}
+    // Whether a failed save of that file waits for a retry.
+    virtual bool WriteWaiting(const std::string& /*path*/) const { return false; }
+    // Deletes the file if it exists, and any failed save of it that waits.
     virtual void Delete(const std::string& path) = 0;
     // Moves a file that cannot be read out of the way of the next save, to
     // "<path>.corrupt-<n>" (see SetFileAside). The new path, or none with a

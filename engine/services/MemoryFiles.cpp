@@ -35,15 +35,26 @@ std::optional<std::string> MemoryFiles::SetAside(const std::string& path) {
 }
 
 bool MemoryFiles::Write(const std::string& path, const std::string& bytes) {
+    writeLog_.push_back(path);
     if (writesFail_) {
-        Log::Warning("Cannot save " + path + ": writes are failing");
+        if (failed_.Keep(path, bytes)) Log::Warning("Cannot save " + path + ": writes are failing");
         return false;
     }
+    failed_.Forget(path);
     files_[path] = bytes;
     return true;
 }
 
+void MemoryFiles::RetryFailedWrites() {
+    if (writesFail_) return;
+    failed_.Retry([this](const std::string& path, const std::string& bytes) {
+        files_[path] = bytes;
+        return true;
+    });
+}
+
 void MemoryFiles::Delete(const std::string& path) {
+    failed_.Forget(path);
     files_.erase(path);
 }
 

@@ -14,8 +14,8 @@ public:
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
-    // Writes what an earlier save could not (a full disk); called every frame
-    // and at the end of the run. A store that saves nothing does nothing.
+    // Writes what an earlier save could not (a full disk). A store that saves
+    // nothing does nothing.
     virtual void Flush() {}
 };
 

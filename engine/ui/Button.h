@@ -30,7 +30,6 @@ public:
     Image* targetGraphic = nullptr;
 
     void AddListener(std::function<void()> call, Binding binding = {});
-    void RemoveAllListeners() { listeners_.clear(); }
     const std::vector<Listener>& Listeners() const { return listeners_; }
     bool BoundTo(const std::string& className, const std::string& operation) const;
     bool BoundTo(const std::string& className, const std::string& operation,

@@ -28,7 +28,6 @@ public:
     Vec2 velocity{0, 0};
     Scrollbar* verticalScrollbar = nullptr;
 
-    bool Dragging() const { return dragging_; }
     // 0 bottom, 1 top; 1 when the content fits.
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float v);

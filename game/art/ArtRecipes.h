@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+struct RecipeContext;
+}
+
 namespace crossbar::art {
 
 // Every family below, once.
@@ -16,6 +20,15 @@ void AddFlagRecipes();
 void AddKitRecipes();
 void AddCrestRecipes();
 void AddKindRecipes();
+
+// The pictures of the quiz kinds that a main picture selects, 256 x 256; the
+// kind table (game/content/QuizKinds) names each one's picture.
+void DrawFourPictures(engine::RecipeContext& c);
+void DrawTransfer(engine::RecipeContext& c);
+void DrawCareer(engine::RecipeContext& c);
+void DrawNationalKit(engine::RecipeContext& c);
+void DrawLineUp(engine::RecipeContext& c);
+void DrawEmoji(engine::RecipeContext& c);
 
 // The name a line-up card ("card-<name>") writes: the surname alone, in
 // capitals, as a team sheet prints it. The name's words are split at "-";

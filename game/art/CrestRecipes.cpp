@@ -520,6 +520,138 @@ EmblemShape Emblem(CrestEmblem emblem) {
             d.push_back(Bar({0.42f, 0.52f}, {0.58f, 0.62f}, 0.03f));
             break;
         }
+        case CrestEmblem::CockerelOnBall: {
+            // The cockerel drawn smaller, standing on a ball.
+            EmblemShape bird = Emblem(CrestEmblem::Cockerel);
+            auto shrink = [](Contours cs) {
+                for (Contour& c : cs)
+                    for (Vec2& v : c)
+                        v = {0.14f + v.x * 0.72f, v.y * 0.72f};
+                return cs;
+            };
+            b = shrink(bird.body);
+            d = shrink(bird.detail);
+            b.push_back(Circle({0.5f, 0.83f}, 0.15f));
+            d.push_back(Painter::Polygon({0.5f, 0.83f}, 0.055f, 5));
+            for (int i = 0; i < 5; ++i) {
+                float a = -kPi / 2 + 2 * kPi * i / 5;
+                d.push_back(Bar({0.5f + 0.05f * std::cos(a), 0.83f + 0.05f * std::sin(a)},
+                                {0.5f + 0.14f * std::cos(a), 0.83f + 0.14f * std::sin(a)}, 0.02f));
+            }
+            break;
+        }
+        case CrestEmblem::Head: {
+            // A hero's head in profile, facing left: forehead, nose, lips,
+            // chin and neck, with lines of hair and beard and an eye.
+            Contour head = {{0.5f, 0.06f}};
+            Painter::AddQuad(head, {}, {0.86f, 0.08f}, {0.84f, 0.44f});
+            Painter::AddQuad(head, {}, {0.82f, 0.66f}, {0.7f, 0.78f});
+            head.push_back({0.74f, 0.96f});
+            head.push_back({0.4f, 0.96f});
+            head.push_back({0.38f, 0.8f});
+            Painter::AddQuad(head, {}, {0.3f, 0.78f}, {0.3f, 0.7f});
+            head.push_back({0.26f, 0.64f});
+            head.push_back({0.29f, 0.6f});
+            head.push_back({0.25f, 0.56f});
+            head.push_back({0.16f, 0.5f});
+            head.push_back({0.26f, 0.36f});
+            Painter::AddQuad(head, {}, {0.24f, 0.08f}, {0.5f, 0.06f});
+            b.push_back(Ordered(head));
+            d.push_back(Painter::Ellipse({0.34f, 0.36f}, 0.035f, 0.02f));
+            for (int i = 0; i < 4; ++i) {
+                float y = 0.14f + 0.1f * i;
+                d.push_back(Bar({0.44f + 0.03f * i, y}, {0.76f, y + 0.06f}, 0.025f));
+            }
+            for (int i = 0; i < 3; ++i)
+                d.push_back(
+                    Bar({0.4f + 0.08f * i, 0.62f + 0.04f * i}, {0.5f + 0.08f * i, 0.8f}, 0.025f));
+            break;
+        }
+        case CrestEmblem::Eiffel: {
+            // A tower on four legs that curve out to the ground, an arch
+            // between them, two platforms and a spire.
+            Contour tower = {{0.47f, 0.1f}, {0.53f, 0.1f}};
+            Painter::AddQuad(tower, {}, {0.58f, 0.62f}, {0.86f, 0.96f});
+            tower.push_back({0.66f, 0.96f});
+            Painter::AddQuad(tower, {}, {0.5f, 0.7f}, {0.34f, 0.96f});
+            tower.push_back({0.14f, 0.96f});
+            Painter::AddQuad(tower, {}, {0.42f, 0.62f}, {0.47f, 0.1f});
+            b.push_back(Ordered(tower));
+            b.push_back(Bar({0.5f, 0.02f}, {0.5f, 0.12f}, 0.03f));
+            b.push_back(Painter::Rect(0.36f, 0.62f, 0.28f, 0.05f));
+            b.push_back(Painter::Rect(0.42f, 0.38f, 0.16f, 0.04f));
+            for (float y : {0.22f, 0.3f, 0.48f, 0.55f})
+                d.push_back(Bar({0.5f - 0.05f - (y - 0.1f) * 0.12f, y},
+                                {0.5f + 0.05f + (y - 0.1f) * 0.12f, y + 0.05f}, 0.015f));
+            break;
+        }
+        case CrestEmblem::Wolf: {
+            // The she-wolf standing to the left, tail raised, the twins
+            // beneath her.
+            b.push_back(Painter::Ellipse({0.54f, 0.42f}, 0.3f, 0.13f));
+            b.push_back(Circle({0.22f, 0.3f}, 0.1f));
+            b.push_back(Ordered({{0.16f, 0.26f}, {0.02f, 0.34f}, {0.16f, 0.38f}}));
+            b.push_back(Ordered({{0.2f, 0.22f}, {0.22f, 0.1f}, {0.28f, 0.22f}}));
+            b.push_back(Bar({0.3f, 0.34f}, {0.36f, 0.4f}, 0.12f));
+            for (float x : {0.3f, 0.4f, 0.68f, 0.78f})
+                b.push_back(Bar({x, 0.46f}, {x - 0.02f, 0.76f}, 0.06f));
+            Contour tail = {{0.8f, 0.36f}};
+            Painter::AddQuad(tail, {}, {0.98f, 0.34f}, {0.92f, 0.14f});
+            tail.push_back({0.86f, 0.2f});
+            Painter::AddQuad(tail, {}, {0.9f, 0.3f}, {0.8f, 0.44f});
+            b.push_back(Ordered(tail));
+            for (float x : {0.46f, 0.62f}) {
+                b.push_back(Painter::Ellipse({x, 0.82f}, 0.07f, 0.05f));
+                b.push_back(Circle({x - 0.02f, 0.72f}, 0.045f));
+            }
+            d.push_back(Circle({0.2f, 0.28f}, 0.02f));
+            break;
+        }
+        case CrestEmblem::Bat: {
+            // Spread wings with a scalloped edge, a body and a head with ears.
+            for (int side = -1; side <= 1; side += 2) {
+                float x = static_cast<float>(side);
+                auto at = [&](float dx, float y) { return Vec2{0.5f + x * dx, y}; };
+                b.push_back(Ordered({at(0.04f, 0.34f), at(0.22f, 0.2f), at(0.48f, 0.26f),
+                                     at(0.4f, 0.42f), at(0.38f, 0.58f), at(0.3f, 0.5f),
+                                     at(0.24f, 0.66f), at(0.16f, 0.56f), at(0.04f, 0.7f)}));
+            }
+            b.push_back(Painter::Ellipse({0.5f, 0.5f}, 0.08f, 0.2f));
+            b.push_back(Circle({0.5f, 0.28f}, 0.07f));
+            b.push_back(Ordered({{0.44f, 0.26f}, {0.45f, 0.14f}, {0.49f, 0.24f}}));
+            b.push_back(Ordered({{0.51f, 0.24f}, {0.55f, 0.14f}, {0.56f, 0.26f}}));
+            d.push_back(Circle({0.48f, 0.28f}, 0.012f));
+            d.push_back(Circle({0.52f, 0.28f}, 0.012f));
+            break;
+        }
+        case CrestEmblem::Herons: {
+            // Two herons facing each other, long necks and legs, beaks
+            // meeting above.
+            for (int side = -1; side <= 1; side += 2) {
+                float x = static_cast<float>(side);
+                auto at = [&](float dx, float y) { return Vec2{0.5f + x * dx, y}; };
+                b.push_back(Painter::Turned(Painter::Ellipse(at(0.26f, 0.5f), 0.1f, 0.17f),
+                                            at(0.26f, 0.5f), x * -0.35f));
+                b.push_back(Bar(at(0.22f, 0.38f), at(0.16f, 0.2f), 0.05f));
+                b.push_back(Circle(at(0.15f, 0.17f), 0.05f));
+                b.push_back(Bar(at(0.12f, 0.17f), at(0.02f, 0.2f), 0.025f));
+                b.push_back(Bar(at(0.26f, 0.64f), at(0.22f, 0.94f), 0.025f));
+                b.push_back(Bar(at(0.3f, 0.64f), at(0.32f, 0.94f), 0.025f));
+                d.push_back(Circle(at(0.15f, 0.16f), 0.012f));
+                d.push_back(Bar(at(0.22f, 0.46f), at(0.32f, 0.6f), 0.02f));
+            }
+            break;
+        }
+        case CrestEmblem::Fish: {
+            // A fish swimming to the left: body, forked tail, fins, eye, gill.
+            b.push_back(Painter::Ellipse({0.44f, 0.5f}, 0.34f, 0.16f));
+            b.push_back(Ordered({{0.72f, 0.5f}, {0.96f, 0.3f}, {0.9f, 0.5f}, {0.96f, 0.7f}}));
+            b.push_back(Ordered({{0.36f, 0.36f}, {0.5f, 0.24f}, {0.58f, 0.38f}}));
+            b.push_back(Ordered({{0.42f, 0.64f}, {0.52f, 0.76f}, {0.56f, 0.62f}}));
+            d.push_back(Circle({0.22f, 0.46f}, 0.03f));
+            d.push_back(ArcBand({0.2f, 0.5f}, 0.12f, 0.02f, -50, 50));
+            break;
+        }
     }
     return e;
 }
@@ -748,7 +880,15 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
     if (hasYear) {
         float yy = hasInitials ? ribbonY + ribbonH + 0.03f : (hasEmblem ? 0.74f : 0.44f);
         float yw = d.shape == CrestShape::Pennant || d.shape == CrestShape::Diamond ? 0.34f : 0.5f;
+        // The year stands on a plate of its own, so it reads on any field:
+        // stripes, a rim of its colour, a crest's own ink.
         Color ink = ContrastingInk(fieldMain);
+        Color plate = Luminance(ink) > 0.5f ? WithAlpha(outline, 0.85f) : Color{1, 1, 1, 0.85f};
+        Rect at{cx - fieldBox.width * yw / 2, fieldBox.y + fieldBox.height * (yy - 0.01f),
+                fieldBox.width * yw, fieldBox.height * 0.12f};
+        // No plate where the year is too small to be written.
+        if (fieldBox.height * 0.1f >= static_cast<float>(kMinLegibleMarkPixels))
+            p.FillRoundedRect(at.x, at.y, at.width, at.height, at.height * 0.4f, plate);
         c.texts.push_back({d.year,
                            {cx - fieldBox.width * yw / 2, fieldBox.y + fieldBox.height * yy,
                             fieldBox.width * yw, fieldBox.height * 0.1f},

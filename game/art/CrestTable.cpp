@@ -43,7 +43,7 @@ constexpr std::array<std::pair<std::string_view, CrestPattern>, 11> kPatterns{{
     {"checks", CrestPattern::Checks},
 }};
 
-constexpr std::array<std::pair<std::string_view, CrestEmblem>, 23> kEmblems{{
+constexpr std::array<std::pair<std::string_view, CrestEmblem>, 30> kEmblems{{
     {"", CrestEmblem::None},
     {"ball", CrestEmblem::Ball},
     {"star", CrestEmblem::Star},
@@ -67,6 +67,13 @@ constexpr std::array<std::pair<std::string_view, CrestEmblem>, 23> kEmblems{{
     {"flower", CrestEmblem::Flower},
     {"eagle", CrestEmblem::Eagle},
     {"cockerel", CrestEmblem::Cockerel},
+    {"cockerel-on-ball", CrestEmblem::CockerelOnBall},
+    {"head", CrestEmblem::Head},
+    {"eiffel", CrestEmblem::Eiffel},
+    {"wolf", CrestEmblem::Wolf},
+    {"bat", CrestEmblem::Bat},
+    {"herons", CrestEmblem::Herons},
+    {"fish", CrestEmblem::Fish},
 }};
 
 template <typename T, std::size_t N>

@@ -58,7 +58,14 @@ enum class CrestEmblem {
     Key,
     Flower,
     Eagle,
-    Cockerel
+    Cockerel,
+    CockerelOnBall,
+    Head,
+    Eiffel,
+    Wolf,
+    Bat,
+    Herons,
+    Fish
 };
 
 struct CrestDesign {

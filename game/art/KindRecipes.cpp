@@ -13,6 +13,7 @@
 #include "engine/pictures/RecipeFrame.h"
 #include "game/art/ArtRecipes.h"
 #include "game/art/RecipeShapes.h"
+#include "game/content/QuizKinds.h"
 
 namespace crossbar::art {
 
@@ -40,9 +41,11 @@ void Pane(RecipeContext& c, Rect r, Color tint) {
                             Paint::Vertical(Lighter(tint, 0.15f), tint, r.y, r.y + r.height));
 }
 
+}  // namespace
+
 // The four pictures' own picture: a frame of four photo panes with what each
 // of them shows drawn small (a crest, a flag, a ball, a shirt).
-void FourPhotos(RecipeContext& c) {
+void DrawFourPictures(RecipeContext& c) {
     Frame f(c);
     Backdrop(c, Hex("#24365A"), Hex("#16223C"));
     const Color tints[4] = {Hex("#3B6FB6"), Hex("#2F8F5B"), Hex("#C9733A"), Hex("#8E4F7A")};
@@ -74,6 +77,8 @@ void FourPhotos(RecipeContext& c) {
     }
 }
 
+namespace {
+
 // The frame the four pictures stand in on the puzzle screen, drawn to the
 // clue area (1000 x 640): a pane behind each picture.
 void FourFrame(RecipeContext& c) {
@@ -95,7 +100,9 @@ void ClubDisc(RecipeContext& c, Vec2 o, float r, Color a, Color b) {
     c.paint.PopClip();
 }
 
-void Transfer(RecipeContext& c) {
+}  // namespace
+
+void DrawTransfer(RecipeContext& c) {
     Frame f(c);
     Backdrop(c, Hex("#1F4E79"), Hex("#14324F"));
     ClubDisc(c, f.P(0.25f, 0.38f), f.M(0.17f), Hex("#D62828"), Hex("#F77F00"));
@@ -111,7 +118,7 @@ void Transfer(RecipeContext& c) {
                        true});
 }
 
-void Career(RecipeContext& c) {
+void DrawCareer(RecipeContext& c) {
     Frame f(c);
     Backdrop(c, Hex("#3A2E5C"), Hex("#251C3D"));
     const Vec2 stops[4] = {f.P(0.18f, 0.74f), f.P(0.4f, 0.38f), f.P(0.62f, 0.64f),
@@ -123,7 +130,7 @@ void Career(RecipeContext& c) {
         ClubDisc(c, stops[i], f.M(0.11f), colours[i], Darker(colours[i], 0.3f));
 }
 
-void TeamSheet(RecipeContext& c) {
+void DrawLineUp(RecipeContext& c) {
     Frame f(c);
     Backdrop(c, Hex("#38AD52"), Hex("#2F9E48"));
     Color line = WithAlpha(kWhite, 0.75f);
@@ -143,7 +150,7 @@ void TeamSheet(RecipeContext& c) {
             }
 }
 
-void Kit(RecipeContext& c) {
+void DrawNationalKit(RecipeContext& c) {
     Frame f(c);
     Backdrop(c, Hex("#0F4C81"), Hex("#0A3358"));
     KitStyle shirt{Hex("#D62828"), kWhite};
@@ -152,9 +159,11 @@ void Kit(RecipeContext& c) {
     DrawShorts(c, {f.X(0.5f), f.Y(0.56f), f.M(0.44f), f.M(0.36f)}, shorts);
 }
 
+namespace {}  // namespace
+
 // The emoji level's own picture: a small stage under a spotlight, with its
 // curtains drawn back; nothing on it that could read as a clue.
-void Stage(RecipeContext& c) {
+void DrawEmoji(RecipeContext& c) {
     Frame f(c);
     Backdrop(c, Hex("#2A1F4A"), Hex("#171029"));
     c.paint.FillRect(0, 0, f.w, f.h,
@@ -166,6 +175,8 @@ void Stage(RecipeContext& c) {
     c.paint.Fill({f.P(1, 0), f.P(0.74f, 0), f.P(0.86f, 0.45f), f.P(0.8f, 1), f.P(1, 1)}, curtain);
     c.paint.FillRect(0, 0, f.w, f.Y(0.1f), Hex("#A31717"));
 }
+
+namespace {
 
 // The stage the emoji stand on on the puzzle screen, drawn to the clue area
 // (1000 x 640): two softly lit rows of three places.
@@ -290,21 +301,15 @@ void AddKindRecipes() {
         void (*draw)(RecipeContext&);
     };
     static const Entry kEntries[] = {
-        {"4fotos", 256, 256, 0, FourPhotos},
-        {"fichajes", 256, 256, 0, Transfer},
-        {"Transfers", 256, 256, 0, Career},
-        {"Equipo", 256, 256, 0, TeamSheet},
-        {"pantalon", 256, 256, 0, Kit},
-        {"Emojis", 256, 256, 0, Stage},
-        {"ui-emoji-stage", 1000, 640, 0, EmojiStage},
-        {"ui-four-frame", 1000, 640, 0, FourFrame},
-        {"ui-quiz", 256, 256, 0, QuizIcon},
-        {"ui-players", 256, 256, 0, Players},
-        {"grey_panel", 400, 300, 0, GreyPanel},
-        {"copaAmerica", 256, 256, 0, Trophy},
+        {"ui-emoji-stage", 1000, 640, 0, EmojiStage}, {"ui-four-frame", 1000, 640, 0, FourFrame},
+        {"ui-quiz", 256, 256, 0, QuizIcon},           {"ui-players", 256, 256, 0, Players},
+        {"grey_panel", 400, 300, 0, GreyPanel},       {"copaAmerica", 256, 256, 0, Trophy},
     };
     for (const Entry& e : kEntries)
         PictureRecipes::Add({e.key, false, e.w, e.h, e.border, e.draw});
+    // Each kind that a main picture selects has that picture.
+    for (const QuizKindRow& row : QuizKinds())
+        if (row.art) PictureRecipes::Add({std::string(row.picture), false, 256, 256, 0, row.art});
     // A card is as wide as its name needs at its height: a letter of the
     // card's text takes about 0.7 of its height.
     PictureRecipes::Add({"card-", true, 400, kCardHeight, 0, NameCard});

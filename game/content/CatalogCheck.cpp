@@ -15,6 +15,7 @@
 #include "engine/services/Json.h"
 #include "game/art/ArtRecipes.h"
 #include "game/content/Catalog.h"
+#include "game/content/ContentRules.h"
 #include "game/content/CrestTableCheck.h"
 #include "game/content/LevelTable.h"
 #include "game/content/Seccion.h"
@@ -185,10 +186,6 @@ std::vector<std::string> CatalogCheck::Check(const CatalogLoad& load,
 namespace crossbar {
 namespace {
 
-// Picture names that choose a quiz kind. They are compared exactly, so a near
-// miss ("emojis", "4 fotos") quietly makes a plain picture quiz.
-constexpr std::array<std::string_view, 6> kKindNames{"4fotos", "fichajes", "Transfers",
-                                                     "Equipo", "pantalon", "Emojis"};
 constexpr std::string_view kCrestPrefix = "crest-";
 constexpr std::string_view kSectionMenu = "section menu: ";
 // Questions of one pattern in a level: at most two, this many places apart
@@ -270,111 +267,42 @@ std::vector<Shown> ShownAnswers(const Quiz& quiz, const std::vector<LanguageFile
     return out;
 }
 
-// The fields a kind cannot be shown without, as (field, present) pairs.
-std::vector<std::pair<const char*, bool>> RequiredFields(const Quiz& q) {
-    switch (KindOf(q)) {
-        case QuizKind::FourPictures:
-            return {{"primerEquipo", q.primerEquipo != nullptr},
-                    {"nacionalidad", q.nacionalidad != nullptr},
-                    {"EquipoActual", q.EquipoActual != nullptr},
-                    {"hexColorCamiseta", !q.hexColorCamiseta.empty()},
-                    {"colorNumeroHex", !q.colorNumeroHex.empty()}};
-        case QuizKind::Transfer:
-            return {{"fichEquipoViejo", q.fichEquipoViejo != nullptr},
-                    {"fichEquipoNuevo", q.fichEquipoNuevo != nullptr},
-                    {"fichPrecio", !q.fichPrecio.empty()},
-                    {"fichTemporada", !q.fichTemporada.empty()}};
-        case QuizKind::Career:
-            return {{"trEquipo1", q.trEquipo1 != nullptr}};
-        case QuizKind::LineUp:
-            return {{"por", q.por != nullptr}};
-        case QuizKind::NationalKit:
-            return {{"pos", !q.pos.empty()},
-                    {"num", !q.num.empty()},
-                    {"colorCami", !q.colorCami.empty()},
-                    {"colorPant", !q.colorPant.empty()},
-                    {"colorNum", !q.colorNum.empty()}};
-        case QuizKind::Emoji:
-            return {{"emojis1",
-                     q.emojis1 || q.emojis2 || q.emojis3 || q.emojis4 || q.emojis5 || q.emojis6}};
-        case QuizKind::Question:
-        case QuizKind::Plain:
-            break;
-    }
-    return {};
+// Whether a field holds anything: a picture, a text, a number other than 0.
+bool FieldSet(const Quiz& quiz, std::string_view name) {
+    const QuizField* field = FindQuizField(name);
+    if (!field) return false;
+    return std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(quiz.*member)>;
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                return quiz.*member != 0;
+            else if constexpr (std::is_same_v<T, std::string>)
+                return !(quiz.*member).empty();
+            else
+                return quiz.*member != nullptr;
+        },
+        field->member);
 }
 
-// The colour fields of a quiz's kind, by name.
-std::vector<std::pair<const char*, const std::string*>> ColourFields(const Quiz& q) {
-    switch (KindOf(q)) {
-        case QuizKind::FourPictures:
-            return {{"hexColorCamiseta", &q.hexColorCamiseta},
-                    {"colorNumeroHex", &q.colorNumeroHex}};
-        case QuizKind::NationalKit:
-            return {{"colorCami", &q.colorCami},
-                    {"colorPant", &q.colorPant},
-                    {"colorNum", &q.colorNum}};
-        default:
-            return {};
-    }
+bool Present(const Quiz& quiz, const RequiredField& required) {
+    if (required.anyOf.empty()) return FieldSet(quiz, required.name);
+    for (std::string_view name : required.anyOf)
+        if (FieldSet(quiz, name)) return true;
+    return false;
 }
 
-// The fields that make a kind's clue: two quizzes of one kind with these
-// equal show the player the same clue. A four-picture quiz's decoration
-// (`especial`) only trims the same four pictures.
-std::vector<std::string_view> ClueFields(QuizKind kind) {
-    switch (kind) {
-        case QuizKind::FourPictures:
-            return {"primerEquipo", "nacionalidad",     "EquipoActual",
-                    "numero",       "hexColorCamiseta", "colorNumeroHex"};
-        case QuizKind::Transfer:
-            return {"fichEquipoViejo", "fichEquipoNuevo", "fichPrecio", "fichTemporada"};
-        case QuizKind::Career:
-            return {"trEquipo1", "trEquipo2", "trEquipo3", "trEquipo4", "trEquipo5",
-                    "trEquipo6", "trEquipo7", "trEquipo8", "trEquipo9", "trEquipo10"};
-        case QuizKind::LineUp:
-            return {"por", "ld",  "cad", "dfd", "dfc", "dfi", "li", "cai",
-                    "mdc", "mdd", "mdi", "mc",  "mcd", "mci", "md", "mi",
-                    "mpc", "mpd", "mpi", "ed",  "ei",  "dc",  "dd", "di"};
-        case QuizKind::NationalKit:
-            return {"colorCami", "colorPant", "colorNum", "num"};
-        case QuizKind::Emoji:
-            return {"emojis1", "emojis2", "emojis3", "emojis4", "emojis5", "emojis6"};
-        case QuizKind::Question:
-            return {"pregunta"};
-        case QuizKind::Plain:
-            return {"img"};
-    }
-    return {};
-}
-
-const char* KindWord(QuizKind kind) {
-    switch (kind) {
-        case QuizKind::FourPictures:
-            return "four-picture";
-        case QuizKind::Transfer:
-            return "transfer";
-        case QuizKind::Career:
-            return "career";
-        case QuizKind::LineUp:
-            return "line-up";
-        case QuizKind::NationalKit:
-            return "national-kit";
-        case QuizKind::Emoji:
-            return "emoji";
-        case QuizKind::Question:
-            return "question";
-        case QuizKind::Plain:
-            return "picture";
-    }
-    return "";
+// A text field of the record by name; null for any other name.
+const std::string* TextField(const Quiz& quiz, std::string_view name) {
+    const QuizField* field = FindQuizField(name);
+    const auto* text = field ? std::get_if<std::string Quiz::*>(&field->member) : nullptr;
+    return text ? &(quiz.**text) : nullptr;
 }
 
 // The quiz's clue as one text: its kind, then each clue field's value.
 std::string ClueOf(const Quiz& quiz) {
-    const QuizKind kind = KindOf(quiz);
-    std::string clue = KindWord(kind);
-    for (std::string_view name : ClueFields(kind)) {
+    const QuizKindRow& kind = RowOf(KindOf(quiz));
+    std::string clue(kind.word);
+    for (std::string_view name : kind.clueFields) {
         const QuizField* field = FindQuizField(name);
         if (!field) continue;
         clue += '\x1f';
@@ -475,8 +403,8 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
             if (quiz.img) {
                 auto [first, added] = clues.emplace(ClueOf(quiz), placeOf(name, i));
                 if (!added)
-                    faults.push_back(place + ": the same " + KindWord(KindOf(quiz)) + " clue as " +
-                                     first->second);
+                    faults.push_back(place + ": the same " + std::string(RowOf(KindOf(quiz)).word) +
+                                     " clue as " + first->second);
             }
 
             // Pictures: known to the library; crests in the crest table.
@@ -538,18 +466,23 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
             const std::string img = NameOf(quiz.img);
             if (img.empty())
                 faults.push_back(place + ".img: no main picture (the tile stays empty)");
-            for (std::string_view kind : kKindNames)
-                if (img != kind && Folded(img) == Folded(kind))
-                    faults.push_back(place + ".img: " + Quoted(img) + " is not " + Quoted(kind) +
-                                     " (names of quiz kinds match exactly)");
-            for (const auto& [field, present] : RequiredFields(quiz))
-                if (!present)
-                    faults.push_back(place + "." + field + ": missing (a " + Quoted(img) +
-                                     " quiz needs it)");
-            for (const auto& [field, value] : ColourFields(quiz)) {
+            // Kinds' names are compared exactly: a near miss ("emojis",
+            // "4 fotos") would quietly make a plain picture quiz.
+            for (const QuizKindRow& row : QuizKinds())
+                if (!row.picture.empty() && img != row.picture &&
+                    Folded(img) == Folded(row.picture))
+                    faults.push_back(place + ".img: " + Quoted(img) + " is not " +
+                                     Quoted(row.picture) + " (names of quiz kinds match exactly)");
+            const QuizKindRow& kind = RowOf(KindOf(quiz));
+            for (const RequiredField& field : kind.requiredFields)
+                if (!Present(quiz, field))
+                    faults.push_back(place + "." + std::string(field.name) + ": missing (a " +
+                                     Quoted(img) + " quiz needs it)");
+            for (std::string_view field : kind.colourFields) {
+                const std::string* value = TextField(quiz, field);
                 engine::Color colour;
-                if (!value->empty() && !engine::ParseHtmlColor(*value, colour))
-                    faults.push_back(place + "." + field + ": " + Quoted(*value) +
+                if (value && !value->empty() && !engine::ParseHtmlColor(*value, colour))
+                    faults.push_back(place + "." + std::string(field) + ": " + Quoted(*value) +
                                      " is not an HTML colour");
             }
             if (KindOf(quiz) == QuizKind::LineUp && LineUpPlayers(quiz) > 11)
@@ -651,6 +584,20 @@ CheckReport CatalogCheck::CheckAll(const CatalogLoad& load,
     for (const LanguageFile& language : languages)
         for (const auto& [key, value] : language.items)
             drawable(language.name + ": " + key, value);
+
+    // What the quizzes say to each other, and how each language writes.
+    if (around.checkContentRules) {
+        std::map<std::string, std::string> clubNames;
+        for (const auto& [key, design] : crests)
+            clubNames[key] = design.name;
+        for (auto rule :
+             {ContentRules::GiveAways(load, languages, file),
+              ContentRules::ClubCluesOnce(load, file), ContentRules::OneName(load, languages, file),
+              ContentRules::Spelling(load, languages, clubNames, file),
+              ContentRules::Topics(load, around.pictureKnown, file),
+              ContentRules::LanguageLint(languages)})
+            faults.insert(faults.end(), rule.begin(), rule.end());
+    }
 
     // Level counts against the section tables.
     if (around.checkCounts) {

@@ -1,5 +1,5 @@
 #pragma once
-// The content checks behind the catalog checker: the six language files read
+// The content checks behind the catalog checker: the language files read
 // strictly, every answer and key of a catalog tested against them, and the
 // catalog tested against the game around it (section tables, pictures,
 // crests, fonts, the formation and the menu's authored numbers). Each fault
@@ -14,13 +14,17 @@
 #include <vector>
 
 #include "game/content/Catalog.h"
+#include "game/localization/Idiomas.h"
 
 namespace crossbar {
 
-// The six language files, in the language pager's page order.
-inline constexpr std::array<std::string_view, 6> kLanguageFiles{
-    "localizedText_en.json", "localizedText_it.json", "localizedText_po.json",
-    "localizedText_es.json", "localizedText_fr.json", "localizedText_de.json"};
+// The language files, in the language pager's page order.
+inline constexpr std::array<std::string_view, kIdiomas.size()> kLanguageFiles = [] {
+    std::array<std::string_view, kIdiomas.size()> files;
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+        files[i] = kIdiomas[i].archivo;
+    return files;
+}();
 
 // The longest answer row: a row of the puzzle screen has 13 slots.
 inline constexpr std::size_t kMaxRowLetters = 13;
@@ -63,6 +67,9 @@ struct CheckSurroundings {
     std::optional<std::string> crestsText;
     // Whether the crest table is checked at all.
     bool checkCrests = false;
+    // Whether the rules of ContentRules are checked: quizzes that give each
+    // other away, one name and one spelling for each, each language's forms.
+    bool checkContentRules = false;
     // Whether the level counts are checked against the section tables.
     bool checkCounts = false;
     // A level with fewer quizzes than its section table counts is a fault

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "game/content/QuestionTopics.h"
 
 namespace crossbar {
 namespace {
@@ -98,25 +101,6 @@ void ToJson(Json& j, const Quiz& quiz) {
 
 }  // namespace
 
-QuizKind KindOf(const Quiz& quiz) {
-    struct Special {
-        std::string_view name;
-        QuizKind kind;
-    };
-    static constexpr std::array<Special, 6> kSpecial{{
-        {"4fotos", QuizKind::FourPictures},
-        {"fichajes", QuizKind::Transfer},
-        {"Transfers", QuizKind::Career},
-        {"Equipo", QuizKind::LineUp},
-        {"pantalon", QuizKind::NationalKit},
-        {"Emojis", QuizKind::Emoji},
-    }};
-    const std::string& name = engine::PictureName(quiz.img);
-    for (const Special& special : kSpecial)
-        if (name == special.name) return special.kind;
-    return quiz.pregunta.empty() ? QuizKind::Plain : QuizKind::Question;
-}
-
 std::string AnswerOf(const Quiz& quiz, const LocalizedLookup& lookup) {
     if (!quiz.acierto.empty() && quiz.acierto.front() == '.') return quiz.acierto.substr(1);
     return lookup(quiz.acierto);
@@ -144,6 +128,10 @@ void to_json(nlohmann::ordered_json& j, const Quiz& quiz) {
 namespace crossbar {
 
 std::string TemaPregunta(std::string_view pregunta) {
+    // The catalog's questions each have their subject; the words below
+    // choose for a question the table does not know yet.
+    if (std::optional<std::string_view> topic = QuestionTopics::Of(pregunta))
+        return std::string(*topic);
     struct Tema {
         std::string_view palabra;
         const char* picture;

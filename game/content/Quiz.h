@@ -1,6 +1,7 @@
 #pragma once
 // One quiz of the catalog: its answer and every clue field of every kind. A
-// plain record; its kind is read from the name of its main picture.
+// plain record; its kind is read from the name of its main picture (KindOf,
+// game/content/QuizKinds.h).
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "engine/pictures/Picture.h"
 #include "game/content/Lookup.h"
+#include "game/content/QuizKinds.h"
 
 namespace crossbar {
 
@@ -48,26 +50,12 @@ struct Quiz {
     engine::PictureRef emojis1, emojis2, emojis3, emojis4, emojis5, emojis6;
 };
 
-enum class QuizKind {
-    FourPictures,  // img "4fotos"
-    Transfer,      // img "fichajes"
-    Career,        // img "Transfers"
-    LineUp,        // img "Equipo"
-    NationalKit,   // img "pantalon"
-    Emoji,         // img "Emojis"
-    Question,      // any other img, pregunta set
-    Plain,         // any other img, no pregunta
-};
-
-// The kind, from the exact (case-sensitive) name of `img`; `pregunta` counts
-// only when the name selects no special kind.
-QuizKind KindOf(const Quiz& quiz);
-
-// The picture that shows a question's topic on its card, chosen by the words
-// of its key: a trophy for the cups, a medal for the awards, a whistle's red
-// card for the sendings-off, a clipboard for the managers, a stadium for the
-// hosts and grounds, gloves for the keepers, a ball for the goals and for any
-// other question.
+// The picture that shows a question's topic on its card: the question's own
+// subject from QuestionTopics, or for a key it does not know, chosen by the
+// words of the key: a trophy for the cups, a medal for the awards, a
+// whistle's red card for the sendings-off, a clipboard for the managers, a
+// stadium for the hosts and grounds, gloves for the keepers, a ball for the
+// goals and for any other question.
 std::string TemaPregunta(std::string_view pregunta);
 
 // The answer: `acierto` without its leading "." when it has one, else the

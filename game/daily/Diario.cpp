@@ -5,41 +5,52 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/Hash.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "game/content/Data.h"
-#include "game/screens/InicioController.h"
+#include "game/stats/Estadisticas.h"
+#include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
 
 bool Diario::activo = false;
 std::int32_t Diario::pistas = 0;
+const Data* Diario::catalogo = nullptr;
 
 namespace {
 
-// FNV-1a, 64 bits: fixed for ever, so the round never changes for a catalog.
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
+// Days from the last solve to `hoy`: 1 the next day, 0 the same day, less
+// when the clock was set back.
+std::int64_t DiasDesde(const engine::Date& ultima, const engine::Date& hoy) {
+    return Diario::NumeroDeDia(hoy) - Diario::NumeroDeDia(ultima);
 }
 
-constexpr std::array<QuizKind, 8> kTipos = {
-    QuizKind::Plain,  QuizKind::Question,    QuizKind::FourPictures, QuizKind::Transfer,
-    QuizKind::Career, QuizKind::NationalKit, QuizKind::LineUp,       QuizKind::Emoji,
+// The stored streak: in the statistics, or, from a save made before they
+// kept it, in the preferences.
+struct Guardado {
+    std::optional<engine::Date> ultima;
+    std::int32_t racha = 0;
+    std::int32_t mejor = 0;
 };
 
-bool DiasSeguidos(const engine::Date& antes, const engine::Date& despues) {
-    return Diario::NumeroDeDia(despues) - Diario::NumeroDeDia(antes) == 1;
-}
-
-std::optional<engine::Date> UltimaVez() {
-    if (!engine::Services::HasPrefs()) return std::nullopt;
-    return Diario::LeerFecha(engine::Services::Prefs().GetString(PrefKeys::diarioFecha));
+Guardado Leido() {
+    Guardado g;
+    const Estadisticas::Cuentas& c = Estadisticas::Datos();
+    if (!c.diarioFecha.empty()) {
+        g.ultima = Diario::LeerFecha(c.diarioFecha);
+        g.racha = c.diarioRacha;
+        g.mejor = c.diarioMejor;
+    } else if (engine::Services::HasPrefs()) {
+        const engine::Preferences& prefs = engine::Services::Prefs();
+        g.ultima = Diario::LeerFecha(prefs.GetString(PrefKeys::diarioFecha));
+        g.racha = prefs.GetInt(PrefKeys::diarioRacha);
+        g.mejor = prefs.GetInt(PrefKeys::diarioMejor);
+    }
+    g.racha = std::max(1, g.racha);
+    g.mejor = std::max(0, g.mejor);
+    return g;
 }
 
 }  // namespace
@@ -85,11 +96,14 @@ std::string Diario::Texto(const engine::Date& f) {
 std::optional<engine::Date> Diario::LeerFecha(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
     auto number = [&](std::size_t from, std::size_t length, int& out) {
+        // Digits only: from_chars would take a sign.
+        for (std::size_t k = from; k < from + length; ++k)
+            if (t[k] < '0' || t[k] > '9') return false;
         auto [end, ec] = std::from_chars(t.data() + from, t.data() + from + length, out);
         return ec == std::errc() && end == t.data() + from + length;
     };
     engine::Date f;
-    if (!number(0, 4, f.year) || !number(5, 2, f.month) || !number(8, 2, f.day))
+    if (!number(0, 4, f.year) || !number(5, 2, f.month) || !number(8, 2, f.day) || f.year < 1)
         return std::nullopt;
     // A day that does not exist (2026-02-30) comes back as another one.
     if (FechaDeDia(NumeroDeDia(f)) != f) return std::nullopt;
@@ -98,19 +112,19 @@ std::optional<engine::Date> Diario::LeerFecha(std::string_view t) {
 
 std::vector<QuizDelDia> Diario::Ronda(const Data& d) {
     // Each kind's quizzes, in the order of their hashes.
-    std::array<std::vector<std::pair<std::uint64_t, QuizDelDia>>, kTipos.size()> porTipo;
+    std::array<std::vector<std::pair<std::uint64_t, QuizDelDia>>, kQuizKinds> porTipo;
     for (std::string_view nombre : Data::ListNames()) {
         const std::vector<Quiz>* lista = d.List(nombre);
         if (!lista) continue;
         for (std::size_t i = 0; i < lista->size(); ++i) {
             QuizDelDia e{nombre, i, &(*lista)[i], KindOf((*lista)[i])};
-            std::size_t t = static_cast<std::size_t>(
-                std::find(kTipos.begin(), kTipos.end(), e.tipo) - kTipos.begin());
-            porTipo[t].push_back({Fnv1a(std::string(nombre) + "#" + std::to_string(i)), e});
+            // FNV-1a in 64 bits is fixed for ever: the round never changes for a catalog.
+            const std::string lugar = std::string(nombre) + "#" + std::to_string(i);
+            porTipo[IndexOf(e.tipo)].push_back({engine::Fnv1a<std::uint64_t>(lugar), e});
         }
     }
     // Quiz i of a kind of n stands at (i + 1/2) / n of the round; kinds in
-    // their fixed order where two stand at the same place.
+    // the kind table's order where two stand at the same place.
     struct Lugar {
         std::int64_t numerador, denominador;
         std::size_t tipo;
@@ -146,31 +160,27 @@ std::optional<QuizDelDia> Diario::Elegir(const Data& d, const engine::Date& fech
 }
 
 bool Diario::ResueltoHoy(const engine::Date& hoy) {
-    std::optional<engine::Date> ultima = UltimaVez();
-    return ultima && *ultima == hoy;
+    std::optional<engine::Date> ultima = Leido().ultima;
+    return ultima && DiasDesde(*ultima, hoy) <= 0;
 }
 
 std::int32_t Diario::RachaActual(const engine::Date& hoy) {
-    std::optional<engine::Date> ultima = UltimaVez();
-    if (!ultima || !(*ultima == hoy || DiasSeguidos(*ultima, hoy))) return 0;
-    return std::max(1, engine::Services::Prefs().GetInt(PrefKeys::diarioRacha));
+    Guardado g = Leido();
+    if (!g.ultima || DiasDesde(*g.ultima, hoy) > 1) return 0;
+    return g.racha;
 }
 
 std::int32_t Diario::RachaMejor() {
-    if (!engine::Services::HasPrefs()) return 0;
-    return std::max(0, engine::Services::Prefs().GetInt(PrefKeys::diarioMejor));
+    return Leido().mejor;
 }
 
 std::int32_t Diario::Completar(const engine::Date& hoy) {
-    auto& prefs = engine::Services::Prefs();
-    std::optional<engine::Date> ultima = UltimaVez();
-    if (ultima && *ultima == hoy) return RachaActual(hoy);
-    std::int32_t racha = ultima && DiasSeguidos(*ultima, hoy)
-                             ? std::max(1, prefs.GetInt(PrefKeys::diarioRacha)) + 1
-                             : 1;
-    prefs.SetInt(PrefKeys::diarioRacha, racha);
-    prefs.SetString(PrefKeys::diarioFecha, Texto(hoy));
-    if (racha > RachaMejor()) prefs.SetInt(PrefKeys::diarioMejor, racha);
+    Guardado g = Leido();
+    // A day already solved, or one before it (a clock set back), changes nothing.
+    if (g.ultima && DiasDesde(*g.ultima, hoy) <= 0) return g.racha;
+    const std::int32_t racha =
+        g.ultima && DiasDesde(*g.ultima, hoy) == 1 ? SaturatingAdd(g.racha, 1) : 1;
+    Estadisticas::GuardarDiario(Texto(hoy), racha, std::max(g.mejor, racha));
     return racha;
 }
 
@@ -204,18 +214,15 @@ void Diario::StaticFields(engine::FieldList& f) {
         engine::FieldValue v;
         const engine::Date hoy = engine::Time::Today();
         std::optional<QuizDelDia> q;
-        if (InicioController::Instance) q = Elegir(InicioController::Instance->GetDatos(), hoy);
+        if (catalogo) q = Elegir(*catalogo, hoy);
         if (!q) {
             v.json = nullptr;
             return v;
         }
-        static constexpr std::array<const char*, 8> kNombres = {
-            "FourPictures", "Transfer", "Career",   "LineUp",
-            "NationalKit",  "Emoji",    "Question", "Plain"};
         v.json = {{"fecha", Texto(hoy)},
                   {"lista", std::string(q->lista)},
                   {"posicion", q->posicion},
-                  {"tipo", kNombres[static_cast<std::size_t>(q->tipo)]},
+                  {"tipo", std::string(RowOf(q->tipo).name)},
                   {"resuelto", ResueltoHoy(hoy)}};
         return v;
     });

@@ -10,8 +10,11 @@
 // of at least 366 quizzes.
 //
 // Solving the daily quiz earns a coin beyond the usual one and extends the
-// streak of consecutive days; a missed day ends it. It never marks the
-// level's progress: the daily quiz is a replay.
+// streak of consecutive days; a missed day ends it. A day is solved and paid
+// once: a clock set back to a day before the last solve offers nothing and
+// neither pays nor breaks the streak. It never marks the level's progress:
+// the daily quiz is a replay. The streak is kept beside the statistics
+// (Estadisticas), so that lost preferences do not take it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +44,9 @@ public:
     // until the menu starts again), and the hints bought on it.
     static bool activo;
     static std::int32_t pistas;
+    // The catalog in play, handed over by the start object that owns it for
+    // the run; null before it starts.
+    static const Data* catalogo;
 
     // Days since 1970-01-01 (negative before), and back.
     static std::int64_t NumeroDeDia(const engine::Date& fecha);
@@ -55,13 +61,16 @@ public:
     // The quiz of that day; none for an empty catalog.
     static std::optional<QuizDelDia> Elegir(const Data& d, const engine::Date& fecha);
 
-    // The streak, kept in the preferences.
+    // Today's quiz is done: solved today, or the clock stands before the
+    // last solve.
     static bool ResueltoHoy(const engine::Date& hoy);
-    // The streak still alive today: 0 when the last solve is older than yesterday.
+    // The streak still alive today: 0 when the last solve is older than
+    // yesterday (a clock set back keeps it).
     static std::int32_t RachaActual(const engine::Date& hoy);
     static std::int32_t RachaMejor();
-    // Records today's solve: the streak grows by one after yesterday's, else
-    // starts at 1; solving again the same day changes nothing. Returns it.
+    // Records today's solve: the streak grows by one after yesterday's (and
+    // stops at the top of its range), else starts at 1; a day already done
+    // changes nothing. Returns it.
     static std::int32_t Completar(const engine::Date& hoy);
 
     // "⚽ Crossbar daily 2026-12-24: ✅ solved, 💡 1 hint, 🔥 streak 5" in the

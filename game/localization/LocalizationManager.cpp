@@ -114,7 +114,6 @@ void LocalizationManager::LoadLocalizedTextPC(const std::string& fileName) {
     localizedText.clear();
     auto& files = engine::Services::FileSystem();
     std::string path = files.AssetsPath() + "/" + fileName;
-    engine::Log::Info("ABC" + path);
     engine::ReadFault fault = engine::ReadFault::None;
     auto text = files.Read(path, engine::file_limits::kLanguage, &fault);
     ReportUnreadable(fileName, fault);

@@ -190,47 +190,26 @@ void GameManager::Update() {
 void GameManager::CargarImagen() {
     if (!nivel) return;
     const Quiz& q = *nivel;
-    using Loader = void (Funciones::*)(engine::GameObject*, const Quiz&);
-    Loader load = nullptr;
-    engine::GameObject* panel = nullptr;
-    bool showImg = true;
-    switch (KindOf(q)) {
-        case QuizKind::FourPictures:
-            load = &Funciones::Cargar4Fotos, panel = p4Fotos, showImg = false;
-            if (fondo4Fotos) fondo4Fotos->SetActive(true);
-            break;
-        case QuizKind::Transfer:
-            load = &Funciones::CargarFichajes, panel = pFichajes, showImg = false;
-            break;
-        case QuizKind::Career:
-            load = &Funciones::CargarTransferencias, panel = pTranferencias, showImg = false;
-            break;
-        case QuizKind::LineUp:
-            load = &Funciones::CargarEquipos, panel = pEquipos, showImg = false;
-            break;
-        case QuizKind::NationalKit:
-            load = &Funciones::CargarJugadorSeleccion, panel = pJugSele, showImg = false;
-            break;
-        case QuizKind::Emoji:
-            load = &Funciones::CargarEmojis, panel = pEmojis, showImg = false;
-            if (fondoEmojis) fondoEmojis->SetActive(true);
-            break;
-        case QuizKind::Question:
-            if (txtPregunta) {
-                txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
-                if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
-                    pregunta->SetActive(true);
-            }
-            if (imgTema && q.img && q.img->name == "grey_panel") {
-                imgTema->picture = engine::PictureLibrary::Get(TemaPregunta(q.pregunta));
-                imgTema->gameObject().SetActive(true);
-            }
-            break;
-        case QuizKind::Plain:
-            break;
+    const QuizKind kind = KindOf(q);
+    const std::size_t k = IndexOf(kind);
+    if (fondos[k]) fondos[k]->SetActive(true);
+    if (kind == QuizKind::Question) {
+        if (txtPregunta) {
+            txtPregunta->text = LocalizationManager::Lookup(q.pregunta);
+            if (engine::GameObject* pregunta = txtPregunta->gameObject().Parent())
+                pregunta->SetActive(true);
+        }
+        if (imgTema && q.img && q.img->name == "grey_panel") {
+            imgTema->picture = engine::PictureLibrary::Get(TemaPregunta(q.pregunta));
+            imgTema->gameObject().SetActive(true);
+        }
     }
-    if (showImg && imgParaAcertar) imgParaAcertar->picture = q.img;
-    if (load && f && panel) (f->*load)(panel, q);
+    // A kind with a clue panel shows its clue there; the main slot holds the
+    // quiz's own picture where the kind shows one (the four pictures' and the
+    // emoji's with their frame and stage over it).
+    const QuizKindRow& row = RowOf(kind);
+    if (row.mainPicture && imgParaAcertar) imgParaAcertar->picture = q.img;
+    if (row.loader && f && paneles[k]) f->CargarPista(kind, paneles[k], q);
 }
 
 void GameManager::GetNombreElemento() {
@@ -460,7 +439,7 @@ void GameManager::ComprobarNombre() {
     if (escrito == elementoComprobar) {
         engine::Log::Info("Correcto");
         resuelto_ = true;
-        Estadisticas::Resuelta(SeccionJugada(), nivel ? KindOf(*nivel) : QuizKind::Plain);
+        RegistrarAcierto();
         BloquearBotonesEnAcierto();
         if (panelResultado)
             if (auto* img = panelResultado->GetComponent<engine::Image>())
@@ -505,8 +484,21 @@ engine::Sequence GameManager::EsperarAcierto() {
         suma += engine::Time::DeltaTime();
     }
     if (Diario::activo) {
-        DiarioResuelto();
+        MostrarDiario();
         co_return;
+    }
+    std::int32_t proxima = DeterminarProximoAcierto();
+    IrEscena(proxima);
+}
+
+void GameManager::RegistrarAcierto() {
+    // Everything the answer changes is written once: the statistics, the
+    // player file and the level's progress file.
+    Estadisticas::UnaEscritura una;
+    Estadisticas::Resuelta(SeccionJugada(), nivel ? KindOf(*nivel) : QuizKind::Plain);
+    if (Diario::activo) {
+        DiarioResuelto();
+        return;
     }
     if (jugador) {
         const std::int32_t antes = jugador->coins;
@@ -514,10 +506,9 @@ engine::Sequence GameManager::EsperarAcierto() {
         jugador->coins = SaturatingAdd(jugador->coins, 1);
         SaveSystem::SavePlayer(*jugador);
         Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
+        if (txtPistasTop) txtPistasTop->text = Purse::Label(jugador->coins);
     }
     NuevoAcierto();
-    std::int32_t proxima = DeterminarProximoAcierto();
-    IrEscena(proxima);
 }
 
 void GameManager::NuevoAcierto() {
@@ -653,13 +644,16 @@ void GameManager::MostrarLetra() {
         }
     }
     PlayClick();
+    // The hint and an answer it completes change the files once.
+    Estadisticas::UnaEscritura una;
     PagarPista(kPrecioMostrarLetra);
     ++botonesCompletos;
-    SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::MostrarLetra);
     ComprobarPistasDisponibles();
     if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
         ComprobarNombre();
+    // A right answer saved the player with the payment.
+    if (!resuelto_) SaveSystem::SavePlayer(*jugador);
 }
 
 void GameManager::QuitarLetra() {
@@ -708,11 +702,14 @@ void GameManager::Resolver() {
     escribir(botonesGrid1, 1);
     if (Fila2Mostrada()) escribir(botonesGrid2, 2);
     if (acertado) return;
+    // The hint and the answer it gives change the files once.
+    Estadisticas::UnaEscritura una;
     PagarPista(kPrecioResolver);
-    SaveSystem::SavePlayer(*jugador);
     ContarPista(Estadisticas::Pista::Resolver);
     ComprobarPistasDisponibles();
     ComprobarNombre();
+    // The right answer saved the player with the payment.
+    if (!resuelto_) SaveSystem::SavePlayer(*jugador);
 }
 
 void GameManager::PistaSinMonedas(std::int32_t coste) {
@@ -774,19 +771,22 @@ void GameManager::DiarioResuelto() {
     const bool nuevo = !Diario::ResueltoHoy(hoy);
     if (jugador && nuevo) {
         const std::int32_t antes = jugador->coins;
-        ++jugador->aciertos;
+        jugador->aciertos = SaturatingAdd(jugador->aciertos, 1);
         // The usual coin and the daily one, within the purse's limit.
-        jugador->coins += 2;
+        jugador->coins = SaturatingAdd(jugador->coins, 2);
         SaveSystem::SavePlayer(*jugador);
         Estadisticas::MonedasPorRespuesta(jugador->coins - antes);
         if (txtPistasTop) txtPistasTop->text = Purse::Label(jugador->coins);
     }
-    const std::int32_t racha = Diario::Completar(hoy);
+    rachaDiario_ = Diario::Completar(hoy);
     engine::Log::Info("Daily quiz " + Diario::Texto(hoy) + " solved; streak " +
-                      std::to_string(racha));
+                      std::to_string(rachaDiario_));
+}
+
+void GameManager::MostrarDiario() {
     if (txtDiario)
-        txtDiario->text =
-            Rellenar(LocalizationManager::Lookup("DAILY_SOLVED"), "streak", std::to_string(racha));
+        txtDiario->text = Rellenar(LocalizationManager::Lookup("DAILY_SOLVED"), "streak",
+                                   std::to_string(rachaDiario_));
     if (txtCompartido) txtCompartido->text.clear();
     if (panelDiario) panelDiario->SetActive(true);
 }
@@ -820,12 +820,9 @@ void GameManager::Fields(engine::FieldList& list) {
         return engine::ToFieldValue(letraDef ? engine::EncodeUtf8(letraDef) : std::string());
     });
     list("imgParaAcertar", imgParaAcertar);
-    list("pFichajes", pFichajes);
-    list("p4Fotos", p4Fotos);
-    list("pTranferencias", pTranferencias);
-    list("pEquipos", pEquipos);
-    list("pJugSele", pJugSele);
-    list("pEmojis", pEmojis);
+    for (const QuizKindRow& row : QuizKinds())
+        if (!row.puzzlePanel.empty())
+            list(std::string(row.puzzlePanel), paneles[IndexOf(row.kind)]);
     list("ptutorial", ptutorial);
     list("txtPregunta", txtPregunta);
     list("btnPistas", btnPistas);
@@ -849,8 +846,9 @@ void GameManager::Fields(engine::FieldList& list) {
     list("panelFallo", panelFallo);
     list("pFallo", pFallo);
     list("imgTema", imgTema);
-    list("fondoEmojis", fondoEmojis);
-    list("fondo4Fotos", fondo4Fotos);
+    for (const QuizKindRow& row : QuizKinds())
+        if (fondos[IndexOf(row.kind)])
+            list("fondo" + std::string(row.name), fondos[IndexOf(row.kind)]);
     list("pSinMonedas", pSinMonedas);
     list("txtSinMonedas", txtSinMonedas);
     list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);

@@ -5,6 +5,7 @@
 // the advert offer controls in line with the offer timer.
 //
 // Letters are code points: every slot and pool button holds one, as UTF-8.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/content/QuizKinds.h"
 
 namespace engine {
 class Button;
@@ -49,12 +51,9 @@ public:
     Funciones* f = nullptr;
     engine::Image* estrella = nullptr;
     engine::Image* imgParaAcertar = nullptr;
-    engine::GameObject* pFichajes = nullptr;
-    engine::GameObject* p4Fotos = nullptr;
-    engine::GameObject* pTranferencias = nullptr;
-    engine::GameObject* pEquipos = nullptr;
-    engine::GameObject* pJugSele = nullptr;
-    engine::GameObject* pEmojis = nullptr;
+    // Each kind's clue panel, by the kind's place in the kind table; the
+    // driver knows them by the rows' names ("p4Fotos", "pFichajes", ...).
+    std::array<engine::GameObject*, kQuizKinds> paneles{};
     engine::GameObject* ptutorial = nullptr;
     // Its parent object is the question panel.
     engine::Label* txtPregunta = nullptr;
@@ -74,11 +73,11 @@ public:
     engine::GameObject* panelFallo = nullptr;
     // The wrong answer said in words, shown for a moment with the red flash.
     engine::GameObject* pFallo = nullptr;
-    // A question's topic, on its card; the stage under the emoji and the frame
-    // under the four pictures, each shown with its kind's panel.
+    // A question's topic, on its card.
     engine::Image* imgTema = nullptr;
-    engine::GameObject* fondoEmojis = nullptr;
-    engine::GameObject* fondo4Fotos = nullptr;
+    // What stands under a kind's panel, shown with it (the stage under the
+    // emoji, the frame under the four pictures); null for most kinds.
+    std::array<engine::GameObject*, kQuizKinds> fondos{};
     // The message of a hint that cannot be afforded, which offers the video.
     engine::GameObject* pSinMonedas = nullptr;
     engine::Label* txtSinMonedas = nullptr;
@@ -126,6 +125,7 @@ public:
     void IrEscena(std::int32_t sceneIndex);
     void ComprobarNombre();
     void BloquearBotonesEnAcierto();
+    // After the answer is recorded: the wait, then the next quiz.
     engine::Sequence EsperarAcierto();
     void NuevoAcierto();
     std::int32_t DeterminarProximoAcierto();
@@ -164,8 +164,14 @@ private:
     void PagarPista(int coste);
     static void SetHintAvailable(engine::Button* hint, int lockIndex, bool available);
     void PlayClick() const;
-    // After a correct answer's wait: the daily quiz's reward and result.
+    // A right answer is recorded the moment it is right (progress, player,
+    // statistics, each file written once), so that Back, the arrow or an
+    // advert during the wait after it cannot lose it.
+    void RegistrarAcierto();
+    // The daily quiz's reward and streak, with its answer; its result is
+    // shown after the wait.
     void DiarioResuelto();
+    void MostrarDiario();
     // Section (1 to 6, 0 for the emoji level, -1 unknown) of the level played.
     std::int32_t SeccionJugada() const;
 
@@ -189,6 +195,8 @@ private:
     int letrasFila1_ = 0;
     // The answer was found correct: nothing may check or reward it again.
     bool resuelto_ = false;
+    // The daily streak the answer made, for its result.
+    std::int32_t rachaDiario_ = 0;
     // The chosen quiz sits at nBotonNivel of the level, so a correct answer
     // can be recorded there.
     bool seleccionValida_ = false;

@@ -14,8 +14,10 @@ std::string CartelBloqueo::Desbloqueo(std::int32_t needed) {
 }
 
 std::string CartelBloqueo::Faltan(std::int32_t needed, std::int32_t total) {
-    return LocalizationManager::Format("LOCK_STILL_NEEDED",
-                                       std::to_string(std::max(needed - total, 1)));
+    // One to go has a sentence of its own ("Falta 1", not "Faltan 1").
+    const std::int32_t left = std::max(needed - total, 1);
+    if (left == 1) return LocalizationManager::Lookup("LOCK_STILL_NEEDED_ONE");
+    return LocalizationManager::Format("LOCK_STILL_NEEDED", std::to_string(left));
 }
 
 void CartelBloqueo::Update() {

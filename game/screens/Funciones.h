@@ -15,6 +15,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/content/QuizKinds.h"
 
 namespace engine {
 class Button;
@@ -25,8 +26,6 @@ class Slider;
 }  // namespace engine
 
 namespace crossbar {
-
-struct Quiz;
 
 class Funciones : public engine::Behaviour {
 public:
@@ -61,13 +60,9 @@ public:
     void CambiarIdioma();
     void JuegoVotado(std::int32_t voto);
 
-    // Clue loaders (the panels and their numbering are the clue loaders' own).
-    void CargarEquipos(engine::GameObject* panelEquipo, const Quiz& elemento);
-    void CargarTransferencias(engine::GameObject* panelTransfers, const Quiz& elemento);
-    void CargarFichajes(engine::GameObject* panelFichajes, const Quiz& elemento);
-    void Cargar4Fotos(engine::GameObject* panel4Fotos, const Quiz& nivel);
-    void CargarJugadorSeleccion(engine::GameObject* panelJugSele, const Quiz& elemento);
-    void CargarEmojis(engine::GameObject* panelEmojis, const Quiz& nivel);
+    // Fills `panel` from the quiz with the clue loader of `kind` (its row's,
+    // game/clues/ClueLoaders.h); nothing for a kind shown without a panel.
+    void CargarPista(QuizKind kind, engine::GameObject* panel, const Quiz& quiz);
 
     // The wobble of a wrong answer.
     void RotaryEscalar(engine::GameObject* objeto);

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedText.h"
 #include "game/settings/Ajustes.h"
@@ -16,6 +17,7 @@ void InicioController::Start() {
     if (Instance == nullptr) {
         Instance = this;
         engine::Engine::Current().MakeLongLived(&gameObject());
+        Diario::catalogo = &GetDatos();
     }
     Ajustes::AplicarSonido();
     consentimientoPedido_ = false;
@@ -54,7 +56,9 @@ void InicioController::MostrarPanel(engine::GameObject* panel) {
 }
 
 void InicioController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    Diario::catalogo = nullptr;
 }
 
 const Data& InicioController::GetDatos() const {

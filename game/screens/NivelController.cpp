@@ -37,6 +37,11 @@ void Mostrar(engine::GameObject& o) {
     o.localScale = {1, 1, 1};
 }
 
+// The kind's tiles preview its clue panel.
+bool TieneVista(const QuizKindRow& row) {
+    return row.loader && !row.tileTag.empty();
+}
+
 }  // namespace
 
 const std::vector<Quiz>* NivelController::elemento = nullptr;
@@ -79,11 +84,12 @@ void NivelController::Update() {
     if (engine::Input::Back() && f) f->IrEscena(1);
 }
 
-engine::GameObject* NivelController::Panel(std::vector<engine::GameObject*>& panels,
-                                           const char* tag, std::size_t i) {
+engine::GameObject* NivelController::Panel(const QuizKindRow& row, std::size_t i) {
+    std::vector<engine::GameObject*>& panels = paneles_[IndexOf(row.kind)];
+    const std::string tag(row.tileTag);
     if (panels.empty()) panels = gameObject().Root()->FindAllWithTag(tag);
     if (i < panels.size()) return panels[i];
-    engine::Log::Error(std::string("NivelController: no panel tagged \"") + tag + "\" for tile " +
+    engine::Log::Error("NivelController: no panel tagged \"" + tag + "\" for tile " +
                        std::to_string(i));
     return nullptr;
 }
@@ -105,37 +111,34 @@ void NivelController::CargarGrid() {
                                std::to_string(nivel.size()));
             continue;
         }
-        const std::string& nombre = quiz.img->name;
+        const QuizKind kind = KindOf(quiz);
         // A national-team level shows its formation, not tiles under it.
-        if (nombre == "pantalon") {
+        if (kind == QuizKind::NationalKit) {
             CargarSeleccion(quiz);
             continue;
         }
         imagenesGrid[i]->gameObject().SetActive(true);
         imagenesGrid[i]->picture = quiz.img;
-        // A tile with a preview shows the preview alone, not the kind's own
-        // picture under it (the tile still takes the tap).
-        static constexpr std::string_view kConVista[] = {"Emojis", "4fotos", "fichajes",
-                                                         "Transfers", "Equipo"};
-        for (std::string_view kind : kConVista)
-            if (nombre == kind) imagenesGrid[i]->color = engine::Color::Clear();
-        engine::GameObject* panel = nullptr;
-        if (nombre == "Emojis" && (panel = Panel(panelEmoji, "emojis", i)) && f)
-            f->CargarEmojis(panel, quiz);
-        if (nombre == "4fotos" && (panel = Panel(panel4Fotos, "p4Fotos", i)) && f)
-            f->Cargar4Fotos(panel, quiz);
-        if (nombre == "fichajes" && (panel = Panel(panelesFichajes, "pFichaje", i)) && f)
-            f->CargarFichajes(panel, quiz);
-        if (nombre == "Transfers" && (panel = Panel(panelesTransfers, "pTransfers", i)) && f)
-            f->CargarTransferencias(panel, quiz);
-        if (nombre == "grey_panel" && (panel = Panel(panelPregunta, "pPregunta", i))) {
-            // The question's topic on its card.
-            if (auto* tema = panel->GetComponent<engine::Image>())
-                tema->picture = engine::PictureLibrary::Get(TemaPregunta(quiz.pregunta));
-            Mostrar(*panel);
+        // A tile with a clue's preview shows the preview alone, not the kind's
+        // own picture under it (the tile still takes the tap).
+        if (TieneVista(RowOf(kind))) imagenesGrid[i]->color = engine::Color::Clear();
+        for (const QuizKindRow& row : QuizKinds()) {
+            // A line-up previews wherever a goalkeeper is set, whatever the
+            // kind (a career with its team shows both).
+            const bool vista =
+                row.kind == QuizKind::LineUp ? quiz.por != nullptr : row.kind == kind;
+            if (!vista || !TieneVista(row)) continue;
+            engine::GameObject* panel = Panel(row, i);
+            if (panel && f) f->CargarPista(row.kind, panel, quiz);
         }
-        if (quiz.por && (panel = Panel(panelEquipo, "pEquipo", i)) && f)
-            f->CargarEquipos(panel, quiz);
+        if (quiz.img->name == "grey_panel") {
+            // The question's topic on its card.
+            if (engine::GameObject* panel = Panel(RowOf(QuizKind::Question), i)) {
+                if (auto* tema = panel->GetComponent<engine::Image>())
+                    tema->picture = engine::PictureLibrary::Get(TemaPregunta(quiz.pregunta));
+                Mostrar(*panel);
+            }
+        }
     }
 }
 
@@ -268,12 +271,9 @@ void NivelController::Fields(engine::FieldList& fields) {
     fields("pSelecciones", pSelecciones);
     fields("imgAciertos", imgAciertos);
     fields("esSeleccion", esSeleccion);
-    fields("panelEmoji", panelEmoji);
-    fields("panel4Fotos", panel4Fotos);
-    fields("panelesFichajes", panelesFichajes);
-    fields("panelesTransfers", panelesTransfers);
-    fields("panelPregunta", panelPregunta);
-    fields("panelEquipo", panelEquipo);
+    for (const QuizKindRow& row : QuizKinds())
+        if (!row.tilePanels.empty())
+            fields(std::string(row.tilePanels), paneles_[IndexOf(row.kind)]);
     fields("panelSeleccion", panelSeleccion);
     fields("botonMas", botonMas);
     fields("jugador", jugador);

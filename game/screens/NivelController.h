@@ -6,6 +6,7 @@
 //
 // It also holds the chosen level and quiz, which carry from the section menu
 // to the puzzle screen and back.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,14 +76,15 @@ private:
     void CargarSeleccion(const Quiz& quiz);
     void MarcarAciertos();
     void PulsarBotonMas();
-    // The i-th object tagged `tag` on this screen, found once into `panels`.
-    engine::GameObject* Panel(std::vector<engine::GameObject*>& panels, const char* tag,
-                              std::size_t i);
+    // The i-th preview panel of the row's kind on this screen (tagged with
+    // its `tileTag`, found once).
+    engine::GameObject* Panel(const QuizKindRow& row, std::size_t i);
 
     std::vector<engine::Image*> imgAciertos;
     bool esSeleccion = false;
-    std::vector<engine::GameObject*> panelEmoji, panel4Fotos, panelesFichajes, panelesTransfers,
-        panelPregunta, panelEquipo;
+    // The tiles' preview panels of each kind, by the kind's place in the kind
+    // table; the driver knows them by the rows' names ("panelEmoji", ...).
+    std::array<std::vector<engine::GameObject*>, kQuizKinds> paneles_;
     std::vector<engine::GameObject*> panelSeleccion;
 };
 

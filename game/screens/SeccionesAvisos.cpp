@@ -9,6 +9,7 @@
 #include "engine/services/ReviewService.h"
 #include "engine/services/Services.h"
 #include "game/screens/SeccionesManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
 
@@ -24,12 +25,19 @@ void Show(engine::GameObject* o) {
 void SeccionesManager::ComprobarAvisos() {
     // Each test reads the preferences as the earlier steps left them.
     auto& prefs = engine::Services::Prefs();
+    // The vote's emoji level is kept beside the statistics too: preferences
+    // that were lost get it back.
+    if (prefs.GetInt(PrefKeys::voto) != 1 && Estadisticas::Datos().nivelEmojis)
+        prefs.SetInt(PrefKeys::voto, 1);
     if (prefs.GetInt(PrefKeys::jugador2020) == 0) ComprobarJugadorNuevo();
     if (prefs.GetInt(PrefKeys::nConexion) != 3 && prefs.GetInt(PrefKeys::voto) != 1 &&
         prefs.GetInt(PrefKeys::jugador2020) != 1)
         CalcularConexion();
     if (jugador->aciertos > 75) Show(configRate);
-    if (prefs.GetInt(PrefKeys::voto) == 1) Show(nivelEmojis);
+    if (prefs.GetInt(PrefKeys::voto) == 1) {
+        Show(nivelEmojis);
+        Estadisticas::AbrirNivelEmojis();
+    }
     const int voto = prefs.GetInt(PrefKeys::voto);
     if (scoreTotal > 75 && voto != 1 && voto != 2 && prefs.GetInt(PrefKeys::nConexion) == 3 &&
         prefs.GetInt(PrefKeys::jugador2020) == 2)
@@ -41,6 +49,11 @@ void SeccionesManager::ComprobarJugadorNuevo() {
     if (jugador->aciertos > 50) {
         prefs.SetInt(PrefKeys::jugador2020, 1);
         Show(panelUpdate);
+    } else if (jugadorGuardado_ || scoreTotal > 0) {
+        // Preferences that were lost (a damaged file set aside) make no new
+        // player of one whose player file or progress is there: the coins
+        // stay theirs.
+        prefs.SetInt(PrefKeys::jugador2020, 2);
     } else {
         // The coins are saved at once, like the choice: a game closed before
         // the next save would otherwise lose them for good, since the choice

@@ -100,7 +100,7 @@ void SeccionesManager::Start() {
     engine.MakeLongLived(holder);
     g_jugadorObjeto.Reset(holder);
     jugador = holder->AddComponent<Player>();
-    jugador->LoadPlayer();
+    jugadorGuardado_ = jugador->LoadPlayer();
 
     // 2.
     if (jugador->coins == Purse::kMaxCoins && btnPistas) btnPistas->interactable = false;

@@ -176,6 +176,9 @@ private:
     const Data* d = nullptr;
     std::int32_t scoreTotal = 0;
     engine::ReviewService* reviewManager_ = nullptr;
+    // This start found a stored player: whatever the preferences say, the
+    // player is not new.
+    bool jugadorGuardado_ = false;
     bool btnVolverMenu = false;
 };
 

@@ -87,20 +87,22 @@ bool Ajustes::SonidoActivo() {
            engine::Services::Prefs().GetInt(PrefKeys::silencio) != 1;
 }
 
-const std::string& Ajustes::Licencias() {
-    static const std::string kTexto =
-        "Lato: SIL Open Font License 1.1\n"
-        "DejaVu Sans: Bitstream Vera Fonts licence\n"
-        "Noto Color Emoji: SIL Open Font License 1.1\n"
-        "SDL 2, SDL_ttf, SDL_image: zlib licence\n"
-        "cairo: GNU LGPL 2.1 or Mozilla Public License 1.1\n"
-        "FreeType: FreeType License; HarfBuzz: MIT licence\n"
-        "libpng: PNG Reference Library License; zlib: zlib licence\n"
-        "libcurl: curl licence; OpenSSL: Apache License 2.0\n"
-        "JSON for Modern C++ (nlohmann): MIT licence\n"
-        "\n"
-        "The full texts: /usr/share/doc/<package>/copyright";
-    return kTexto;
+std::string Ajustes::Licencias() {
+    // The names of the licences are their own; the words around them are
+    // the language's.
+    auto t = [](const char* key) { return LocalizationManager::Lookup(key); };
+    return "Lato: SIL Open Font License 1.1\n"
+           "DejaVu Sans: " +
+           t("LICENCE_VERA") +
+           "\n"
+           "Noto Color Emoji: SIL Open Font License 1.1\n"
+           "SDL 2, SDL_ttf, SDL_image: " +
+           t("LICENCE_ZLIB") + "\n" + "cairo: " + t("LICENCE_LGPL_OR_MPL") + "\n" +
+           "FreeType: FreeType License; HarfBuzz: " + t("LICENCE_MIT") + "\n" +
+           "libpng: PNG Reference Library License; zlib: " + t("LICENCE_ZLIB") + "\n" +
+           "libcurl: " + t("LICENCE_CURL") + "; OpenSSL: Apache License 2.0\n" +
+           "JSON for Modern C++ (nlohmann): " + t("LICENCE_MIT") + "\n\n" + t("ABOUT_FULL_TEXTS") +
+           ": /usr/share/doc/<package>/copyright";
 }
 
 void Ajustes::Start() {
@@ -238,6 +240,7 @@ void Ajustes::CambiarSonido() {
 }
 
 void Ajustes::MostrarAcerca() {
+    if (txtLicencias) txtLicencias->text = Licencias();
     if (panelAcerca) panelAcerca->SetActive(true);
 }
 
@@ -276,6 +279,7 @@ void Ajustes::Fields(engine::FieldList& fields) {
     fields("txtSonido", txtSonido);
     fields("panelAcerca", panelAcerca);
     fields("txtVersion", txtVersion);
+    fields("txtLicencias", txtLicencias);
     fields("panelCopia", panelCopia);
     fields("txtCopiaTitulo", txtCopiaTitulo);
     fields("campoArchivo", campoArchivo);

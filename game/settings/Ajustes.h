@@ -35,6 +35,7 @@ public:
     engine::Label* txtSonido = nullptr;
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
+    engine::Label* txtLicencias = nullptr;
     // The backup card: its title, the file's name (typed; hidden where the
     // platform carries the file), the button that goes on with its caption,
     // and the outcome.
@@ -92,7 +93,8 @@ public:
     static bool SonidoActivo();
 
     // The About panel's text of the fonts and libraries and their licences.
-    static const std::string& Licencias();
+    // The fonts and libraries with their licences, in the current language.
+    static std::string Licencias();
 
     std::string ClassName() const override { return "Ajustes"; }
     void Fields(engine::FieldList& f) override;

@@ -22,6 +22,9 @@ struct Estado {
     // The data folder the counts belong to; empty before the first use.
     std::string carpeta;
     Estadisticas::Cuentas cuentas;
+    // Open UnaEscritura guards, and whether a change waits for the last to end.
+    int lotes = 0;
+    bool pendiente = false;
 };
 
 Estado& S() {
@@ -63,7 +66,10 @@ void Guardar() {
 template <class F>
 void Cambiar(F&& cambio) {
     cambio(Cargadas());
-    Guardar();
+    if (S().lotes > 0)
+        S().pendiente = true;
+    else
+        Guardar();
 }
 
 bool LeerCuenta(const engine::Json& o, std::string_view nombre, std::int32_t& out,
@@ -100,6 +106,17 @@ engine::Json Tabla(const std::array<std::string_view, N>& claves,
     return t;
 }
 
+// The kinds' names, in the order of their counts.
+const std::array<std::string_view, kQuizKinds>& Tipos() {
+    static const std::array<std::string_view, kQuizKinds> nombres = [] {
+        std::array<std::string_view, kQuizKinds> n;
+        for (const QuizKindRow& row : QuizKinds())
+            n[IndexOf(row.kind)] = row.name;
+        return n;
+    }();
+    return nombres;
+}
+
 void Sumar(std::int32_t& cuenta, std::int32_t n) {
     // A count never wraps round: it stops at the top of its range.
     cuenta = static_cast<std::int32_t>(
@@ -109,25 +126,7 @@ void Sumar(std::int32_t& cuenta, std::int32_t n) {
 }  // namespace
 
 std::size_t Estadisticas::IndiceTipo(QuizKind tipo) {
-    switch (tipo) {
-        case QuizKind::Plain:
-            return 0;
-        case QuizKind::Question:
-            return 1;
-        case QuizKind::FourPictures:
-            return 2;
-        case QuizKind::Transfer:
-            return 3;
-        case QuizKind::Career:
-            return 4;
-        case QuizKind::NationalKit:
-            return 5;
-        case QuizKind::LineUp:
-            return 6;
-        case QuizKind::Emoji:
-            return 7;
-    }
-    return 0;
+    return IndexOf(tipo);
 }
 
 const Estadisticas::Cuentas& Estadisticas::Datos() {
@@ -172,6 +171,30 @@ void Estadisticas::MonedasPorAnuncio(std::int32_t monedas) {
     Cambiar([&](Cuentas& c) { Sumar(c.monedasAnuncios, monedas); });
 }
 
+Estadisticas::UnaEscritura::UnaEscritura() {
+    ++S().lotes;
+}
+
+Estadisticas::UnaEscritura::~UnaEscritura() {
+    Estado& s = S();
+    if (--s.lotes > 0 || !s.pendiente) return;
+    s.pendiente = false;
+    Guardar();
+}
+
+void Estadisticas::GuardarDiario(const std::string& fecha, std::int32_t racha, std::int32_t mejor) {
+    Cambiar([&](Cuentas& c) {
+        c.diarioFecha = fecha;
+        c.diarioRacha = racha;
+        c.diarioMejor = mejor;
+    });
+}
+
+void Estadisticas::AbrirNivelEmojis() {
+    if (Cargadas().nivelEmojis) return;
+    Cambiar([](Cuentas& c) { c.nivelEmojis = true; });
+}
+
 void Estadisticas::DiaJugado(const engine::Date& hoy) {
     const std::string dia = Diario::Texto(hoy);
     if (Cargadas().ultimoDia == dia) return;
@@ -184,7 +207,7 @@ void Estadisticas::DiaJugado(const engine::Date& hoy) {
 std::string Estadisticas::Escribir(const Cuentas& c) {
     engine::Json o = engine::Json::object();
     o["resueltasSeccion"] = Tabla(kSecciones, c.resueltasSeccion);
-    o["resueltasTipo"] = Tabla(kTipos, c.resueltasTipo);
+    o["resueltasTipo"] = Tabla(Tipos(), c.resueltasTipo);
     o["correctas"] = c.correctas;
     o["incorrectas"] = c.incorrectas;
     o["pistasMostrarLetra"] = c.pistasMostrarLetra;
@@ -194,6 +217,10 @@ std::string Estadisticas::Escribir(const Cuentas& c) {
     o["monedasAnuncios"] = c.monedasAnuncios;
     o["diasJugados"] = c.diasJugados;
     o["ultimoDia"] = c.ultimoDia;
+    o["diarioFecha"] = c.diarioFecha;
+    o["diarioRacha"] = c.diarioRacha;
+    o["diarioMejor"] = c.diarioMejor;
+    o["nivelEmojis"] = c.nivelEmojis;
     return o.dump(1, '\t') + "\n";
 }
 
@@ -206,7 +233,7 @@ bool Estadisticas::Leer(std::string_view texto, Cuentas& out, std::string& error
     }
     Cuentas c;
     if (!LeerTabla(o, "resueltasSeccion", kSecciones, c.resueltasSeccion, error) ||
-        !LeerTabla(o, "resueltasTipo", kTipos, c.resueltasTipo, error) ||
+        !LeerTabla(o, "resueltasTipo", Tipos(), c.resueltasTipo, error) ||
         !LeerCuenta(o, "correctas", c.correctas, error) ||
         !LeerCuenta(o, "incorrectas", c.incorrectas, error) ||
         !LeerCuenta(o, "pistasMostrarLetra", c.pistasMostrarLetra, error) ||
@@ -215,7 +242,11 @@ bool Estadisticas::Leer(std::string_view texto, Cuentas& out, std::string& error
         !LeerCuenta(o, "monedasRespuestas", c.monedasRespuestas, error) ||
         !LeerCuenta(o, "monedasAnuncios", c.monedasAnuncios, error) ||
         !LeerCuenta(o, "diasJugados", c.diasJugados, error) ||
-        !engine::ReadMember(o, "ultimoDia", c.ultimoDia, error))
+        !engine::ReadMember(o, "ultimoDia", c.ultimoDia, error) ||
+        !engine::ReadMember(o, "diarioFecha", c.diarioFecha, error) ||
+        !LeerCuenta(o, "diarioRacha", c.diarioRacha, error) ||
+        !LeerCuenta(o, "diarioMejor", c.diarioMejor, error) ||
+        !engine::ReadMember(o, "nivelEmojis", c.nivelEmojis, error))
         return false;
     out = c;
     return true;
@@ -227,10 +258,6 @@ void Estadisticas::ResetStatics() {
 
 std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
     const Cuentas& c = Datos();
-    static constexpr std::array<const char*, 8> kNombresTipo = {
-        "STATS_KIND_PLAIN",    "STATS_KIND_QUESTION", "STATS_KIND_FOUR_PICTURES",
-        "STATS_KIND_TRANSFER", "STATS_KIND_CAREER",   "STATS_KIND_NATIONAL_KIT",
-        "STATS_KIND_LINE_UP",  "STATS_KIND_EMOJI"};
     std::vector<Fila> filas;
     filas.push_back({"STATS_BY_SECTION", true, 0});
     // The six sections under the names their menu cards show, then the emoji level.
@@ -239,8 +266,8 @@ std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
             {s.clave, false, c.resueltasSeccion[static_cast<std::size_t>(s.seccion - 1)]});
     filas.push_back({"SECTION_EMOJIS", false, c.resueltasSeccion[6]});
     filas.push_back({"STATS_BY_KIND", true, 0});
-    for (std::size_t i = 0; i < kNombresTipo.size(); ++i)
-        filas.push_back({kNombresTipo[i], false, c.resueltasTipo[i]});
+    for (const QuizKindRow& row : QuizKinds())
+        filas.push_back({std::string(row.statsKey), false, c.resueltasTipo[IndexOf(row.kind)]});
     filas.push_back({"STATS_ANSWERS", true, 0});
     filas.push_back({"STATS_RIGHT", false, c.correctas});
     filas.push_back({"STATS_WRONG", false, c.incorrectas});
@@ -281,7 +308,7 @@ void Estadisticas::StaticFields(engine::FieldList& f) {
     });
     f.Computed("resueltasTipo", [] {
         engine::FieldValue v;
-        v.json = Tabla(kTipos, Datos().resueltasTipo);
+        v.json = Tabla(Tipos(), Datos().resueltasTipo);
         return v;
     });
     cuenta("correctas", &Cuentas::correctas);

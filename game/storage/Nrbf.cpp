@@ -359,7 +359,18 @@ bool HoldsOtherRootThanPlayer(std::string_view bytes) {
     if (*type == kLibrary && (!in.Record(kLibrary) || !in.Int32(id) || !in.String(name)))
         return false;
     if (!in.Record(kClassWithMembersAndTypes) || !in.Int32(id) || !in.String(name)) return false;
-    return id == rootId && name != kClassName;
+    if (id != rootId) return false;
+    if (name != kClassName) return true;
+    // A PlayerData of other members is another type of that name too; one
+    // whose member names do not read whole is damaged.
+    std::int32_t count;
+    if (!in.Int32(count)) return false;
+    if (count != 2) return count >= 0;
+    std::string first, second;
+    if (!in.String(first) || !in.String(second)) return false;
+    const bool ours =
+        (first == kAciertos && second == kCoins) || (first == kCoins && second == kAciertos);
+    return !ours;
 }
 
 bool HoldsOtherRootThanStringArray(std::string_view bytes) {

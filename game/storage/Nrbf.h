@@ -47,8 +47,10 @@ std::optional<std::vector<std::string>> ReadStringArray(std::string_view bytes);
 
 // Whether the bytes are a stream whose root is some other kind of object than
 // the one its reader wants (a progress list where the player belongs, or the
-// reverse): a well-formed header followed by a root record of another type.
-// Such a file is someone else's data, not a damaged one of ours.
+// reverse): a well-formed header followed by a root record of another type,
+// or of a class of another name, or of a "PlayerData" whose members are not
+// `aciertos` and `coins`. Such a file is someone else's data, not a damaged
+// one of ours.
 bool HoldsOtherRootThanPlayer(std::string_view bytes);
 bool HoldsOtherRootThanStringArray(std::string_view bytes);
 

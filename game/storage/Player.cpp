@@ -8,11 +8,12 @@ void Player::SavePlayer() {
     SaveSystem::SavePlayer(*this);
 }
 
-void Player::LoadPlayer() {
-    if (std::optional<PlayerData> data = SaveSystem::LoadPlayer()) {
-        aciertos = data->aciertos;
-        coins = data->coins;
-    }
+bool Player::LoadPlayer() {
+    std::optional<PlayerData> data = SaveSystem::LoadPlayer();
+    if (!data) return false;
+    aciertos = data->aciertos;
+    coins = data->coins;
+    return true;
 }
 
 }  // namespace crossbar

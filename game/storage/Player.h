@@ -29,8 +29,9 @@ public:
 
     // Writes this record to the player file (clamping the coins first).
     void SavePlayer();
-    // Copies the stored values in; a missing or unreadable file leaves the record as it is.
-    void LoadPlayer();
+    // Copies the stored values in; a missing or unreadable file leaves the
+    // record as it is. Whether there was a stored player.
+    bool LoadPlayer();
 
     std::string ClassName() const override { return "Player"; }
     void Fields(engine::FieldList& f) override {

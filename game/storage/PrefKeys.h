@@ -43,6 +43,8 @@ inline constexpr const char* secEquipos = "secEquipos";
 // Integer: 1 while the player has turned the sound effects off in the
 // settings; 0 (never written) plays them.
 inline constexpr const char* silencio = "silencio";
+// The daily quiz's streak as saves made before the statistics kept it hold
+// it (read only while the statistics have none; see Diario):
 // String: the universal date ("2026-12-24") of the last daily quiz solved;
 // empty before the first.
 inline constexpr const char* diarioFecha = "diarioFecha";

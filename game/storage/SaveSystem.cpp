@@ -38,10 +38,14 @@ std::optional<PlayerData> SaveSystem::LoadPlayer() {
     }
     if (!read.bytes) return std::nullopt;
     std::optional<PlayerData> data = nrbf::ReadPlayerData(*read.bytes);
-    // Another kind of root is silently none; a damaged file is set aside.
-    if (!data && !nrbf::HoldsOtherRootThanPlayer(*read.bytes))
+    if (data) return data;
+    // Another kind of root is silently none, and a damaged file says so;
+    // both are set aside before the next save could replace them.
+    if (nrbf::HoldsOtherRootThanPlayer(*read.bytes))
+        engine::Services::FileSystem().SetAside(path);
+    else
         SetDamagedFileAside(path, kWhat, "not a stored player", kInstead);
-    return data;
+    return std::nullopt;
 }
 
 void SaveSystem::SaveAciertos(const std::vector<std::string>& lista, const std::string& extension) {
@@ -50,14 +54,15 @@ void SaveSystem::SaveAciertos(const std::vector<std::string>& lista, const std::
 
 std::shared_ptr<std::vector<std::string>> SaveSystem::LoadAciertos(const std::string& extension) {
     const std::string path = AciertosPath(extension);
-    engine::Log::Info(path);
     constexpr std::string_view kWhat = "The progress file";
     constexpr std::string_view kInstead = "read as no progress";
     StoredRead read = ReadStoredFile(path, engine::file_limits::kProgress, kWhat, kInstead);
     if (!read.bytes) return nullptr;
     std::optional<std::vector<std::string>> lista = nrbf::ReadStringArray(*read.bytes);
     if (!lista) {
-        if (!nrbf::HoldsOtherRootThanStringArray(*read.bytes))
+        if (nrbf::HoldsOtherRootThanStringArray(*read.bytes))
+            engine::Services::FileSystem().SetAside(path);
+        else
             SetDamagedFileAside(path, kWhat, "not a list of answers", kInstead);
         return nullptr;
     }

@@ -1,10 +1,11 @@
 #pragma once
 // Reads, writes and deletes the player file and the level progress files in
 // the data folder given by the installed engine::Files. A file that is missing,
-// damaged or holds something else loads as none. A damaged one (not a stream
-// of another root), one larger than its kind can be, or one that fails to
-// read is moved aside to "<name>.corrupt-<n>" with a warning, so that the
-// next save cannot destroy what may still be recovered. Writes replace the
+// damaged or holds something else loads as none. A damaged one, one larger
+// than its kind can be, or one that fails to read is moved aside to
+// "<name>.corrupt-<n>" with a warning, and a well-formed stream of another
+// type silently, so that the next save cannot destroy what may still be
+// recovered. Writes replace the
 // file whole and atomically, so a crash mid-save keeps the old file.
 #include <memory>
 #include <optional>
@@ -30,10 +31,9 @@ public:
 
     // Stores a level's progress list in the progress file named `extension`.
     static void SaveAciertos(const std::vector<std::string>& lista, const std::string& extension);
-    // Logs the file's path, then reads the list; null when there is no readable
-    // list. The list comes as a shared object because the section menu and the
-    // current selection hold the very same list, which the puzzle screen changes.
-    // Null entries stored in the file read as empty strings.
+    // Reads the list; null when there is no readable list. The list comes as a shared object
+    // because the section menu and the current selection hold the very same list, which the puzzle
+    // screen changes. Null entries stored in the file read as empty strings.
     static std::shared_ptr<std::vector<std::string>> LoadAciertos(const std::string& extension);
     // Deletes the progress file named `extension` if there is one.
     static void DeleteAciertos(const std::string& extension);

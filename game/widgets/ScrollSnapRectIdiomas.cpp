@@ -1,7 +1,5 @@
 #include "game/widgets/ScrollSnapRectIdiomas.h"
 
-#include <array>
-
 #include "engine/scene/GameObject.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -9,10 +7,6 @@
 
 namespace crossbar {
 namespace {
-
-constexpr std::array<const char*, 6> kIdiomas{"localizedText_en.json", "localizedText_it.json",
-                                              "localizedText_po.json", "localizedText_es.json",
-                                              "localizedText_fr.json", "localizedText_de.json"};
 
 void Mostrar(engine::GameObject* boton, bool shown) {
     if (!boton) return;
@@ -24,7 +18,7 @@ void Mostrar(engine::GameObject* boton, bool shown) {
 
 std::int32_t ScrollSnapRectIdiomas::PaginaDeIdioma(const std::string& fileName) {
     for (std::size_t i = 0; i < kIdiomas.size(); ++i)
-        if (fileName == kIdiomas[i]) return static_cast<std::int32_t>(i);
+        if (fileName == kIdiomas[i].archivo) return static_cast<std::int32_t>(i);
     return 0;
 }
 

@@ -1,23 +1,24 @@
 #pragma once
-// The language pager of the start-up screen: six pages, one per language, in
-// the order en, it, po, es, fr, de. It opens on the language chosen last time
-// (preference "idioma") and shows its previous and next buttons only where
-// they lead somewhere.
+// The language pager of the start-up screen: one page per language, in the
+// order of the language list (game/localization/Idiomas.h). It opens on the language chosen last
+// time (preference "idioma") and shows its previous and next buttons only where they lead
+// somewhere.
 #include <cstdint>
 #include <string>
 
+#include "game/localization/Idiomas.h"
 #include "game/widgets/ScrollSnapRectBase.h"
 
 namespace crossbar {
 
 class ScrollSnapRectIdiomas : public ScrollSnapRectBase {
 public:
-    // The last of the six language pages.
-    static constexpr std::int32_t kUltimaPagina = 5;
+    // The last of the language pages.
+    static constexpr std::int32_t kUltimaPagina = static_cast<std::int32_t>(kIdiomas.size()) - 1;
 
     // When set, the whole list stays in place and the pager's own window (its
     // highlight and drag area) moves along it to the chosen language, so that
-    // all six languages show at once whichever is chosen. The pages are still
+    // every language shows at once whichever is chosen. The pages are still
     // counted and reached as before.
     bool ventanaMovil = false;
 

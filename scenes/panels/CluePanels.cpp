@@ -329,3 +329,53 @@ GameObject* BuildEmojiPanel(GameObject& parent, const PanelOptions& options) {
 }
 
 }  // namespace crossbar::scenes
+
+namespace crossbar::scenes {
+
+GameObject* BuildTopicCard(GameObject& parent, const PanelOptions& options) {
+    Vec2 size = options.size;
+    if (size.x <= 0 || size.y <= 0) size = DefaultPanelSize(options.variant);
+    GameObject* card = Place(&parent, "Pregunta", {0, 0}, {size.x * 0.5f, size.y * 0.5f});
+    Paint(card, "")->raycastTarget = false;
+    card->tag = options.tag;
+    card->localScale = kHidden;
+    return card;
+}
+
+namespace {
+
+constexpr KindPanel kPanels[] = {
+    {QuizKind::Emoji, BuildEmojiPanel, "Escenario", "ui-emoji-stage"},
+    {QuizKind::FourPictures, BuildFourPicturesPanel, "Marco", "ui-four-frame"},
+    {QuizKind::Transfer, BuildTransferPanel},
+    {QuizKind::Career, BuildCareerPanel},
+    {QuizKind::Question, BuildTopicCard},
+    {QuizKind::LineUp, BuildLineUpPanel},
+    {QuizKind::NationalKit, BuildNationalKitPanel},
+    {QuizKind::Plain},
+};
+
+// A kind missing here, or listed twice, stops the build.
+constexpr bool EveryKindOnce() {
+    std::size_t seen[kQuizKinds] = {};
+    for (const KindPanel& p : kPanels)
+        ++seen[IndexOf(p.kind)];
+    for (std::size_t n : seen)
+        if (n != 1) return false;
+    return std::size(kPanels) == kQuizKinds;
+}
+static_assert(EveryKindOnce());
+
+}  // namespace
+
+std::span<const KindPanel> KindPanels() {
+    return kPanels;
+}
+
+PanelBuilder PanelOf(QuizKind kind) {
+    for (const KindPanel& p : kPanels)
+        if (p.kind == kind) return p.build;
+    return nullptr;
+}
+
+}  // namespace crossbar::scenes

@@ -4,12 +4,13 @@
 // a child of `parent`, centred in it, with exactly the image and label order
 // its loader in game/clues reads, and returns the panel object. Panels start
 // hidden (scale 0); their loader shows them. The tag is the caller's: the
-// level screen finds its tiles' panels by "emojis", "p4Fotos", "pFichaje",
-// "pTransfers" and "pEquipo".
+// level screen finds its tiles' panels by their kinds' `tileTag`.
+#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/QuizKinds.h"
 
 namespace crossbar::scenes {
 
@@ -44,5 +45,25 @@ engine::GameObject* BuildFourPicturesPanel(engine::GameObject& parent, const Pan
 engine::GameObject* BuildNationalKitPanel(engine::GameObject& parent, const PanelOptions& options);
 // Emojis: no image of its own; six hidden slots (images 0 to 5) in two rows.
 engine::GameObject* BuildEmojiPanel(engine::GameObject& parent, const PanelOptions& options);
+// A question's topic on a level tile: one hidden image, half the size given,
+// that the level screen fills and shows.
+engine::GameObject* BuildTopicCard(engine::GameObject& parent, const PanelOptions& options);
+
+using PanelBuilder = engine::GameObject* (*)(engine::GameObject& parent,
+                                             const PanelOptions& options);
+
+// Each quiz kind's panel: the builder of the panel its loader fills (and of
+// its tiles' preview), and on the puzzle screen what stands under it, as
+// large as the clue area.
+struct KindPanel {
+    QuizKind kind;
+    PanelBuilder build = nullptr;  // null: the kind is shown without a panel
+    const char* backdrop = nullptr;
+    const char* backdropPicture = nullptr;
+};
+// Every kind once, in the order a level tile stacks its previews.
+std::span<const KindPanel> KindPanels();
+// The builder of the kind's panel, or null.
+PanelBuilder PanelOf(QuizKind kind);
 
 }  // namespace crossbar::scenes

@@ -77,6 +77,42 @@ TEST(ToolCommandLineTest, EveryToolAnswersHelpAndRefusesUnknownOptionsWritingNot
     }
 }
 
+#ifdef CROSSBAR_BENCH_DIR
+TEST(ToolCommandLineTest, TheBenchmarkProgramsAnswerHelpAndRefuseUnknownOptions) {
+    // The idle floor opened its window and never returned for --help.
+    struct Case {
+        const char* command;
+        int status;
+        const char* says;  // on standard output for help, else on standard error
+    };
+    const Case cases[] = {
+        {"crossbar_idle_floor --help", 0, "usage"},
+        {"crossbar_idle_floor -h", 0, "usage"},
+        {"crossbar_idle_floor --bogus", 2, "usage"},
+        {"crossbar_idle_floor 540", 2, "usage"},
+        {"crossbar_idle_floor 540 x", 2, "usage"},
+        {"crossbar_idle_floor 1 2 3", 2, "usage"},
+        {"crossbar_soak --help", 0, "usage"},
+        {"crossbar_soak --bogus", 2, "usage"},
+        {"crossbar_soak --quizzes", 2, "usage"},
+        {"crossbar_soak --quizzes many", 2, "usage"},
+        {"crossbar_soak stray", 2, "usage"},
+        {"crossbar_bench --help", 0, "--benchmark_filter"},
+        {"crossbar_bench --bogus", 2, "unrecognized"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TempFolder folder;
+        Outcome o = RunIn(folder.Path(), "timeout 20 " + std::string(CROSSBAR_BENCH_DIR) + "/" +
+                                             c.command + " </dev/null");
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_NE((c.status == 0 ? o.out : o.err).find(c.says), std::string::npos)
+            << o.out << o.err;
+        EXPECT_TRUE(folder.Names().empty());
+    }
+}
+#endif
+
 TEST(ToolCommandLineTest, TheProjectScriptsAnswerHelpAndRefuseWhatTheyDoNotTake) {
     const std::string scripts = std::string(CROSSBAR_TEST_DIR) + "/../scripts/";
     struct Case {

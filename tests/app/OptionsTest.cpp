@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "app/ScriptCommand.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 
@@ -54,4 +55,28 @@ TEST(LogCaptureOfARun, OnlyAScriptKeepsOneAndItIsBounded) {
     EXPECT_EQ(lines.front().text,
               "1000 older log lines were dropped (the log keeps the last 10000)");
     EXPECT_EQ(lines.back().text, "answer " + std::to_string(kept));
+}
+
+TEST(Options, DatesAreTheCalendarsYearsOneToNineThousandNineHundredAndNinetyNine) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"0001-01-01", true},  {"9999-12-31", true},   {"2024-02-29", true},  {"0000-01-01", false},
+        {"-001-01-01", false}, {"+001-01-01", false},  {" 001-01-01", false}, {"2023-02-29", false},
+        {"2027-13-01", false}, {"2027-00-10", false},  {"2027-01-00", false}, {"2027-1-01", false},
+        {"2027-01--1", false}, {"10000-01-01", false},
+    };
+    for (const Case& c : cases) {
+        std::optional<engine::Date> d = crossbar::app::ParseDate(c.text);
+        EXPECT_EQ(d.has_value(), c.taken) << c.text;
+        // The script's `date` reads dates the same way.
+        std::string error;
+        EXPECT_EQ(
+            crossbar::app::ParseScriptCommand(std::string("date ") + c.text, error).has_value(),
+            c.taken)
+            << c.text;
+    }
+    EXPECT_EQ(crossbar::app::ParseDate("0001-01-01")->year, 1);
 }

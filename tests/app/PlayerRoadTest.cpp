@@ -1,10 +1,13 @@
 // Roads a player takes through the real screens, on the real services of a
 // headless run in a fresh data folder: a rewarded advert watched while
 // leaving the puzzle screen, or whose reward comes after its close; the hints
-// after a reward; the question before the reset of all progress.
+// after a reward; the coins the top bars show; the question before the reset
+// of all progress.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -26,19 +29,24 @@ namespace {
 
 class PlayerRoadTest : public support::DriverSteps {
 protected:
-    // A game whose stored player has `coins` coins.
-    void Start(int coins) {
+    // A game whose stored player has `coins` coins and has given `aciertos`
+    // correct answers (the daily quiz's among them); without coins, a player
+    // who has never played.
+    void Start(std::optional<int> coins, int aciertos = 0) {
         support::InProcessGame::Setup setup = support::RoadSetup(
             "player-road", R"({"logos1": [{"acierto": ".ABBA", "img": "crest-arsenal"},
                                           {"acierto": ".CAFE", "img": "crest-ajax"},
                                           {"acierto": ".DEED", "img": "crest-milan"}]})");
-        setup.beforeScreens = [coins] {
-            // A returning player: the menu keeps the stored coins.
-            engine::Services::Prefs().SetInt(PrefKeys::jugador2020, 2);
-            Player stored;
-            stored.coins = coins;
-            SaveSystem::SavePlayer(stored);
-        };
+        if (coins) {
+            setup.beforeScreens = [stored = *coins, aciertos] {
+                // A returning player: the menu keeps the stored coins.
+                engine::Services::Prefs().SetInt(PrefKeys::jugador2020, 2);
+                Player player;
+                player.coins = stored;
+                player.aciertos = aciertos;
+                SaveSystem::SavePlayer(player);
+            };
+        }
         game = std::make_unique<support::InProcessGame>(setup);
         driver = game->driver.get();
         Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
@@ -121,23 +129,59 @@ TEST_F(PlayerRoadTest, ARewardSentAfterTheCloseStillPaysOnThePuzzleScreen) {
     EXPECT_EQ(Bonificado::AdvertsInFlight(), 0u);
 }
 
-TEST_F(PlayerRoadTest, TheHintsFollowTheCoinsAReward) {
-    // 3 coins: solve (5) is locked; a reward makes 6 and opens it at once.
-    Start(3);
+// Every top bar shows the coins the player holds, at every frame it is shown.
+TEST_F(PlayerRoadTest, ABrandNewPlayersFirstMenuShowsTheCoinsGivenAtOnce) {
+    Start(std::nullopt);
+    ASSERT_EQ(Coins(), 8);
+    EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"], "8/15");
+}
+
+TEST_F(PlayerRoadTest, AnAdvertPaidAfterBackShowsOnTheLevelScreensBar) {
+    Start(5);
     OpenFirstQuiz();
-    EXPECT_TRUE(HintAvailable("pistaMostrarLetra"));
-    EXPECT_FALSE(HintAvailable("pistaResolver"));
     WatchTheOffer();
+    Run("key back");
+    Run("wait-screen 2 5");
+    EXPECT_EQ(Value("get NivelController.txtPistasTop")["text"], "5/15");
     Run("ads reward");
     Run("ads close");
     Run("frames 1");
-    EXPECT_EQ(Coins(), 6);
-    EXPECT_TRUE(HintAvailable("pistaResolver"));
-    // The offers panel goes away, and the hint can be bought.
-    Run("press Funciones.AnimarObjeto Ofertas");
-    Run("wait 1.6");
-    Run("press GameManager.Resolver");
-    EXPECT_EQ(Coins(), 1);
+    ASSERT_EQ(Coins(), 8);
+    EXPECT_EQ(Value("get NivelController.txtPistasTop")["text"], "8/15");
+}
+
+TEST_F(PlayerRoadTest, TheHintsFollowTheCoinsAReward) {
+    // A reward of 3 coins opens at once the hints it makes affordable: from
+    // 0 coins every hint is locked, from 3 solve (5) is.
+    struct Case {
+        int coins;
+        bool showBefore, removeBefore;
+    };
+    const Case cases[] = {{0, false, false}, {3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        Start(c.coins);
+        OpenFirstQuiz();
+        EXPECT_EQ(HintAvailable("pistaMostrarLetra"), c.showBefore);
+        EXPECT_EQ(HintAvailable("pistaQuitarLetra"), c.removeBefore);
+        EXPECT_FALSE(HintAvailable("pistaResolver"));
+        WatchTheOffer();
+        Run("ads reward");
+        Run("ads close");
+        Run("frames 1");
+        EXPECT_EQ(Coins(), c.coins + 3);
+        EXPECT_TRUE(HintAvailable("pistaMostrarLetra"));
+        EXPECT_TRUE(HintAvailable("pistaQuitarLetra"));
+        EXPECT_EQ(HintAvailable("pistaResolver"), c.coins + 3 >= 5);
+        // The offers panel goes away, and the dearest hint affordable is bought
+        // (solving pays the answer's coin at once).
+        Run("press Funciones.AnimarObjeto Ofertas");
+        Run("wait 1.6");
+        const bool solve = c.coins + 3 >= 5;
+        Run(solve ? "press GameManager.Resolver" : "press GameManager.MostrarLetra");
+        EXPECT_EQ(Coins(), solve ? c.coins + 3 - 5 + 1 : c.coins + 3 - 2);
+        game.reset();
+    }
 }
 
 TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
@@ -165,6 +209,44 @@ TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
     Run("wait-screen 1");
     EXPECT_EQ(Value("get SeccionesManager.scoreTotal"), 0);
     EXPECT_EQ(Coins(), 8);
+}
+
+TEST_F(PlayerRoadTest, TheResetQuestionCountsSolvedQuizzesNotAnswersGiven) {
+    // Correct answers given outside the levels (the daily quiz's) are kept by
+    // a reset, so they are not counted as lost.
+    struct Case {
+        int aciertos;
+        bool solveOne;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, false, "No solved quiz will be lost."},
+        {4, true, "You will lose 1 solved quiz. Your coins and the emoji level stay."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aciertos);
+        Start(7, c.aciertos);
+        if (c.solveOne) SolveOneAndGoBackToTheMenu();
+        Run("press SeccionesManager.PreguntarResetear");
+        const std::string text = Value("get PanelPregunta.texto")["text"];
+        EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
+        game.reset();
+    }
+}
+
+TEST_F(PlayerRoadTest, ALockSaysHowManyAnswersAreStillMissing) {
+    // Section 4 opens at 89: with none solved all 89 are missing, with one 88.
+    auto missing = [this] {
+        std::vector<std::string> texts;
+        for (const json& label : Value("labels SeccionesManager.PanelesLock[2]^"))
+            texts.push_back(label.value("text", std::string()));
+        return json(texts).dump();
+    };
+    Start(7);
+    EXPECT_EQ(Value("get SeccionesManager.PanelesLock[2]")["text"], "89");
+    EXPECT_NE(missing().find("\"89 more to go\""), std::string::npos) << missing();
+    SolveOneAndGoBackToTheMenu();
+    EXPECT_NE(missing().find("\"88 more to go\""), std::string::npos) << missing();
 }
 
 TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
@@ -196,10 +278,10 @@ TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {
     const Case cases[] = {
         {"localizedText_en.json", "No solved quiz will be lost."},
         {"localizedText_es.json", "No perderás ninguna pregunta acertada."},
-        {"localizedText_de.json", "Du verlierst keine gelöste Quizfrage."},
+        {"localizedText_de.json", "Du verlierst kein gelöstes Rätsel."},
         {"localizedText_fr.json", "Tu ne perdras aucun quiz résolu."},
         {"localizedText_it.json", "Non perderai nessun quiz risolto."},
-        {"localizedText_po.json", "Você não vai perder nenhum quiz resolvido."},
+        {"localizedText_po.json", "Não vai perder nenhuma pergunta resolvida."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

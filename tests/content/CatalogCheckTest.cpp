@@ -391,7 +391,8 @@ TEST(CrestTable, NamesEachFaultOfADesign) {
           "hexagon, square, pennant",
           "crests.json: a.emblem: \"dragon\" is not \"\" or one of ball, star, crown, castle, "
           "anchor, tower, wheel, sun, cross, bolt, waves, mountain, leaf, bird, lion, trefoil, "
-          "cannon, ship, key, flower, eagle, cockerel",
+          "cannon, ship, key, flower, eagle, cockerel, cockerel-on-ball, head, eiffel, wolf, bat, "
+          "herons, fish",
           "crests.json: a.initials: \"afc\" is not 0 to 4 capitals or digits",
           "crests.json: a.year: \"86\" is not \"\" or a year",
           "crests.json: a.stars: expected a whole number from 0 to 5",

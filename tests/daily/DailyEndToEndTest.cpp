@@ -3,6 +3,7 @@
 // fixed seed and date, as an outside tester drives it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -355,4 +356,91 @@ TEST_F(Played, StatisticsCountAScriptedGameExactlyAndSurviveARestart) {
     ASSERT_TRUE(crossbar::Estadisticas::Leer(Load(file), anew, error)) << error;
     EXPECT_EQ(anew.correctas, 1);
     EXPECT_EQ(anew.ultimoDia, "2026-12-25");
+}
+
+TEST_F(Played, AClockSetBackNeverOffersOrPaysADayAgainNorBreaksTheStreak) {
+    crossbar::PlayerData player;
+    player.aciertos = 30;
+    player.coins = 5;
+    fs::create_directories(data);
+    Store(data / "player.kvd", crossbar::nrbf::WritePlayerData(player));
+    auto game = Start("2027-03-01");
+    QuizBot bot(*game);
+    bot.ToMenu();
+    auto solve = [&bot] {
+        OpenDaily(bot);
+        bot.Must(bot.TypeAllButLast());
+        bot.Must("wait 1.5");
+        bot.Must("press GameManager.IrEscena 1");
+        bot.Must("wait-screen 1");
+        // The menu's panels settle before the next press.
+        bot.Must("wait 1");
+    };
+    for (const char* day : {"2027-03-01", "2027-03-02", "2027-03-03"}) {
+        bot.Must(std::string("date ") + day);
+        // The card looks at the date once a second.
+        bot.Must("wait 1.1");
+        solve();
+    }
+    ASSERT_EQ(bot.Value("get Estadisticas.rachaActual"), 3)
+        << ::testing::PrintToString(bot.failures);
+    const json solved = bot.Player();
+    EXPECT_EQ(solved["aciertos"], 33);
+    EXPECT_EQ(solved["coins"], 11);
+
+    // The clock goes back: the days already solved, and one before them all,
+    // are done; nothing opens, nothing is paid, the streak stands.
+    for (const char* day : {"2027-03-02", "2027-03-01", "2027-02-27"}) {
+        SCOPED_TRACE(day);
+        bot.Must(std::string("date ") + day);
+        bot.Must("wait 1.1");
+        EXPECT_EQ(bot.Value("get TarjetaDiario.boton")["interactable"], false);
+        bot.Must("press SeccionesManager.CargarDiario");
+        bot.Must("wait 1");
+        EXPECT_EQ(bot.Screen(), 1);
+        EXPECT_EQ(bot.Player(), solved);
+        EXPECT_EQ(bot.Value("get Estadisticas.rachaActual"), 3);
+    }
+    // Back on the next day, the streak goes on.
+    bot.Must("date 2027-03-04");
+    bot.Must("wait 1.1");
+    EXPECT_EQ(bot.Value("get TarjetaDiario.boton")["interactable"], true);
+    solve();
+    EXPECT_EQ(bot.Value("get Estadisticas.rachaActual"), 4);
+    EXPECT_EQ(bot.Player()["aciertos"], 34);
+    EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
+    EXPECT_EQ(game->Quit(), 0);
+}
+
+TEST_F(Played, TheDailyQuizsCountsStopAtTheTopOfTheirRange) {
+    // 2,147,483,647 answers and coins, and a streak as long, ending yesterday.
+    crossbar::PlayerData player;
+    player.aciertos = INT32_MAX;
+    player.coins = INT32_MAX;
+    fs::create_directories(data);
+    Store(data / "player.kvd", crossbar::nrbf::WritePlayerData(player));
+    Store(data / "preferences.json", crossbar::test::DecidedPreferences());
+    crossbar::Estadisticas::Cuentas stats;
+    stats.diarioFecha = "2027-03-01";
+    stats.diarioRacha = INT32_MAX;
+    stats.diarioMejor = INT32_MAX;
+    Store(data / "estadisticas.json", crossbar::Estadisticas::Escribir(stats));
+    auto game = Start("2027-03-02");
+    QuizBot bot(*game);
+    bot.ToMenu();
+    OpenDaily(bot);
+    bot.Must(bot.TypeAllButLast());
+    bot.Must("wait 1.5");
+    EXPECT_EQ(bot.Value("get GameManager.txtDiario")["text"],
+              "Daily quiz solved! Streak 2147483647");
+    EXPECT_EQ(bot.Value("get Estadisticas.rachaActual"), INT32_MAX);
+    EXPECT_EQ(bot.Value("get Estadisticas.rachaMejor"), INT32_MAX);
+    EXPECT_EQ(bot.Player()["aciertos"], INT32_MAX);
+    EXPECT_EQ(bot.Player()["coins"], 15);
+    EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
+    EXPECT_EQ(game->Quit(), 0);
+    auto stored = crossbar::nrbf::ReadPlayerData(Load(data / "player.kvd"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->aciertos, INT32_MAX);
+    EXPECT_EQ(stored->coins, 15);
 }

@@ -8,11 +8,13 @@
 #include <map>
 #include <set>
 
+#include "engine/services/MemoryFiles.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/Services.h"
 #include "game/content/Catalog.h"
 #include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/stats/Estadisticas.h"
 #include "game/storage/PrefKeys.h"
 
 using namespace crossbar;
@@ -41,13 +43,22 @@ const Data& Bundled() {
     return data;
 }
 
+// The streak is kept beside the statistics; the preferences hold it only in
+// saves made before.
 class Streak : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Services::Install(&prefs); }
+    void SetUp() override {
+        engine::Services::Install(&prefs);
+        engine::Services::Install(&files);
+        Estadisticas::ResetStatics();
+    }
     void TearDown() override {
+        Estadisticas::ResetStatics();
+        engine::Services::Install(static_cast<engine::Files*>(nullptr));
         engine::Services::Install(static_cast<engine::Preferences*>(nullptr));
     }
     engine::MemoryPreferences prefs;
+    engine::MemoryFiles files;
 };
 
 }  // namespace
@@ -151,16 +162,63 @@ TEST_F(Streak, GrowsOnConsecutiveDaysAndStartsAgainAfterAMissedOne) {
         {{2027, 1, 4}, 2, 3},
         {{2027, 1, 5}, 3, 3},
         {{2027, 1, 6}, 4, 4},
-        // Back in time (a clock set back) is no next day either.
-        {{2027, 1, 2}, 1, 4},
     };
     for (const Paso& p : pasos) {
         EXPECT_EQ(Diario::Completar(p.solve), p.racha) << Diario::Texto(p.solve);
         EXPECT_EQ(Diario::RachaActual(p.solve), p.racha);
         EXPECT_EQ(Diario::RachaMejor(), p.mejor);
         EXPECT_TRUE(Diario::ResueltoHoy(p.solve));
-        EXPECT_EQ(prefs.GetString(PrefKeys::diarioFecha), Diario::Texto(p.solve));
+        EXPECT_EQ(Estadisticas::Datos().diarioFecha, Diario::Texto(p.solve));
     }
+    // Kept in the statistics file, not the preferences.
+    EXPECT_EQ(prefs.GetString(PrefKeys::diarioFecha), "");
+    Estadisticas::ResetStatics();
+    EXPECT_EQ(Diario::RachaActual({2027, 1, 6}), 4);
+}
+
+TEST_F(Streak, AClockSetBackNeitherPaysNorBreaksIt) {
+    // Solved on 03-01 to 03-03, then the clock says 03-02, then 03-01, then
+    // it is 03-04.
+    for (int day : {1, 2, 3})
+        ASSERT_EQ(Diario::Completar({2027, 3, day}), day);
+    struct Case {
+        Date today;
+        bool hecho;
+        std::int32_t racha;
+    };
+    const Case cases[] = {
+        {{2027, 3, 3}, true, 3},  {{2027, 3, 2}, true, 3},  {{2026, 3, 3}, true, 3},
+        {{2027, 3, 4}, false, 3}, {{2027, 3, 5}, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Diario::ResueltoHoy(c.today), c.hecho) << Diario::Texto(c.today);
+        EXPECT_EQ(Diario::RachaActual(c.today), c.racha) << Diario::Texto(c.today);
+    }
+    // Solving a day before the last changes nothing.
+    EXPECT_EQ(Diario::Completar({2027, 3, 2}), 3);
+    EXPECT_EQ(Estadisticas::Datos().diarioFecha, "2027-03-03");
+    EXPECT_EQ(Diario::Completar({2027, 3, 4}), 4);
+    EXPECT_EQ(Diario::RachaMejor(), 4);
+}
+
+TEST_F(Streak, StopsAtTheTopOfItsRange) {
+    Estadisticas::GuardarDiario("2027-03-01", INT32_MAX, INT32_MAX);
+    EXPECT_EQ(Diario::Completar({2027, 3, 2}), INT32_MAX);
+    EXPECT_EQ(Diario::RachaMejor(), INT32_MAX);
+    Estadisticas::GuardarDiario("2027-03-01", INT32_MAX - 1, 5);
+    EXPECT_EQ(Diario::Completar({2027, 3, 2}), INT32_MAX);
+    EXPECT_EQ(Diario::RachaMejor(), INT32_MAX);
+}
+
+TEST_F(Streak, ASaveFromBeforeTheStatisticsKeptItIsReadFromThePreferences) {
+    prefs.SetString(PrefKeys::diarioFecha, "2027-03-01");
+    prefs.SetInt(PrefKeys::diarioRacha, 6);
+    prefs.SetInt(PrefKeys::diarioMejor, 9);
+    EXPECT_EQ(Diario::RachaActual({2027, 3, 2}), 6);
+    EXPECT_EQ(Diario::RachaMejor(), 9);
+    EXPECT_EQ(Diario::Completar({2027, 3, 2}), 7);
+    EXPECT_EQ(Estadisticas::Datos().diarioRacha, 7);
+    EXPECT_EQ(Estadisticas::Datos().diarioMejor, 9);
 }
 
 TEST_F(Streak, TheCurrentStreakLivesUntilTheDayAfterTheLastSolve) {
@@ -182,7 +240,7 @@ TEST_F(Streak, TheCurrentStreakLivesUntilTheDayAfterTheLastSolve) {
         EXPECT_EQ(Diario::ResueltoHoy(c.today), c.resuelto) << Diario::Texto(c.today);
     }
     // Nothing stored, or a date that is not one: no streak at all.
-    prefs.SetString(PrefKeys::diarioFecha, "yesterday");
+    Estadisticas::GuardarDiario("yesterday", 2, 2);
     EXPECT_EQ(Diario::RachaActual({2026, 12, 24}), 0);
     EXPECT_FALSE(Diario::ResueltoHoy({2026, 12, 24}));
     EXPECT_EQ(Diario::Completar({2026, 12, 24}), 1);

@@ -73,7 +73,9 @@ TEST_F(LocalizationTest, LookupsAreExact) {
 TEST_F(LocalizationTest, EditorPathLogsWhatItRead) {
     Load("empty.json", true);
     EXPECT_TRUE(LocalizationManager::instance->GetIsReady());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ABC/assets/empty.json"));
+    // What it read, said in words; no bare path.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "ABC"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "/assets/empty.json"));
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Info, "Data loaded, dictionary contains: 0 entries"));
 }

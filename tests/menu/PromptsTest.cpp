@@ -9,26 +9,38 @@ using namespace menu_test;
 namespace PrefKeys = crossbar::PrefKeys;
 
 TEST_F(MenuTest, TheFirstStartClassifiesThePlayerOnce) {
+    // Only a player of whom nothing is stored is new, and given 8 coins: one
+    // whose preferences were lost keeps the coins of the player file, and one
+    // with solved progress but no player file is no new player either.
+    enum Stored { Nothing, PlayerFile, Progress };
     struct Case {
+        Stored stored;
         int aciertos;
         int coins;
         int clase;
         int coinsAfter;
         bool update;
         int dias;
-    } cases[] = {{51, 5, 1, 5, true, 0}, {50, 15, 2, 8, false, 1}};
+    } cases[] = {{PlayerFile, 51, 5, 1, 5, true, 0},
+                 {PlayerFile, 50, 15, 2, 15, false, 1},
+                 {PlayerFile, 0, 0, 2, 0, false, 1},
+                 {Nothing, 0, 0, 2, 8, false, 1},
+                 {Progress, 0, 0, 2, 0, false, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.aciertos);
+        SCOPED_TRACE(::testing::Message() << c.stored << " " << c.aciertos);
         prefs.Clear();
-        SavePlayer(c.aciertos, c.coins);
+        files.Contents().clear();
+        if (c.stored == PlayerFile) SavePlayer(c.aciertos, c.coins);
+        if (c.stored == Progress) SaveLevel("Logos1.kvd", {"A*"});
         OpenMenu();
         EXPECT_EQ(Pref(PrefKeys::jugador2020), c.clase);
         EXPECT_EQ(Value("get SeccionesManager.jugador")["coins"], c.coinsAfter);
         EXPECT_EQ(Value("get SeccionesManager.panelUpdate")["shown"], c.update);
         EXPECT_EQ(Pref(PrefKeys::nConexion), c.dias);
         EXPECT_EQ(Value("get SeccionesManager.panelRate")["shown"], false);
-        // The top bar was filled before the classification.
-        EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"], std::to_string(c.coins) + "/15");
+        // The top bar shows the coins the classification left.
+        EXPECT_EQ(Value("get SeccionesManager.txtPistas")["text"],
+                  std::to_string(c.coinsAfter) + "/15");
     }
 }
 

@@ -1,4 +1,8 @@
 // Letter entry, the answer check, recording a correct answer and moving on.
+#include <algorithm>
+
+#include "game/daily/Diario.h"
+#include "game/stats/Estadisticas.h"
 #include "tests/puzzle/PuzzleFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -89,9 +93,7 @@ TEST_F(PuzzleTest, RightAnswerLocksRewardsRecordsAndOpensTheNextQuiz) {
     Run("press GameManager.LetraDevuelta Fila1Hueco0");
     EXPECT_EQ(Typed(), "ABBA");
 
-    Run("wait 1.15");
-    EXPECT_EQ(player->aciertos, 10);
-    Run("wait 0.1");
+    // Recorded the moment it is right, before the wait that shows it.
     EXPECT_EQ(player->aciertos, 11);
     EXPECT_EQ(player->coins, 4);
     auto stored = SaveSystem::LoadPlayer();
@@ -104,8 +106,10 @@ TEST_F(PuzzleTest, RightAnswerLocksRewardsRecordsAndOpensTheNextQuiz) {
     EXPECT_EQ(SeccionesManager::puntosSeccionElegida, "1/3");
     EXPECT_TRUE(files.Exists(SaveSystem::AciertosPath("Logos1.kvd")));
 
-    // The puzzle screen is built again for the next quiz.
-    Run("wait 0.5");
+    // The puzzle screen is built again for the next quiz, 1.25 s later.
+    Run("wait 1.15");
+    EXPECT_EQ(NivelController::gameElegido, &level[0]);
+    Run("wait 0.6");
     EXPECT_EQ(NivelController::gameElegido, &level[1]);
     EXPECT_EQ(Get("GameManager.nBotonNivel"), 1);
     EXPECT_EQ(Get("GameManager.elementoComprobar"), "CDDC");
@@ -268,4 +272,100 @@ TEST_F(PuzzleTest, StarTurnsGoldWhenTheLevelIsComplete) {
     EXPECT_EQ(Get("GameManager.estrella")["color"], "#FFD545FF");
     EXPECT_EQ(Get("GameManager.txtPuntosTop")["text"], "2/2");
     EXPECT_EQ(Get("GameManager.txtPistasTop")["text"], "7/15");
+}
+
+// Whatever the player does in the wait after a right answer, the answer is
+// kept: its progress entry, its count and coin, and its statistics.
+TEST_F(PuzzleTest, ARightAnswerIsKeptWhateverComesDuringTheWait) {
+    struct Case {
+        const char* finish;  // how the answer is completed
+        const char* then;    // what the player does next
+        int framesBefore;    // frames of the wait before it
+        int coins;           // coins after it
+    };
+    const Case cases[] = {
+        {"type", "key back", 0, 8},
+        {"type", "key back", 1, 8},
+        {"type", "key back", 70, 8},
+        {"type", "press GameManager.IrEscena 2", 0, 8},
+        {"type", "press GameManager.IrEscena 2", 74, 8},
+        {"solve", "key back", 0, 3},
+        {"solve", "press GameManager.IrEscena 2", 30, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.finish) + ", then " + c.then + " after " +
+                     std::to_string(c.framesBefore) + " frames");
+        files.Contents().clear();
+        crossbar::Estadisticas::ResetStatics();
+        crossbar::SeccionesManager::puntosSeccionElegida.clear();
+        crossbar::NivelController::nomCargarDatos = nullptr;
+        Open({".ABBA", ".CDDC"}, 0, 7);
+        player->aciertos = 10;
+        if (std::string(c.finish) == "type")
+            Type("ABBA");
+        else
+            ASSERT_EQ(Run("press GameManager.Resolver"), "ok");
+        if (c.framesBefore > 0) Run("frames " + std::to_string(c.framesBefore));
+        ASSERT_EQ(Run(c.then), "ok");
+        Run("wait 2");
+
+        EXPECT_EQ(player->aciertos, 11);
+        EXPECT_EQ(player->coins, c.coins);
+        auto stored = SaveSystem::LoadPlayer();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->aciertos, 11);
+        EXPECT_EQ(stored->coins, c.coins);
+        auto progress = SaveSystem::LoadAciertos("Logos1.kvd");
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(*progress, (std::vector<std::string>{".ABBA*", ".CDDC"}));
+        const auto& stats = crossbar::Estadisticas::Datos();
+        EXPECT_EQ(stats.correctas, 1);
+        EXPECT_EQ(stats.monedasRespuestas, 1);
+    }
+}
+
+// One right answer writes each file it changes once: the player, the level's
+// progress and the statistics.
+TEST_F(PuzzleTest, ARightAnswerWritesEachChangedFileOnce) {
+    struct Case {
+        const char* finish;
+        std::vector<std::string> files;
+    };
+    const std::vector<std::string> all = {SaveSystem::PlayerPath(),
+                                          SaveSystem::AciertosPath("Logos1.kvd"),
+                                          "/data/files/estadisticas.json"};
+    const Case cases[] = {
+        {"type", all},
+        {"solve", all},
+        {"show the last letter", all},
+        // The daily quiz marks no level: the player and the statistics,
+        // which hold its streak.
+        {"type the daily quiz", {all[0], all[2]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finish);
+        files.Contents().clear();
+        crossbar::Estadisticas::ResetStatics();
+        crossbar::NivelController::nomCargarDatos = nullptr;
+        const std::string finish = c.finish;
+        crossbar::Diario::activo = finish == "type the daily quiz";
+        Open({".ABBA", ".CDDC"}, 0, 7);
+        if (finish != "solve") Type("ABB");
+        files.ClearWriteLog();
+        if (finish == "type" || finish == "type the daily quiz")
+            Type("A");
+        else if (finish == "solve")
+            ASSERT_EQ(Run("press GameManager.Resolver"), "ok");
+        else
+            ASSERT_EQ(Run("press GameManager.MostrarLetra"), "ok");
+        ASSERT_TRUE(Logged("Correcto"));
+        Run("wait 2");
+        std::vector<std::string> written = files.WriteLog();
+        std::sort(written.begin(), written.end());
+        std::vector<std::string> expected = c.files;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(written, expected);
+        log.Clear();
+        crossbar::Diario::activo = false;
+    }
 }

@@ -117,6 +117,10 @@ TEST_F(PuzzleTest, TheQuizKindDecidesTheQuestionPanelAndTheMainPicture) {
         {"a plain crest", "crest-arsenal", "", false, "crest-arsenal"},
         // A panel kind draws its clue on its panel and keeps the slot's own picture.
         {"a transfer panel", "Transfers", "Q_IGNORED", false, "emoji-26bd"},
+        {"a line-up panel", "Equipo", "", false, "emoji-26bd"},
+        // The four-picture and emoji quizzes show their own picture there too.
+        {"four pictures", "4fotos", "", false, "4fotos"},
+        {"emoji", "Emojis", "", false, "Emojis"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

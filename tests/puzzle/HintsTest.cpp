@@ -163,8 +163,9 @@ TEST_F(PuzzleTest, SolveAtExactlyFiveCoins) {
     EXPECT_EQ(Typed(), "PARIS");
     for (auto* s : Slots())
         EXPECT_TRUE(GameManager::EsAmarillo(LabelOf(s)->color));
-    EXPECT_EQ(player->coins, 0);
-    EXPECT_EQ(Get("GameManager.txtPistasTop")["text"], "0/15");
+    // Paid, and the answer it gave earned its coin at once.
+    EXPECT_EQ(player->coins, 1);
+    EXPECT_EQ(Get("GameManager.txtPistasTop")["text"], "1/15");
     EXPECT_TRUE(Logged("Correcto"));
     // The check succeeded once; solving again does nothing.
     Gm().Resolver();
@@ -285,7 +286,9 @@ TEST_F(PuzzleTest, EachHintWorksFromExactlyItsPrice) {
             Open({".PARIS"}, 0, coins);
             (Gm().*c.use)();
             const bool paid = coins >= c.price;
-            EXPECT_EQ(player->coins, paid ? coins - c.price : coins);
+            // Solving gives the answer, which earns its coin at once.
+            const bool solved = paid && c.filled == 5;
+            EXPECT_EQ(player->coins, paid ? coins - c.price + solved : coins);
             EXPECT_EQ(Get("GameManager.botonesCompletos"), paid ? c.filled : 0);
             EXPECT_EQ(SaveSystem::LoadPlayer().has_value(), paid);
             files.Contents().clear();

@@ -179,13 +179,16 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
                 bot.OpenQuiz(k.get<int>());
                 fresh = true;
             }
+            // An answer is saved the moment it is right: by its last letter,
+            // or by the hint that solves it.
             std::string save;
+            bool answers = false;
             if (kind == 0 || (kind == 1 && coins < 5)) {
-                bot.Must(bot.TypeAllButLast());
-                save = "wait 1.3";
+                save = bot.TypeAllButLast();
+                answers = true;
             } else if (kind == 1) {
-                bot.Must("press GameManager.Resolver");
-                save = "wait 1.3";
+                save = "press GameManager.Resolver";
+                answers = true;
             } else if (kind == 2) {
                 save = "press GameManager.MostrarLetra";
                 fresh = false;
@@ -228,7 +231,8 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
             }
             bot.May(save);
             if (kind == 4) bot.May("ads close");
-            if (save == "wait 1.3") {
+            if (answers) {
+                bot.May("wait 1.3");
                 fresh = true;
                 if (!bot.AwaitNextBoard()) break;
             }

@@ -229,8 +229,7 @@ bool SetAside(Target t, const std::string& damage) {
     // A JSON array is no store of preferences; members of the wrong type are
     // only skipped.
     if (t == Target::Preferences) return damage != "wrong_types";
-    // A stream of another root is someone else's data, and stays.
-    if (damage == "other_root") return false;
+    // A stream of another root is someone else's data: set aside too, silently.
     return t == Target::Player || t == Target::Progress;
 }
 
@@ -375,13 +374,8 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
         if (path == damaged.string() && !StillReadableName(target, damage.name)) continue;
         auto now = after.find(path);
         ASSERT_NE(now, after.end()) << path << " is gone";
-        if (path == (data / "player.kvd").string() && target == Target::Preferences) {
-            // Without its preferences the player is asked again whether they
-            // are new, and with 3 answers is given the new player's 8 coins,
-            // saved at once.
-            EXPECT_TRUE(now->second == PlayerFile(3, 8)) << path << " changed";
-            continue;
-        }
+        // Without its preferences the player is asked again whether they are
+        // new, but the stored player file says they are not: their coins stay.
         EXPECT_TRUE(now->second == bytes) << path << " changed";
     }
     const std::string aside = damaged.string() + ".corrupt-1";
@@ -390,7 +384,11 @@ TEST_P(DamagedStateTest, TheGameReachesTheMenuAndKeepsWhatItCouldRead) {
         // was, before anything can be saved in its place.
         ASSERT_NE(after.find(aside), after.end()) << ::testing::PrintToString(log);
         EXPECT_TRUE(after[aside] == before[damaged.string()]);
-        EXPECT_NE(log.find("kept as " + aside), std::string::npos) << log;
+        if (std::string(damage.name) == "other_root" &&
+            (target == Target::Player || target == Target::Progress))
+            EXPECT_EQ(log.find(aside), std::string::npos) << "another root is set aside silently";
+        else
+            EXPECT_NE(log.find("kept as " + aside), std::string::npos) << log;
     } else {
         EXPECT_EQ(after.find(aside), after.end());
     }

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/QuizBot.h"
@@ -42,9 +46,21 @@ protected:
 
     // Plays a second answer, a hint, a rewarded advert and a preference on a
     // game whose saves all fail, and checks what it says and keeps.
-    void PlayWithoutSaves(GameProcess& game) {
+    // `said` are the texts the log must hold; `told`, when given, what the
+    // player is told on screen.
+    void PlayWithoutSaves(GameProcess& game, const std::vector<std::string>& said,
+                          const std::string& told = "") {
         QuizBot bot(game);
         bot.ToMenu();
+        nlohmann::json notice = bot.Value("get SavesNotice.texto");
+        if (told.empty()) {
+            EXPECT_EQ(notice, "");
+        } else {
+            ASSERT_TRUE(notice.is_string());
+            EXPECT_NE(notice.get<std::string>().find(told), std::string::npos) << notice;
+            EXPECT_EQ(bot.Value("get SavesNotice.mostrado"), true);
+            bot.Must("press SavesNotice.Cerrar");
+        }
         bot.OpenLevel(1, 1);
         bot.OpenQuiz(1);
         bot.Must("press GameManager.MostrarLetra");
@@ -59,8 +75,7 @@ protected:
         EXPECT_EQ(bot.Player()["aciertos"], saved.player->aciertos + 1);
         EXPECT_EQ(bot.Value("pref get novedad")["int"], 1);
         std::string log = bot.Must("log");
-        for (const char* line :
-             {"Cannot save ", "player.kvd", "filesLogos1.kvd", "Cannot save the preferences"})
+        for (const std::string& line : said)
             EXPECT_NE(log.find(line), std::string::npos) << line << " not in " << log;
         EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
         EXPECT_EQ(game.Quit(), 0);
@@ -80,7 +95,7 @@ protected:
 TEST_F(UnwritableSaves, OnAFullDiskAreLoggedAndTheOldFilesStay) {
     // No file of ours is this small: every save runs out of room part way.
     GameProcess game(Args(), "/dev/null", 16);
-    PlayWithoutSaves(game);
+    PlayWithoutSaves(game, {"Cannot save ", "player.kvd", "filesLogos1.kvd", "preferences.json"});
 }
 
 TEST_F(UnwritableSaves, InAReadOnlyFolderAreLoggedAndTheOldFilesStay) {
@@ -89,8 +104,13 @@ TEST_F(UnwritableSaves, InAReadOnlyFolderAreLoggedAndTheOldFilesStay) {
     ::chmod(data.c_str(), 0555);
     ::chmod(folder.Path().c_str(), 0555);
     {
+        // Nothing is tried in a folder that cannot be written: said once in
+        // the log, and once on screen.
         GameProcess game(Args());
-        PlayWithoutSaves(game);
+        PlayWithoutSaves(game,
+                         {"The data folder " + data.string() +
+                          " cannot be written; nothing is saved in this run"},
+                         "cannot be written: nothing you do in this game will be kept");
     }
     ::chmod(folder.Path().c_str(), 0755);
     ::chmod(data.c_str(), 0755);

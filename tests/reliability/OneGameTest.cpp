@@ -8,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -159,4 +160,209 @@ TEST_F(OneGame, CountsAtTheTopOfTheirRangeStayThere) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->aciertos, INT32_MAX);
     EXPECT_EQ(stored->coins, 15);
+}
+
+TEST_F(OneGame, AnAnswerThatCouldNotBeSavedIsSavedOnceTheDiskHasRoom) {
+    // A full disk while the answer is given, room again a while later: the
+    // answer and its coin reach the files at the next frame, or at quit.
+    for (const char* then : {"frames 1", "quit"}) {
+        SCOPED_TRACE(then);
+        fs::remove_all(folder.Path());
+        fs::create_directories(data);
+        ReturningPlayer(3, 5);
+        GameProcess game(Args(), "/dev/null", 16);
+        QuizBot bot(game);
+        bot.ToMenu();
+        ASSERT_TRUE(bot.OpenLevel(1, 1));
+        ASSERT_TRUE(bot.OpenQuiz(0));
+        bot.Solve();
+        bot.Must("frames 600");
+        for (int screen : {2, 1}) {
+            bot.Must("key back");
+            bot.Must("wait-screen " + std::to_string(screen));
+        }
+        EXPECT_EQ(StoredPlayer()->aciertos, 3) << "the disk was full";
+
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ASSERT_EQ(::prlimit(game.Pid(), RLIMIT_FSIZE, &room, nullptr), 0);
+        if (std::string(then) == "quit") {
+            EXPECT_EQ(game.Quit(), 0);
+        } else {
+            bot.Must(then);
+            EXPECT_EQ(StoredPlayer()->aciertos, 4);
+            EXPECT_EQ(game.Quit(), 0);
+        }
+        auto stored = StoredPlayer();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->aciertos, 4);
+        EXPECT_EQ(stored->coins, 6);
+        auto progress =
+            crossbar::nrbf::ReadStringArray(Load(fs::path(folder.Path()) / "filesLogos1.kvd"));
+        ASSERT_TRUE(progress);
+        EXPECT_NE((*progress)[0].find('*'), std::string::npos);
+        auto stats = nlohmann::json::parse(Load(data / "estadisticas.json"), nullptr, false);
+        EXPECT_EQ(stats.value("correctas", 0), 1);
+        EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
+    }
+}
+
+// A game that cannot make sure it is alone on its data folder plays, writes
+// nothing there, and tells the player so on screen, once.
+TEST_F(OneGame, WhateverLiesAtTheLocksNameTwoGamesNeverWriteOneFolder) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock)> lay;
+    };
+    const Case cases[] = {
+        {"a link",
+         [&](const fs::path& lock) {
+             Store(fs::path(folder.Path()) / "elsewhere", "");
+             fs::create_symlink(fs::path(folder.Path()) / "elsewhere", lock);
+         }},
+        {"a dangling link",
+         [&](const fs::path& lock) {
+             fs::create_symlink(fs::path(folder.Path()) / "nowhere", lock);
+         }},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path());
+        fs::create_directories(data);
+        ReturningPlayer(3, 5);
+        c.lay(data / "crossbar.lock");
+        const std::string player = Load(data / "player.kvd");
+        const std::string preferences = Load(data / "preferences.json");
+        GameProcess first(Args());
+        GameProcess second(Args());
+        for (GameProcess* game : {&first, &second}) {
+            QuizBot bot(*game);
+            bot.ToMenu();
+            nlohmann::json notice = bot.Value("get SavesNotice.texto");
+            ASSERT_TRUE(notice.is_string());
+            EXPECT_NE(notice.get<std::string>().find("nothing you do in it will be kept"),
+                      std::string::npos)
+                << notice;
+            EXPECT_EQ(bot.Value("get SavesNotice.mostrado"), true);
+            bot.Must("press SavesNotice.Cerrar");
+            ASSERT_TRUE(bot.OpenLevel(1, 1));
+            ASSERT_TRUE(bot.OpenQuiz(0));
+            bot.Solve();
+            bot.Must("pref set novedad 1");
+            bot.Must("frames 2");
+            EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
+        }
+        EXPECT_EQ(first.Quit(), 0);
+        EXPECT_EQ(second.Quit(), 0);
+        EXPECT_EQ(Load(data / "player.kvd"), player);
+        EXPECT_EQ(Load(data / "preferences.json"), preferences);
+        EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / "filesLogos1.kvd"));
+        EXPECT_FALSE(fs::exists(data / "estadisticas.json"));
+        EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / "nowhere"));
+    }
+}
+
+TEST_F(OneGame, AGameWhoseLockIsTakenAwayStopsWritingAndSaysSo) {
+    ReturningPlayer(3, 5);
+    GameProcess first(Args());
+    QuizBot bot(first);
+    bot.ToMenu();
+    EXPECT_EQ(bot.Value("get SavesNotice.texto"), "");
+    EXPECT_EQ(bot.Value("get SavesNotice.mostrado"), false);
+    // The lock removed while the first game runs; a second game starts and
+    // takes the folder.
+    fs::remove(data / "crossbar.lock");
+    GameProcess second(Args());
+    QuizBot other(second);
+    other.ToMenu();
+    ASSERT_TRUE(other.failures.empty()) << ::testing::PrintToString(other.failures);
+    const std::string player = Load(data / "player.kvd");
+
+    // The first game's next answer finds the folder lost: not written, and said.
+    ASSERT_TRUE(bot.OpenLevel(1, 1));
+    ASSERT_TRUE(bot.OpenQuiz(0));
+    bot.Solve();
+    EXPECT_EQ(Load(data / "player.kvd"), player);
+    EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / "filesLogos1.kvd"));
+    nlohmann::json notice = bot.Value("get SavesNotice.texto");
+    ASSERT_TRUE(notice.is_string());
+    EXPECT_NE(notice.get<std::string>().find("Another game opened the data folder"),
+              std::string::npos)
+        << notice;
+    EXPECT_EQ(bot.Value("get SavesNotice.mostrado"), true);
+    // Put away, it stays away.
+    bot.Must("press SavesNotice.Cerrar");
+    bot.Must("frames 2");
+    EXPECT_EQ(bot.Value("get SavesNotice.mostrado"), false);
+    EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
+    EXPECT_EQ(first.Quit(), 0);
+
+    // The second game plays on and saves.
+    ASSERT_TRUE(other.OpenLevel(1, 1));
+    ASSERT_TRUE(other.OpenQuiz(0));
+    other.Solve();
+    EXPECT_EQ(StoredPlayer()->aciertos, 4);
+    EXPECT_EQ(second.Quit(), 0);
+}
+
+TEST_F(OneGame, LostPreferencesKeepTheCoinsTheEmojiLevelAndTheStreak) {
+    // A player of 30 answers and 15 coins who voted (the emoji level is
+    // open) and has a daily streak of 3 ending yesterday.
+    fs::create_directories(data);
+    Store(data / "player.kvd", PlayerFile(30, 15));
+    nlohmann::json prefs = nlohmann::json::parse(crossbar::test::DecidedPreferences());
+    prefs["voto"] = 1;
+    Store(data / "preferences.json", prefs.dump());
+    {
+        GameProcess game(Args());
+        QuizBot bot(game);
+        bot.ToMenu();
+        EXPECT_EQ(bot.Value("get SeccionesManager.nivelEmojis")["shown"], true);
+        EXPECT_EQ(game.Quit(), 0);
+    }
+    auto stats = nlohmann::json::parse(Load(data / "estadisticas.json"));
+    stats["diarioFecha"] = "2026-12-22";
+    stats["diarioRacha"] = 3;
+    stats["diarioMejor"] = 3;
+    Store(data / "estadisticas.json", stats.dump());
+    const std::string player = Load(data / "player.kvd");
+
+    // The preferences cut in half.
+    const std::string whole = Load(data / "preferences.json");
+    Store(data / "preferences.json", whole.substr(0, whole.size() / 2));
+    GameProcess game(Args());
+    QuizBot bot(game);
+    bot.ToMenu();
+    EXPECT_EQ(bot.Player()["coins"], 15);
+    EXPECT_EQ(bot.Value("pref get jugador2020")["int"], 2);
+    EXPECT_EQ(bot.Value("get SeccionesManager.nivelEmojis")["shown"], true);
+    EXPECT_EQ(bot.Value("get Estadisticas.rachaActual"), 3);
+    EXPECT_TRUE(bot.failures.empty()) << ::testing::PrintToString(bot.failures);
+    EXPECT_EQ(game.Quit(), 0);
+    EXPECT_EQ(Load(data / "player.kvd"), player);
+}
+
+TEST_F(OneGame, EveryLogLineOfAStartSaysWhatHappened) {
+    // No bare path, no debugging prefix, no line for each level file read.
+    for (bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "in the editor" : "as played");
+        fs::remove_all(folder.Path());
+        ReturningPlayer(3, 5);
+        std::vector<std::string> args = Args();
+        if (editor) args.push_back("--editor");
+        GameProcess game(args);
+        QuizBot bot(game);
+        bot.ToMenu();
+        nlohmann::json lines = bot.Value("log");
+        ASSERT_TRUE(lines.is_array());
+        for (const auto& line : lines) {
+            const std::string text = line.get<std::string>();
+            const std::string said = text.substr(text.find(": ") + 2);
+            EXPECT_NE(said.front(), '/') << text;
+            EXPECT_EQ(said.rfind("ABC", 0), std::string::npos) << text;
+            EXPECT_EQ(text.find(".kvd"), std::string::npos) << text;
+            EXPECT_NE(said.find(' '), std::string::npos) << text;
+        }
+        EXPECT_EQ(game.Quit(), 0);
+    }
 }

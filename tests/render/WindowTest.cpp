@@ -78,6 +78,10 @@ TEST(FramePacer, NeverLetsFramesComeFasterThanTheDisplay) {
     pacer.FrameStarted(3.5);
     EXPECT_NEAR(pacer.WaitFor(3.5), 0.02, 1e-9);
     EXPECT_NEAR(pacer.WaitFor(3.519), 0.001, 1e-9);
+    // One that came early (input woke the loop) too: counted from its start.
+    pacer.FrameStarted(3.51);
+    EXPECT_NEAR(pacer.WaitFor(3.51), 0.02, 1e-9);
+    pacer.FrameStarted(3.5);  // the idle cases below count from 3.5
 
     // Idle after 30 frames in a row that drew nothing: a third of the rate,
     // until one draws or input comes.

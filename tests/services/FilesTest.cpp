@@ -100,6 +100,22 @@ TEST(DiskFilesDefault, FollowsTheDesktopConventions) {
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }
 
+TEST(MemoryFilesTest, ReadsUpToTheLimitAndNoByteMore) {
+    MemoryFiles files("/d/files", "/a");
+    files.Write("/d/files/a", std::string(10, 'x'));
+    struct Case {
+        std::size_t limit;
+        ReadFault fault;
+    };
+    for (const Case& c :
+         {Case{11, ReadFault::None}, Case{10, ReadFault::None}, Case{9, ReadFault::TooLarge}}) {
+        ReadFault fault = ReadFault::Unreadable;
+        EXPECT_EQ(files.Read("/d/files/a", c.limit, &fault).has_value(), c.fault == ReadFault::None)
+            << c.limit;
+        EXPECT_EQ(fault, c.fault) << c.limit;
+    }
+}
+
 TEST(MemoryFilesTest, KeepsBytesByPathAndCanFailWrites) {
     MemoryFiles files("/d/files", "/a");
     EXPECT_EQ(files.DataPath(), "/d/files");

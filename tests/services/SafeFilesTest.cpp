@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolderLock.h"
@@ -90,8 +92,62 @@ TEST_F(SafeFiles, SettingAsideKeepsEveryDamagedCopy) {
     EXPECT_EQ(Load(path + ".corrupt-1"), "first");
     EXPECT_EQ(Load(path + ".corrupt-2"), "second");
     EXPECT_FALSE(fs::exists(path));
+    // Nothing left to move.
     EXPECT_EQ(SetFileAside(path, error), std::nullopt);
     EXPECT_NE(error.find("cannot move aside"), std::string::npos) << error;
+}
+
+TEST_F(SafeFiles, TheFirstAndTheNewestDamagedCopiesAreKept) {
+    // Damaged again and again: the first copy and the newest four stay, the
+    // oldest between them go, and the newest is never the one lost.
+    const std::string path = At("player.kvd");
+    auto copies = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : folder.Names())
+            if (name != "player.kvd") names.push_back(name);
+        return names;
+    };
+    struct Step {
+        int damage;  // the how-manyth damaged file
+        std::vector<std::string> kept;
+    };
+    const Step steps[] = {
+        {4,
+         {"player.kvd.corrupt-1", "player.kvd.corrupt-2", "player.kvd.corrupt-3",
+          "player.kvd.corrupt-4"}},
+        {5,
+         {"player.kvd.corrupt-1", "player.kvd.corrupt-2", "player.kvd.corrupt-3",
+          "player.kvd.corrupt-4", "player.kvd.corrupt-5"}},
+        {6,
+         {"player.kvd.corrupt-1", "player.kvd.corrupt-3", "player.kvd.corrupt-4",
+          "player.kvd.corrupt-5", "player.kvd.corrupt-6"}},
+        {1200,
+         {"player.kvd.corrupt-1", "player.kvd.corrupt-1197", "player.kvd.corrupt-1198",
+          "player.kvd.corrupt-1199", "player.kvd.corrupt-1200"}},
+    };
+    int made = 0;
+    for (const Step& s : steps) {
+        while (made < s.damage) {
+            ++made;
+            Store(path, "damage " + std::to_string(made));
+            std::string error;
+            ASSERT_EQ(SetFileAside(path, error), path + ".corrupt-" + std::to_string(made))
+                << error;
+        }
+        std::vector<std::string> kept = s.kept;
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(copies(), kept) << s.damage;
+        EXPECT_EQ(Load(path + ".corrupt-1"), "damage 1");
+        EXPECT_EQ(Load(path + ".corrupt-" + std::to_string(made)),
+                  "damage " + std::to_string(made));
+    }
+    // A copy of another numbering ("-01", a number too large) is not ours:
+    // it stays and does not move the count.
+    Store(At("player.kvd.corrupt-01"), "theirs");
+    Store(path, "next");
+    std::string error;
+    EXPECT_EQ(SetFileAside(path, error), path + ".corrupt-1201");
+    EXPECT_EQ(Load(At("player.kvd.corrupt-01")), "theirs");
 }
 
 TEST_F(SafeFiles, AWriteThatMayOnlyReplaceARegularFileRefusesAnythingElse) {
@@ -164,6 +220,87 @@ TEST_F(SafeFiles, AKilledGamesLockNeverBlocks) {
     ::close(ready[1]);
     EXPECT_EQ(DataFolderLock(data).state(), DataFolderLock::State::Held);
     EXPECT_TRUE(fs::exists(data + "/crossbar.lock"));
+}
+
+TEST_F(SafeFiles, ALockThatCannotBeTakenOnAFileOfItsOwnIsNone) {
+    // Whatever lies at the lock's name, no game holds the folder through it.
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& lock)> lay;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to a file",
+         [&](const std::string& lock) {
+             Store(At("elsewhere"), "");
+             fs::create_symlink(At("elsewhere"), lock);
+         },
+         "it is a link"},
+        {"a dangling link",
+         [&](const std::string& lock) { fs::create_symlink(At("nowhere"), lock); }, "it is a link"},
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); },
+         "it is not a regular file"},
+        {"a FIFO", [](const std::string& lock) { ::mkfifo(lock.c_str(), 0644); },
+         "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = At(std::string("files-") + c.what);
+        fs::create_directories(data);
+        const std::string lock = data + "/crossbar.lock";
+        c.lay(lock);
+        DataFolderLock first(data);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Unavailable);
+        EXPECT_EQ(first.error(), "cannot lock " + lock + " (" + c.why + ")");
+        EXPECT_FALSE(first.StillHeld());
+        // A second game finds none either: neither may write.
+        DataFolderLock second(data);
+        EXPECT_EQ(second.state(), DataFolderLock::State::Unavailable);
+        EXPECT_FALSE(fs::exists(At("nowhere")));
+    }
+    if (::geteuid() != 0) {
+        // A lock file this user may not open, and a read-only folder
+        // without one (root opens and makes both).
+        const std::string data = At("files-000");
+        fs::create_directories(data);
+        Store(data + "/crossbar.lock", "");
+        ::chmod((data + "/crossbar.lock").c_str(), 0);
+        EXPECT_EQ(DataFolderLock(data).state(), DataFolderLock::State::Unavailable);
+        const std::string bare = At("files-555");
+        fs::create_directories(bare);
+        ::chmod(bare.c_str(), 0555);
+        EXPECT_EQ(DataFolderLock(bare).state(), DataFolderLock::State::Unavailable);
+        ::chmod(bare.c_str(), 0755);
+    }
+}
+
+TEST_F(SafeFiles, ALockFileTakenAwayWhileTheGameRunsIsTakenAgainOrLost) {
+    const std::string data = At("files");
+    const std::string lock = data + "/crossbar.lock";
+    DataFolderLock game(data);
+    ASSERT_EQ(game.state(), DataFolderLock::State::Held);
+    EXPECT_TRUE(game.StillHeld());
+    // Removed: taken again on a new file, which then keeps a second game out.
+    fs::remove(lock);
+    EXPECT_TRUE(game.StillHeld());
+    EXPECT_TRUE(fs::exists(lock));
+    EXPECT_EQ(DataFolderLock(data).state(), DataFolderLock::State::Busy);
+    // Removed, and a second game made and locked a new one before this game
+    // looked again: this game has lost the folder, for good.
+    fs::remove(lock);
+    DataFolderLock second(data);
+    ASSERT_EQ(second.state(), DataFolderLock::State::Held);
+    EXPECT_FALSE(game.StillHeld());
+    EXPECT_EQ(game.state(), DataFolderLock::State::Lost);
+    EXPECT_EQ(game.error(), "another game opened the data folder " + data);
+    EXPECT_TRUE(second.StillHeld());
+    // Replaced by a link: not taken through it.
+    DataFolderLock third(At("other"));
+    ASSERT_EQ(third.state(), DataFolderLock::State::Held);
+    fs::remove(At("other") + "/crossbar.lock");
+    fs::create_symlink(lock, At("other") + "/crossbar.lock");
+    EXPECT_FALSE(third.StillHeld());
+    EXPECT_EQ(third.state(), DataFolderLock::State::Lost);
 }
 
 }  // namespace

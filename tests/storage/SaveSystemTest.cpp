@@ -96,14 +96,25 @@ TEST_F(SaveSystemTest, UnreadablePlayerFileLoadsAsNoneAndOnlyDamageIsLogged) {
         bool damaged;
     };
     // A whole record of another class is someone else's data, however it
-    // goes on; one cut inside its name is damage.
+    // goes on; one cut inside its name is damage. A PlayerData of other
+    // members is another class of that name.
     std::string otherClass = GoldenPlayerFile();
     const std::size_t name = otherClass.find("PlayerData");
     ASSERT_NE(name, std::string::npos);
     otherClass[name + 9] = 'b';
+    std::string otherMembers = GoldenPlayerFile();
+    const std::size_t coins = otherMembers.find("coins");
+    ASSERT_NE(coins, std::string::npos);
+    otherMembers[coins] = 'k';
+    std::string oneMember = GoldenPlayerFile();
+    // The member count, just after the class name.
+    oneMember[name + 10] = '\x01';
     const Case notAPlayer[] = {{GoldenProgressFile(), false},
                                {otherClass, false},
                                {otherClass.substr(0, name + 10), false},
+                               {otherMembers, false},
+                               {oneMember, false},
+                               {otherMembers.substr(0, coins + 4), true},
                                {otherClass.substr(0, name + 9), true},
                                {GoldenPlayerFile().substr(0, 100), true},
                                {"", true}};
@@ -115,13 +126,15 @@ TEST_F(SaveSystemTest, UnreadablePlayerFileLoadsAsNoneAndOnlyDamageIsLogged) {
         EXPECT_EQ(player.coins, 3);
         EXPECT_FALSE(SaveSystem::LoadPlayer());
         EXPECT_EQ(log.Contains(LogLevel::Warning, "is damaged"), c.damaged) << c.bytes.size();
-        // A damaged file is moved aside at the first read, so the second
-        // finds none; another root stays where it is.
-        EXPECT_EQ(files->files.count(kPlayerPath), c.damaged ? 0u : 1u);
-        if (c.damaged) {
-            EXPECT_EQ(files->files[kPlayerPath + ".corrupt-1"], c.bytes);
-            files->files.erase(kPlayerPath + ".corrupt-1");
+        // Another root is set aside without a word.
+        if (!c.damaged) {
+            EXPECT_FALSE(log.Contains(LogLevel::Warning, "")) << c.bytes.size();
         }
+        // Either is moved aside at the first read, before a save could
+        // replace it, so the second read finds none.
+        EXPECT_EQ(files->files.count(kPlayerPath), 0u);
+        EXPECT_EQ(files->files[kPlayerPath + ".corrupt-1"], c.bytes);
+        files->files.erase(kPlayerPath + ".corrupt-1");
         log.Clear();
     }
 }
@@ -135,20 +148,19 @@ TEST_F(SaveSystemTest, ProgressFileLiesBesideTheDataFolder) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SaveSystemTest, ProgressListRoundTripsAndLogsItsPathFirst) {
+TEST_F(SaveSystemTest, ProgressListRoundTripsWithoutALogLine) {
     const Lista lista = {"ESPAÑA*", "ALEMANIA", "BRASIL*"};
     SaveSystem::SaveAciertos(lista, "Selecciones1.kvd");
 
     std::shared_ptr<Lista> loaded = SaveSystem::LoadAciertos("Selecciones1.kvd");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, lista);
-    std::vector<engine::LogLine> lines = log.Take();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].level, LogLevel::Info);
-    EXPECT_EQ(lines[0].text, kData + "Selecciones1.kvd");
+    // The menu reads all 29 at every start: a line for each would say
+    // nothing that happened.
+    EXPECT_TRUE(log.Take().empty());
 }
 
-TEST_F(SaveSystemTest, MissingOrUnreadableProgressFileIsNoneButStillLogsItsPath) {
+TEST_F(SaveSystemTest, MissingOrUnreadableProgressFileIsNoneAndOnlyDamageIsLogged) {
     EXPECT_EQ(SaveSystem::LoadAciertos("Logos2.kvd"), nullptr);
     files->files[kData + "Logos3.kvd"] = GoldenPlayerFile();
     EXPECT_EQ(SaveSystem::LoadAciertos("Logos3.kvd"), nullptr);
@@ -156,20 +168,18 @@ TEST_F(SaveSystemTest, MissingOrUnreadableProgressFileIsNoneButStillLogsItsPath)
     EXPECT_EQ(SaveSystem::LoadAciertos("Logos4.kvd"), nullptr);
 
     std::vector<engine::LogLine> lines = log.Take();
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].text, kData + "Logos2.kvd");
-    EXPECT_EQ(lines[1].text, kData + "Logos3.kvd");
-    EXPECT_EQ(lines[2].text, kData + "Logos4.kvd");
+    ASSERT_EQ(lines.size(), 1u);
     // The player file where a list belongs is another root; the cut one is damage.
-    EXPECT_EQ(lines[3].level, LogLevel::Warning);
-    EXPECT_EQ(lines[3].text, "The progress file " + kData +
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_EQ(lines[0].text, "The progress file " + kData +
                                  "Logos4.kvd is damaged (not a list of answers); kept as " + kData +
                                  "Logos4.kvd.corrupt-1, read as no progress");
-    // The damaged file is kept aside as it was, before any save can replace
-    // it; a stream of another root is someone else's and stays.
+    // Both are kept aside as they were, before any save can replace them; a
+    // stream of another root is someone else's data, set aside silently.
     EXPECT_EQ(files->files.count(kData + "Logos4.kvd"), 0u);
     EXPECT_EQ(files->files[kData + "Logos4.kvd.corrupt-1"], GoldenProgressFile().substr(0, 30));
-    EXPECT_EQ(files->files[kData + "Logos3.kvd"], GoldenPlayerFile());
+    EXPECT_EQ(files->files.count(kData + "Logos3.kvd"), 0u);
+    EXPECT_EQ(files->files[kData + "Logos3.kvd.corrupt-1"], GoldenPlayerFile());
 }
 
 TEST_F(SaveSystemTest, NullEntriesLoadAsEmptyText) {
