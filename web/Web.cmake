@@ -28,6 +28,25 @@ target_link_libraries(crossbar_web_libs INTERFACE
 target_compile_options(crossbar_web_libs INTERFACE -fexceptions)
 target_link_options(crossbar_web_libs INTERFACE -fexceptions)
 
+# A browser test (node SCRIPT ARGS...) in each engine: NAME in chromium,
+# NAME_firefox and NAME_webkit in the others. In ARGS, @ENGINE@ is "" for
+# chromium and "-firefox" or "-webkit" for the others (screenshots' names).
+function(crossbar_web_test name script)
+  foreach(engine chromium firefox webkit)
+    if(engine STREQUAL "chromium")
+      set(test ${name})
+      set(suffix "")
+    else()
+      set(test ${name}_${engine})
+      set(suffix "-${engine}")
+    endif()
+    string(REPLACE "@ENGINE@" "${suffix}" args "${ARGN}")
+    add_test(NAME ${test} COMMAND node "${script}" ${args})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 300 LABELS ${engine}
+                         ENVIRONMENT "CROSSBAR_WEB_ENGINE=${engine}")
+  endforeach()
+endfunction()
+
 function(crossbar_web_site)
   set(site "${CMAKE_BINARY_DIR}/site")
   add_executable(crossbar app/web/WebMain.cpp)
@@ -122,17 +141,16 @@ function(crossbar_web_site)
   add_custom_command(TARGET crossbar_site POST_BUILD
     COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" "${site}" VERBATIM)
 
-  # The browser tests: the page in headless chromium at a phone's size.
+  # The browser tests: the page at a phone's size in each engine.
   set(tests "${CMAKE_SOURCE_DIR}/tests/web")
-  add_test(NAME web_play COMMAND node "${tests}/play.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-phone.png")
-  add_test(NAME web_driver_parity
-           COMMAND node "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
-  add_test(NAME web_faults COMMAND node "${tests}/faults.mjs" "${site}")
-  add_test(NAME web_app COMMAND node "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape.png")
+  # What the other tests take from the engine, on a small page of its own.
+  crossbar_web_test(web_engine "${tests}/engine.mjs")
+  crossbar_web_test(web_play "${tests}/play.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-phone@ENGINE@.png")
+  crossbar_web_test(web_driver_parity "${tests}/parity.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
+  crossbar_web_test(web_faults "${tests}/faults.mjs" "${site}")
+  crossbar_web_test(web_app "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape@ENGINE@.png")
   # A backup carried desktop -> page -> desktop, byte for byte.
-  add_test(NAME web_backup
-           COMMAND node "${tests}/backup.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
-  set_tests_properties(web_play web_driver_parity web_faults web_app web_backup PROPERTIES TIMEOUT 300)
+  crossbar_web_test(web_backup "${tests}/backup.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   # The first download stays within its budget.
   add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()

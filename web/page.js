@@ -222,9 +222,17 @@
   // The browser's Back is the game's Back, one screen per press: a history
   // entry of our own stays on top, and each press that takes it away is
   // handed to the game and puts it back.
+  // WebKit's Back (every iPhone's) passes over an entry that a page added
+  // before the player ever touched it, and would leave the game: ours is
+  // added at the first touch, click or key.
   function guardBack() {
     history.replaceState({ crossbar: "base" }, "");
-    history.pushState({ crossbar: "game" }, "");
+    var kinds = ["pointerup", "keyup"];
+    function guard() {
+      kinds.forEach(function (k) { window.removeEventListener(k, guard, true); });
+      history.pushState({ crossbar: "game" }, "");
+    }
+    kinds.forEach(function (k) { window.addEventListener(k, guard, true); });
     window.addEventListener("popstate", function () {
       history.pushState({ crossbar: "game" }, "");
       if (Module._crossbar_back) Module._crossbar_back();

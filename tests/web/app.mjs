@@ -6,7 +6,8 @@
 // - A newer build served at the same address runs from the next start, its
 //   cache replaces the old one, and the saves made before are all there.
 // - The browser's Back goes back one screen in the game.
-// - 360 CSS pixels wide: no horizontal scroll, the whole canvas shows.
+// - 360 CSS pixels wide (or as narrow as the engine goes): no horizontal
+//   scroll, the whole canvas shows.
 // Leaves a screenshot of a landscape phone (the portrait screen letterboxed).
 //
 //     node app.mjs SITE [LANDSCAPE.png]
@@ -110,6 +111,9 @@ try {
   await tapButton(page, "SeccionesManager.CargarNivel 1");
   await waitUntil("the level screen", () => onScreen(2)(page));
   await page.goBack();
+  // WebKit's Back passes over a history entry added before the player
+  // touched the page, and leaves the game.
+  if (!(await page.evaluate(() => !!window.Module))) fail("Back left the game: " + (await page.evaluate(() => location.href)));
   await waitUntil("Back to the menu", () => onScreen(1)(page));
   await frames(page, 30);
   if ((await screen(page)) !== 1) fail("one Back went further than one screen");
@@ -128,9 +132,11 @@ try {
     return { scroll: document.scrollingElement.scrollWidth, left: r.left, right: r.right,
              top: r.top, bottom: r.bottom, height: innerHeight };
   });
-  if (fit.scroll > 360) fail(`at 360 pixels the page scrolls sideways (${fit.scroll})`);
-  if (fit.left < 0 || fit.right > 360 || fit.top < 0 || fit.bottom > fit.height)
-    fail("at 360 pixels the canvas is not all in view: " + JSON.stringify(fit));
+  // As narrow as the engine's window goes (see lib.mjs).
+  const width = small.viewportSize().width;
+  if (fit.scroll > width) fail(`at ${width} pixels the page scrolls sideways (${fit.scroll})`);
+  if (fit.left < 0 || fit.right > width || fit.top < 0 || fit.bottom > fit.height)
+    fail(`at ${width} pixels the canvas is not all in view: ` + JSON.stringify(fit));
   await narrow.close();
 
   if (landscapeShot) {

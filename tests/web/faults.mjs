@@ -115,14 +115,13 @@ const CUTS = [
 
 async function cutOff(browser, errors, [file, says, what]) {
   const page = await fresh(browser, errors);
-  let cut = true;
-  await page.route("**/" + file, (route) => (cut ? route.abort("connectionreset") : route.continue()));
+  server.cut.add(file);
   await game(page);
   const retry = page.locator("#retry");
   await retry.waitFor({ state: "visible", timeout: 30000 });
   const said = await page.locator("#loading-error").textContent();
   if (!says.test(said)) fail(`${what} cut: the page says ${said}`);
-  cut = false;
+  server.cut.delete(file);
   await retry.tap();
   // Once the game's script has run, the retry loads the page again.
   await waitUntil("the game to start again", () =>

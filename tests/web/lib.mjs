@@ -1,10 +1,40 @@
-// What the browser tests share: a static server for the site, Debian's
-// chromium at a phone's size through playwright-core, the in-page driver,
-// and taps at canvas points.
+// What the browser tests share: a static server for the site, a browser of
+// the engine the run names, the in-page driver, and taps at canvas points.
+//
+// The engine is CROSSBAR_WEB_ENGINE's: chromium (the default; Debian's
+// chromium through playwright-core), firefox (firefox-esr through
+// puppeteer-core over WebDriver BiDi) or webkit (WebKitGTK's MiniBrowser
+// through WebKitWebDriver under Xvfb). This file and engines/ are the only
+// ones that know engines; a test uses, in every engine, Playwright's names:
+//   browser = await launch()             browser.newContext(options), close()
+//   context = await launchKeeping(dir, options)   a profile kept in dir
+//   context.newPage()                     a second page shares the storage
+//   context.addInitScript(fn)             fn runs before the page's scripts
+//   context.close()
+//   page.goto(url), reload(), goBack()
+//   page.evaluate(fn, arg), page.waitForFunction(fn, arg, { timeout })
+//   page.touchscreen.tap(x, y), page.mouse.click(x, y)   in CSS pixels
+//   page.screenshot({ path })
+//   page.on("console", (m) => m.type(), m.text()), page.on("pageerror", (e) => e.message)
+//   page.locator(css): isVisible(), textContent(), waitFor({ state, timeout }), tap(), click()
+//   page.context(), page.viewportSize()
+//   page.waitForEvent("filechooser") -> setFiles(FILE), page.waitForEvent("download")
+//     -> suggestedFilename(), saveAs(FILE)   (called before the tap)
+//   setOffline(context, offline)
+// options are { viewport: { width, height }, deviceScaleFactor, hasTouch,
+// isMobile, locale }. What an engine cannot do here, can(WHAT) says no to (see
+// CAN in engines/*.mjs), and the engine says once what stands in.
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
-import { chromium } from "playwright-core";
+
+export const ENGINES = ["chromium", "firefox", "webkit"];
+export const ENGINE = process.env.CROSSBAR_WEB_ENGINE || "chromium";
+if (!ENGINES.includes(ENGINE)) {
+  console.error(`web test: no engine ${ENGINE} (CROSSBAR_WEB_ENGINE is one of ${ENGINES.join(", ")})`);
+  process.exit(1);
+}
+const engine = await import(`./engines/${ENGINE}.mjs`);
 
 export const SEED = "5";
 export const DATE = "2026-12-23";
@@ -26,24 +56,46 @@ export function fail(message) {
   process.exit(1);
 }
 
+// A page of the site's origin with nothing of the game's, where a test can
+// set the origin's storage up before the game first starts.
+const BLANK = "<!doctype html><title>blank</title><link rel=\"icon\" href=\"data:,\">";
+
 // Serves `folder` on 127.0.0.1 on a free port (or `port`); `server.url` is
-// its address, `server.stop()` closes it and every connection.
+// its address, `server.stop()` closes it and every connection. It answers
+// blank.html with an empty page (BLANK) when the site has none. A file whose
+// name is in `server.cut` is cut off: its connection closes unanswered, as a
+// network that fails does. Where the engine needs it, the pages get its
+// hooks before their own scripts.
 export async function serve(folder, port = 0) {
   if (!fs.existsSync(path.join(folder, "index.html"))) fail("no site in " + folder);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
+    if (server.cut.has(path.basename(file))) {
+      req.socket.destroy();
+      return;
+    }
+    if (name === "/blank.html" && !fs.existsSync(file)) {
+      res.writeHead(200, { "Content-Type": "text/html", "Cache-Control": "no-cache" }).end(BLANK);
+      return;
+    }
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, {
+    const head = {
       "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-      "Content-Length": fs.statSync(file).size,
       "Cache-Control": "no-cache",
-    });
+    };
+    if (engine.PAGE_HOOKS && path.extname(file) === ".html") {
+      const page = Buffer.from(fs.readFileSync(file, "utf8").replace("<head>", "<head>\n" + engine.PAGE_HOOKS));
+      res.writeHead(200, { ...head, "Content-Length": page.length }).end(page);
+      return;
+    }
+    res.writeHead(200, { ...head, "Content-Length": fs.statSync(file).size });
     fs.createReadStream(file).pipe(res);
   });
+  server.cut = new Set();
   await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
   server.url = "http://127.0.0.1:" + server.address().port + "/";
   server.stop = () => new Promise((resolve) => {
@@ -53,27 +105,44 @@ export async function serve(folder, port = 0) {
   return server;
 }
 
+// Whether the engine's driver can do WHAT here: "touch", "pixel-ratio",
+// "viewport" (any size), "keep-profile", "offline", "init-scripts".
+export function can(what) {
+  return engine.CAN.has(what);
+}
+
+// Says that a part of a test is left out in this engine, and why.
+export function skip(what, why) {
+  console.log(`web test: ${ENGINE}: SKIPPED ${what}: ${why}`);
+}
+
 export function chromiumPath() {
   for (const p of ["/usr/bin/chromium", "/usr/bin/chromium-browser"])
     if (fs.existsSync(p)) return p;
   fail("Debian's chromium is missing (scripts/setup installs it)");
 }
 
-const LAUNCH = {
-  headless: true,
-  // WebGL through SwiftShader: no GPU here.
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--ignore-gpu-blocklist", "--autoplay-policy=user-gesture-required"],
-};
-
 export async function launch() {
-  return chromium.launch({ executablePath: chromiumPath(), ...LAUNCH });
+  try {
+    return await engine.launch();
+  } catch (e) {
+    fail(e.message);
+  }
 }
 
 // A browser keeping its profile (service worker, caches, storage) in
 // `folder` across launches, its one context made with `context`'s options.
 export async function launchKeeping(folder, context) {
-  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), ...LAUNCH, ...context });
+  try {
+    return await engine.launchKeeping(folder, context);
+  } catch (e) {
+    fail(e.message);
+  }
+}
+
+// The network gone (`offline` true) or back for every page of `context`.
+export function setOffline(context, offline) {
+  return engine.setOffline(context, offline);
 }
 
 // A phone: 412 x 915 CSS pixels at a pixel ratio of 2.625, touch only.
