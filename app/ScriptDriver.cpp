@@ -1,8 +1,10 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <streambuf>
 
@@ -13,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Files.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -450,6 +453,9 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (n == "pixel") return Pixel(c);
     if (n == "screenshot") {
         if (!hooks_.screenshot) return Error("not available");
+        if (engine::Services::HasFiles() &&
+            AmongTheSaves(c.text, engine::Services::FileSystem().DataPath()))
+            return Error("a screenshot never goes among the saves: " + Quote(c.text));
         int width = c.words.size() == 4 ? static_cast<int>(c.dx) : 1080;
         int height = c.words.size() == 4 ? static_cast<int>(c.dy) : 1920;
         return hooks_.screenshot(c.text, width, height) ? "ok"
@@ -472,6 +478,27 @@ std::string ScriptDriver::Execute(const std::string& line) {
     // quit: the parser lets no other name through.
     quit_ = true;
     return "ok";
+}
+
+bool AmongTheSaves(const std::string& file, const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    if (dataFolder.empty()) return false;
+    // Both resolved the same way (links followed as far as they exist), so
+    // that no other spelling of a path reaches the saves.
+    std::error_code ec;
+    fs::path path = fs::weakly_canonical(fs::absolute(file, ec), ec).lexically_normal();
+    if (ec) return true;
+    fs::path data = fs::weakly_canonical(fs::absolute(dataFolder, ec), ec).lexically_normal();
+    if (ec) return true;
+    if (!data.has_filename()) data = data.parent_path();
+    // Inside the data folder (or the folder itself)...
+    auto [end, at] = std::mismatch(data.begin(), data.end(), path.begin(), path.end());
+    if (end == data.end()) return true;
+    // ... or beside it under a name that begins with the folder's, as the
+    // level progress files are.
+    const std::string name = path.filename().string();
+    const std::string prefix = data.filename().string();
+    return path.parent_path() == data.parent_path() && name.rfind(prefix, 0) == 0;
 }
 
 std::string LineTooLong() {

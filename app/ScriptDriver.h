@@ -106,6 +106,12 @@ bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong);
 // The message of a line too long.
 std::string LineTooLong();
 
+// Whether `file` is in the saves: inside the data folder, or beside it under
+// a name that begins with the folder's own (where the level progress files
+// are). `screenshot` writes nowhere there. A path that cannot be resolved
+// counts as among them.
+bool AmongTheSaves(const std::string& file, const std::string& dataFolder);
+
 // For a game that may not run (another holds its data folder): answers every
 // command line `error MESSAGE` (only the first when stopOnError), and returns
 // the exit status 1.

@@ -171,7 +171,7 @@ void BuildBackup(GameObject* root, Ajustes* ajustes) {
 // backup and its restore, the privacy text and the About panel.
 void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
-    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, -95}, {940, 1330});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, -130}, {940, 1400});
     GameObject* caja = tarjeta.caja;
     CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
@@ -198,6 +198,9 @@ void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     CROSSBAR_BIND(fila("Restaurar", "RESTORE"), ajustes, RestaurarCopia);
     CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
     CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
+    // At the card's foot: how safely this device keeps the progress.
+    ajustes->txtGuardado =
+        Write(caja, "Guardado", "", kBodySize - 4, {0, -648}, {860, 90}, kInkSoft);
     ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.

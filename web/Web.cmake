@@ -96,7 +96,9 @@ function(crossbar_web_site)
   endforeach()
   target_link_options(crossbar PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    -sFETCH=1 -sFORCE_FILESYSTEM=1
+    # The saves' store in the page's IndexedDB, one record per file.
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/WebSaves.js"
     # The data file is left as it is: a server's gzip makes it smaller than
     # emscripten's LZ4 packing did (which gzip could then hardly shrink).
     -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
@@ -107,7 +109,8 @@ function(crossbar_web_site)
     # with "$", kept out of the build tool's reach in a file).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
     ${packed})
-  string(REPLACE ";" "\\;" deps "${assets};${emoji_subset};${text_subsets}")
+  string(REPLACE ";" "\\;" deps
+         "${assets};${emoji_subset};${text_subsets};${CMAKE_SOURCE_DIR}/engine/platform/web/WebSaves.js")
   set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")
   # The page around the game, its icons (drawn by the desktop build's
   # crossbar_icon, from the game's own ball recipe) and its service worker,
@@ -151,6 +154,10 @@ function(crossbar_web_site)
   crossbar_web_test(web_app "${tests}/app.mjs" "${site}" "${CMAKE_BINARY_DIR}/web-landscape@ENGINE@.png")
   # A backup carried desktop -> page -> desktop, byte for byte.
   crossbar_web_test(web_backup "${tests}/backup.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
+  # The saves' own store, one page at a time, and the page's edges.
+  crossbar_web_test(web_saves "${tests}/saves.mjs" "${site}")
+  crossbar_web_test(web_tabs "${tests}/tabs.mjs" "${site}")
+  crossbar_web_test(web_edges "${tests}/edges.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   # The first download stays within its budget.
   add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()

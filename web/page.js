@@ -95,17 +95,21 @@
     // One command of the script driver; its one output line.
     crossbarScript: function (line) {
       if (!Module.crossbarStarted) return "error the game has not started";
-      return Module.ccall("crossbar_script", "string", ["string"], [String(line)]);
+      return runDriverLine(String(line));
     },
-    crossbarNotice: function (what) {
-      notice.textContent = notices[what] || what;
+    // A notice over the game (in the player's language when `text` is given).
+    crossbarNotice: function (what, text) {
+      notice.textContent = text || notices[what] || what;
       notice.hidden = false;
       clearTimeout(noticeTimer);
-      if (what === "unsaved") noticeTimer = setTimeout(function () { notice.hidden = true; }, 8000);
+      if (what === "unsaved" || what === "failing")
+        noticeTimer = setTimeout(function () { notice.hidden = true; }, 8000);
     },
+    crossbarTabs: showTabs,
     onCrossbarStarted: function () {
       mark("started");
       loading.hidden = true;
+      hideTabs();
       guardBack();
       registerWorker();
     },
@@ -113,6 +117,53 @@
       fail("The game stopped: " + what);
     }
   });
+
+  // The line's UTF-8 bytes, NULs and all, go into the game's own buffer: at
+  // most one byte past the driver's longest line, which is then answered as
+  // the desktop answers it (nothing long is copied to the stack).
+  function runDriverLine(line) {
+    var bytes = new TextEncoder().encode(line);
+    var size = Math.min(bytes.length, Module._crossbar_script_limit() + 1);
+    var at = Module._crossbar_script_buffer(size);
+    Module.HEAPU8.set(bytes.subarray(0, size), at);
+    return Module.ccall("crossbar_script_run", "string", [], []);
+  }
+
+  // One page plays at a time: over this one, why it does not (Crossbar is
+  // open in another tab or window, or has just been opened in one), with a
+  // button that moves the game here.
+  function showTabs(kind, text, button, playHere) {
+    var panel = document.getElementById("tabs");
+    var play = document.getElementById("tabs-play");
+    panel.dataset.kind = kind;
+    document.getElementById("tabs-text").textContent = text || "Crossbar is open in another tab or window.";
+    play.textContent = button || "Play here";
+    play.onclick = function () {
+      play.disabled = true;
+      panel.hidden = true;
+      playHere();
+    };
+    play.disabled = false;
+    loading.hidden = true;
+    panel.hidden = false;
+  }
+  function hideTabs() {
+    document.getElementById("tabs").hidden = true;
+  }
+
+  // Opened as a file, a page may fetch nothing: the game is served over http
+  // or https (docs/web.md says how).
+  function servedFromFile() {
+    if (location.protocol !== "file:") return false;
+    loading.hidden = false;
+    bar.hidden = true;
+    loadingText.textContent = "Crossbar must be served over http or https.";
+    loadingError.textContent = "Opened from a file, the browser lets the page load nothing. " +
+      "Serve the folder with a web server (for instance python3 -m http.server in it) and open its address.";
+    loadingError.hidden = false;
+    retry.hidden = true;
+    return true;
+  }
 
   // A backup of the progress leaves the page as a download and comes back
   // through the file picker: the game hands over its bytes, and takes a
@@ -252,5 +303,5 @@
     }
   }
 
-  loadData();
+  if (!servedFromFile()) loadData();
 })();

@@ -1,14 +1,18 @@
 // Crossbar in a web page. The page's script loads the data file, then calls
 // main with the options its address carries (?seed=N&date=YYYY-MM-DD, for
-// scripted checks). The saves are read from the browser's storage first; the
-// game then starts in the canvas and runs one frame per animation frame.
-// Module.crossbarScript(line) runs one command of the script driver and
-// returns its one line, as the desktop driver prints it. A backup of the
-// progress leaves as a download and comes back through the file picker
-// (Module.crossbarOfferFile and Module.crossbarPickFile of the page).
+// scripted checks). The saves are read from the browser's storage first, once
+// this page holds the game; the game then starts in the canvas and runs one
+// frame per animation frame. Module.crossbarScript(line) runs one command of
+// the script driver and returns its one line, as the desktop driver prints
+// it: the page hands the line's bytes over in a buffer of the game's own
+// (crossbar_script_buffer, then crossbar_script_run), never more than one
+// byte past the driver's longest line. A backup of the progress leaves as a
+// download and comes back through the file picker (Module.crossbarOfferFile
+// and Module.crossbarPickFile of the page).
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -55,6 +59,9 @@ struct Game {
     std::unique_ptr<ScriptDriver> driver;
     std::string answer;  // the driver's last line, handed to the page
 };
+
+// The line the page hands the driver, written into by the page.
+std::string* scriptLine = nullptr;
 
 Options options;
 Game* game = nullptr;
@@ -129,7 +136,7 @@ void InstallBackupCarrier() {
 void Start(bool savesKept) {
     crossbar_mark("saves");
     // Every finished save goes to the browser's storage at once.
-    if (savesKept) engine::SetFileChangeListener(&engine::web::KeepSaves);
+    if (savesKept) engine::SetFileChangeListener(&engine::web::FileChanged);
     game = new Game;
     Options o = options;
     o.dataDir = kDataFolder;
@@ -163,10 +170,26 @@ void Start(bool savesKept) {
 }  // namespace
 }  // namespace crossbar::app
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* crossbar_script(const char* line) {
+// Room for a line of `size` bytes, which the page writes in; at most one
+// byte past the driver's longest line is ever asked for.
+extern "C" EMSCRIPTEN_KEEPALIVE char* crossbar_script_buffer(std::size_t size) {
+    using crossbar::app::scriptLine;
+    if (!scriptLine) scriptLine = new std::string;
+    scriptLine->assign(std::min(size, crossbar::app::ScriptDriver::kMaxLineBytes + 1), '\0');
+    return scriptLine->data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t crossbar_script_limit() {
+    return crossbar::app::ScriptDriver::kMaxLineBytes;
+}
+
+// Runs the line in the buffer (NUL bytes included, as the desktop reads
+// them); its answer stays valid until the next line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* crossbar_script_run() {
     using crossbar::app::game;
+    using crossbar::app::scriptLine;
     if (!game || !game->driver) return "error the game has not started";
-    game->answer = game->driver->Execute(line);
+    game->answer = game->driver->Execute(scriptLine ? *scriptLine : std::string());
     return game->answer.c_str();
 }
 
@@ -204,6 +227,6 @@ int main(int argc, char** argv) {
     if (options.date) engine::Time::SetFixedDate(*options.date);
     crossbar_mark("main");
     capture = new engine::LogCapture;
-    engine::web::LoadSaves(kSavesFolder, Start);
+    engine::web::LoadSaves(kSavesFolder, kDataFolder, kAssetsFolder, Start);
     return 0;
 }

@@ -31,7 +31,7 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-void (*fileChangeListener)() = nullptr;
+void (*fileChangeListener)(const std::string& path) = nullptr;
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -136,6 +136,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ok = false;
         error = Describe("cannot close", temp, errno);
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory file system (emscripten 3.1.6) keeps a file
+    // that a rename replaces findable by its name: once the new file is
+    // removed, the old one would be read again (a reset would bring back an
+    // earlier progress file). Removed first, one file answers to the name.
+    // Nothing can come between the two steps in the page's one thread.
+    if (ok && ::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        ok = false;
+        error = Describe("cannot replace", path, errno);
+    }
+#endif
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         error = Describe("cannot replace", path, errno);
@@ -151,7 +162,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::fsync(dir);
         ::close(dir);
     }
-    NotifyFileChanged();
+    NotifyFileChanged(path);
     return true;
 }
 
@@ -242,21 +253,24 @@ std::optional<std::string> SetFileAside(const std::string& path, std::string& er
         }
     }
     copies.push_back(n);
+    NotifyFileChanged(path);
+    NotifyFileChanged(aside);
     // The first copy shows how the trouble began, the newest how it stands;
     // those between go, oldest first, so the copies' room stays bounded.
     const std::size_t keep = 1 + kNewestCopiesKept;
-    for (std::size_t i = 1; copies.size() > keep && i + kNewestCopiesKept < copies.size(); ++i)
-        ::unlink((path + ".corrupt-" + std::to_string(copies[i])).c_str());
-    NotifyFileChanged();
+    for (std::size_t i = 1; copies.size() > keep && i + kNewestCopiesKept < copies.size(); ++i) {
+        const std::string old = path + ".corrupt-" + std::to_string(copies[i]);
+        if (::unlink(old.c_str()) == 0) NotifyFileChanged(old);
+    }
     return aside;
 }
 
-void SetFileChangeListener(void (*listener)()) {
+void SetFileChangeListener(void (*listener)(const std::string& path)) {
     fileChangeListener = listener;
 }
 
-void NotifyFileChanged() {
-    if (fileChangeListener) fileChangeListener();
+void NotifyFileChanged(const std::string& path) {
+    if (fileChangeListener) fileChangeListener(path);
 }
 
 std::optional<long> TemporaryFileOwner(std::string_view fileName) {

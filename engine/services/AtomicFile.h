@@ -75,11 +75,12 @@ inline constexpr int kNewestCopiesKept = 4;
 // when the file could not be moved.
 std::optional<std::string> SetFileAside(const std::string& path, std::string& error);
 
-// Called after every finished atomic write and every removed data file: the
-// web build copies its data folder to the browser's storage then. None by
-// default; main thread only.
-void SetFileChangeListener(void (*listener)());
-void NotifyFileChanged();
+// Called with the file's path after every finished atomic write, every removed
+// data file and every file set aside (once for the old path, once for the
+// new): the web build writes that one file to the browser's storage then, or
+// removes it there. None by default; main thread only.
+void SetFileChangeListener(void (*listener)(const std::string& path));
+void NotifyFileChanged(const std::string& path);
 
 // The process that was writing a temporary file of that name, or none when
 // the name is not one of WriteFileAtomically's temporary files.

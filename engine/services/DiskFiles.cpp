@@ -126,7 +126,7 @@ void DiskFiles::Delete(const std::string& path) {
     // A failed save of the file must not bring it back.
     failed_.Forget(path);
     if (::unlink(path.c_str()) == 0)
-        NotifyFileChanged();
+        NotifyFileChanged(path);
     else if (errno != ENOENT)
         Log::Warning("Cannot delete " + path + ": " + std::strerror(errno));
 }

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/SavesKeeping.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -105,12 +106,25 @@ std::string Ajustes::Licencias() {
            ": /usr/share/doc/<package>/copyright";
 }
 
+const char* Ajustes::ClaveGuardado() {
+    switch (engine::CurrentSavesKeeping()) {
+        case engine::SavesKeeping::Safe:
+            return "SAVES_SAFE";
+        case engine::SavesKeeping::BestEffort:
+            return "SAVES_BEST_EFFORT";
+        case engine::SavesKeeping::NotKept:
+            break;
+    }
+    return "SAVES_NOT_KEPT";
+}
+
 void Ajustes::Start() {
     if (txtVersion)
         txtVersion->text =
             "Crossbar " + (engine::Application::Version().empty() ? std::string("-")
                                                                   : engine::Application::Version());
     MostrarSonido();
+    MostrarGuardado();
     if (!AvisoTrasRestaurar().empty()) {
         restaurar_ = true;
         AvisoPendiente() = std::move(AvisoTrasRestaurar());
@@ -224,8 +238,13 @@ void Ajustes::MostrarSonido() {
     if (txtSonido) txtSonido->text = LocalizationManager::Lookup(SonidoActivo() ? "ON" : "OFF");
 }
 
+void Ajustes::MostrarGuardado() {
+    if (txtGuardado) txtGuardado->text = LocalizationManager::Lookup(ClaveGuardado());
+}
+
 void Ajustes::Mostrar() {
     MostrarSonido();
+    MostrarGuardado();
     if (panelAjustes) panelAjustes->SetActive(true);
 }
 
@@ -279,6 +298,7 @@ void Ajustes::Fields(engine::FieldList& fields) {
     fields("txtSonido", txtSonido);
     fields("panelAcerca", panelAcerca);
     fields("txtVersion", txtVersion);
+    fields("txtGuardado", txtGuardado);
     fields("txtLicencias", txtLicencias);
     fields("panelCopia", panelCopia);
     fields("txtCopiaTitulo", txtCopiaTitulo);

@@ -11,7 +11,8 @@
 // on the keyboard, with the backup's file in the home folder to begin with.
 //
 // The sound choice is kept under "silencio" and applied to every sound
-// source at once, at start-up and whenever it changes.
+// source at once, at start-up and whenever it changes. A line at the foot of
+// the panel says how safely this device keeps the progress.
 #include <functional>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     engine::Label* txtSonido = nullptr;
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
+    // How safely the progress is kept on this device.
+    engine::Label* txtGuardado = nullptr;
     engine::Label* txtLicencias = nullptr;
     // The backup card: its title, the file's name (typed; hidden where the
     // platform carries the file), the button that goes on with its caption,
@@ -92,7 +95,8 @@ public:
     static void AplicarSonido();
     static bool SonidoActivo();
 
-    // The About panel's text of the fonts and libraries and their licences.
+    // The language key of the line on how safely the progress is kept.
+    static const char* ClaveGuardado();
     // The fonts and libraries with their licences, in the current language.
     static std::string Licencias();
 
@@ -102,6 +106,7 @@ public:
 
 private:
     void MostrarSonido();
+    void MostrarGuardado();
     void AbrirCopia(bool restaurar);
     void MostrarAviso();
     bool restaurar_ = false;

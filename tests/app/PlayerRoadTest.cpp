@@ -13,6 +13,7 @@
 
 #include "app/ScriptDriver.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/SavesKeeping.h"
 #include "engine/services/Services.h"
 #include "game/ads/Bonificado.h"
 #include "game/content/Catalog.h"
@@ -267,6 +268,29 @@ TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
     Run("press Funciones.ResetearJuego");
     EXPECT_FALSE(std::filesystem::exists(progress));
     EXPECT_EQ(Run("screen"), "ok 0");
+}
+
+// The settings' foot line says how safely the progress is kept, as the
+// platform last told it (the browser's answers come while the game runs).
+TEST_F(PlayerRoadTest, TheSettingsSayHowSafelyProgressIsKept) {
+    Start(7);
+    struct Case {
+        engine::SavesKeeping keeping;
+        const char* text;
+    };
+    const Case cases[] = {
+        {engine::SavesKeeping::Safe, "Progress kept safely on this device"},
+        {engine::SavesKeeping::BestEffort, "The browser may clear progress when space runs low"},
+        {engine::SavesKeeping::NotKept, "Progress is not kept on this device"},
+    };
+    EXPECT_EQ(engine::CurrentSavesKeeping(), engine::SavesKeeping::Safe);
+    for (const Case& c : cases) {
+        engine::SetSavesKeeping(c.keeping);
+        Run("press Ajustes.Mostrar");
+        EXPECT_EQ(Value("get Ajustes.txtGuardado")["text"], c.text);
+        Run("press Ajustes.Cerrar");
+    }
+    engine::SetSavesKeeping(engine::SavesKeeping::Safe);
 }
 
 TEST_F(PlayerRoadTest, TheResetQuestionCountsTheSolvedQuizzesInEachLanguage) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/DiskFiles.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "tests/services/TempFolder.h"
 
 using namespace engine;
+using crossbar::app::AmongTheSaves;
 using crossbar::app::ScriptDriver;
 
 namespace {
@@ -316,6 +318,59 @@ TEST(DriverScreenshot, WritesLikeTheSavesAndRefusesWhatIsNotARegularFile) {
     // Nothing else was made: no temporary file left, nothing written through the link.
     EXPECT_EQ(folder.Names(),
               (std::vector<std::string>{"fifo.png", "link.png", "shot.png", "victim"}));
+}
+
+// A screenshot over a save would destroy it: the data folder, and the files
+// beside it whose names begin with its name, take none, however spelt.
+TEST(DriverScreenshot, NeverGoesAmongTheSaves) {
+    TempFolder folder;
+    const std::string dir = folder.Path();
+    const std::string data = dir + "/files";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(dir + "/other");
+    std::filesystem::create_symlink(data, dir + "/other/to-data");
+    struct Case {
+        std::string path;
+        bool among;
+    };
+    const Case cases[] = {
+        {data + "/player.kvd", true},
+        {data + "/new/shot.png", true},
+        {data, true},
+        {data + "/", true},
+        {dir + "/filesLogos1.kvd", true},
+        {dir + "/files.png", true},
+        {dir + "/other/../files/player.kvd", true},
+        {dir + "/./filesLogos1.kvd", true},
+        {dir + "/other/to-data/player.kvd", true},
+        {dir + "/other/shot.png", false},
+        {dir + "/shot.png", false},
+        {dir + "/file.png", false},
+        {dir + "/other/filesLogos1.kvd", false},
+        {dir, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AmongTheSaves(c.path, data), c.among) << c.path;
+    // A data folder named with a trailing separator is the same folder.
+    EXPECT_TRUE(AmongTheSaves(dir + "/filesLogos1.kvd", data + "/"));
+
+    Engine engine;
+    engine.RegisterScreen(
+        0, [](GameObject& canvas) { canvas.AddChild("blank")->AddComponent<Image>(); });
+    engine.Start(0);
+    DiskFiles files(data, dir + "/assets");
+    Services::Install(&files);
+    std::ofstream(data + "/player.kvd") << "progress";
+    ScriptDriver::Hooks hooks;
+    hooks.screenshot = [&engine](const std::string& path, int width, int height) {
+        return SaveScreenshot(engine, path, width, height);
+    };
+    ScriptDriver driver(engine, hooks);
+    EXPECT_EQ(driver.Execute("screenshot " + data + "/player.kvd"),
+              "error a screenshot never goes among the saves: \"" + data + "/player.kvd\"");
+    EXPECT_EQ(ReadWholeFile(data + "/player.kvd"), "progress");
+    EXPECT_EQ(driver.Execute("screenshot " + dir + "/shot.png"), "ok");
+    Services::Clear();
 }
 
 TEST(RefusedScript, AnswersEveryCommandWithTheReason) {

@@ -14,9 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolderLock.h"
+#include "engine/services/DiskFiles.h"
 #include "tests/services/TempFolder.h"
 
 using namespace engine;
@@ -95,6 +98,57 @@ TEST_F(SafeFiles, SettingAsideKeepsEveryDamagedCopy) {
     // Nothing left to move.
     EXPECT_EQ(SetFileAside(path, error), std::nullopt);
     EXPECT_NE(error.find("cannot move aside"), std::string::npos) << error;
+}
+
+std::vector<std::string>* heard = nullptr;
+void Hear(const std::string& path) {
+    if (heard) heard->push_back(path);
+}
+
+// The web build stores each file the listener names, and only those: every
+// finished write, removal and setting aside names its own paths, a failed
+// one names none.
+TEST_F(SafeFiles, TheListenerHearsEachChangedFileByItsPath) {
+    std::vector<std::string> paths;
+    heard = &paths;
+    SetFileChangeListener(&Hear);
+    DiskFiles files(At("files"), At("assets"));
+    const std::string player = At("files/player.kvd");
+    const std::string level = At("filesLogos1.kvd");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a new file", [&] { files.Write(player, "one"); }, {player}},
+        {"a file replaced", [&] { files.Write(player, "two"); }, {player}},
+        {"a file beside the folder", [&] { files.Write(level, "*"); }, {level}},
+        {"a file set aside", [&] { files.SetAside(player); }, {player, player + ".corrupt-1"}},
+        {"a file removed", [&] { files.Delete(level); }, {level}},
+        {"a missing file removed", [&] { files.Delete(level); }, {}},
+        {"a write that fails", [&] { files.Write(At("none/x.kvd"), "x"); }, {}},
+    };
+    for (const Case& c : cases) {
+        paths.clear();
+        c.change();
+        EXPECT_EQ(paths, c.heard) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(level));
+    EXPECT_EQ(Load(player + ".corrupt-1"), "two");
+    // A copy that goes to bound the copies' room is heard removed.
+    for (int k = 2; k <= 5; ++k) {
+        files.Write(player, "again");
+        files.SetAside(player);
+    }
+    files.Write(player, "sixth");
+    paths.clear();
+    files.SetAside(player);
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{player, player + ".corrupt-6", player + ".corrupt-2"}));
+    EXPECT_FALSE(fs::exists(player + ".corrupt-2"));
+    SetFileChangeListener(nullptr);
+    heard = nullptr;
 }
 
 TEST_F(SafeFiles, TheFirstAndTheNewestDamagedCopiesAreKept) {
