@@ -21,6 +21,7 @@
 #include "engine/services/FilePreferences.h"
 #include "game/content/Catalog.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/puzzle/PistasCompradas.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Backup.h"
 #include "game/storage/Nrbf.h"
@@ -123,6 +124,18 @@ inline bool CheckStatisticsFile(std::string_view bytes) {
     if (!Estadisticas::Leer(bytes, c, error)) return c == before && !error.empty();
     Estadisticas::Cuentas again;
     return Estadisticas::Leer(Estadisticas::Escribir(c), again, error) && again == c;
+}
+
+// Whatever the bought hints' reader accepts survives a write and a second
+// read; what it refuses leaves the hints it held alone, and says why.
+inline bool CheckHintsFile(std::string_view bytes) {
+    PistasCompradas::Todas t;
+    t[{"Antes.kvd", 1}] = {"A", {"A"}, {0}, {}};
+    const PistasCompradas::Todas before = t;
+    std::string error;
+    if (!PistasCompradas::Leer(bytes, t, error)) return t == before && !error.empty();
+    PistasCompradas::Todas again;
+    return PistasCompradas::Leer(PistasCompradas::Escribir(t), again, error) && again == t;
 }
 
 // A backup the reader accepts is exactly what writing its entries gives: no

@@ -7,6 +7,7 @@
 #include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
+#include "game/puzzle/PistasCompradas.h"
 #include "game/screens/InicioController.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
@@ -64,6 +65,9 @@ void ResetStatics() {
     // The statistics read from their file, and the folder they belong to;
     // loaded on first use, for the run.
     Estadisticas::ResetStatics();
+    // The hints bought on unsolved quizzes, read from their file, and the
+    // folder they belong to; loaded on first use, for the run.
+    PistasCompradas::ResetStatics();
     // The settings: a backup's outcome still to show, kept across the menu's
     // new start after a restore.
     Ajustes::ResetStatics();

@@ -74,8 +74,8 @@ int Paginas() {
 
 // A lock's sign under `at`: what opens it, in gold, and how many correct
 // answers are still missing below it.
-void Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec2 at, float width,
-            int size, int smallSize) {
+CartelBloqueo* Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec2 at,
+                      float width, int size, int smallSize) {
     GameObject* o = Place(parent, "Letrero", at, {width, 140});
     auto* cartel = o->AddComponent<CartelBloqueo>();
     cartel->numero = numero;
@@ -84,6 +84,12 @@ void Cartel(GameObject* parent, engine::Label* numero, SeccionesManager* sm, Vec
         Write(o, "TxtDesbloqueo", "", size, {0, 25}, {o->sizeDelta.x, 70}, kGold);
     cartel->txtDesbloqueo->bold = true;
     cartel->txtFaltan = Write(o, "TxtFaltan", "", smallSize, {0, -40}, {o->sizeDelta.x, 56}, kPale);
+    return cartel;
+}
+
+// A lock cover takes the tap on what it covers and says why nothing opens.
+void Explica(GameObject* cubierta, CartelBloqueo* cartel) {
+    CROSSBAR_BIND(cubierta->AddComponent<engine::Button>(), cartel, Explicar);
 }
 
 // A panel over the menu with a title, a text and its buttons; hidden.
@@ -113,6 +119,12 @@ engine::Button* BotonTexto(GameObject* parent, const std::string& name, const st
             ->bold = true;
     }
     return b;
+}
+
+// A light button that leads to what cannot be undone: its caption in red.
+void Peligro(engine::Button* b) {
+    if (auto* texto = b->gameObject().GetComponentInChildren<engine::Label>(true))
+        texto->color = kDanger;
 }
 
 // A round close button at the top right of a card.
@@ -171,36 +183,56 @@ void BuildBackup(GameObject* root, Ajustes* ajustes) {
 // backup and its restore, the privacy text and the About panel.
 void BuildSettings(GameObject* root, Funciones* f, Ajustes* ajustes) {
     ajustes->f = f;
-    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, -130}, {940, 1400});
+    const Tarjeta tarjeta = BuildTarjeta(root, "Ajustes", "SETTINGS", {0, -115}, {940, 1500});
     GameObject* caja = tarjeta.caja;
     CROSSBAR_BIND(tarjeta.cierre, ajustes, Cerrar);
 
-    Localize(Write(caja, "Sonido", "", kBodySize + 6, {-190, 405}, {440, 110}, kInk),
-             "SOUND_EFFECTS")
-        ->align = engine::TextAlign::Left;
-    engine::Button* alternar =
-        AddButton(caja, "CambiarSonido", {250, 405}, {300, 130}, "ui-button", kAction);
-    ajustes->txtSonido =
-        Write(&alternar->gameObject(), "Texto", "", kButtonTextSize, {0, 0}, {270, 110}, kWhite);
-    ajustes->txtSonido->bold = true;
-    CROSSBAR_BIND(alternar, ajustes, CambiarSonido);
+    // The switches: a name on the left, on the right the state in words on
+    // a button coloured by it.
+    ajustes->colorEncendido = kAction;
+    ajustes->colorApagado = kSwitchOff;
+    ajustes->tintaEncendido = kWhite;
+    ajustes->tintaApagado = kInk;
+    auto interruptor = [caja](const char* nombre, const char* clave, float y, engine::Label*& texto,
+                              engine::Image*& fondo) {
+        Localize(Write(caja, nombre, "", kBodySize + 6, {-190, y}, {440, 110}, kInk), clave)
+            ->align = engine::TextAlign::Left;
+        engine::Button* b = AddButton(caja, std::string("Cambiar") + nombre, {230, y}, {340, 130},
+                                      "ui-button", kAction);
+        fondo = b->gameObject().GetComponent<engine::Image>();
+        texto = Write(&b->gameObject(), "Texto", "", kButtonTextSize, {35, 0}, {250, 110}, kWhite);
+        texto->bold = true;
+        return b;
+    };
+    engine::Button* sonido =
+        interruptor("Sonido", "SOUND_EFFECTS", 495, ajustes->txtSonido, ajustes->imgSonido);
+    ajustes->iconoSonido = Paint(Place(&sonido->gameObject(), "Icono", {-120, 0}, {70, 70}), "");
+    ajustes->iconoSonido->raycastTarget = false;
+    CROSSBAR_BIND(sonido, ajustes, CambiarSonido);
+    engine::Button* anuncios = interruptor("Anuncios", "PERSONALISED_ADS", 355,
+                                           ajustes->txtAnuncios, ajustes->imgAnuncios);
+    Paint(Place(&anuncios->gameObject(), "Icono", {-120, 0}, {70, 70}), "emoji-1f3af")
+        ->raycastTarget = false;
+    CROSSBAR_BIND(anuncios, ajustes, CambiarAnuncios);
 
     // The rows of buttons below, one under the other.
-    float y = 245;
+    float y = 205;
     auto fila = [caja, &y](const char* nombre, const char* clave) {
         engine::Button* b = BotonTexto(caja, nombre, clave, {0, y}, {760, 130});
         y -= 155;
         return b;
     };
     CROSSBAR_BIND(fila("Idioma", "LANGUAGE"), ajustes, CambiarIdioma);
-    CROSSBAR_BIND(fila("Resetear", "RESET"), ajustes, PreguntarReset);
+    engine::Button* resetear = fila("Resetear", "RESET");
+    Peligro(resetear);
+    CROSSBAR_BIND(resetear, ajustes, PreguntarReset);
     CROSSBAR_BIND(fila("Copia", "BACKUP"), ajustes, HacerCopia);
     CROSSBAR_BIND(fila("Restaurar", "RESTORE"), ajustes, RestaurarCopia);
     CROSSBAR_BIND(fila("Privacidad", "PRIVACY_POLICY"), ajustes, Privacidad);
     CROSSBAR_BIND(fila("Acerca", "ABOUT"), ajustes, MostrarAcerca);
     // At the card's foot: how safely this device keeps the progress.
     ajustes->txtGuardado =
-        Write(caja, "Guardado", "", kBodySize - 4, {0, -648}, {860, 90}, kInkSoft);
+        Write(caja, "Guardado", "", kBodySize - 6, {0, -680}, {860, 70}, kInkSoft);
     ajustes->panelAjustes = tarjeta.panel;
 
     // About: the version and the licences.
@@ -297,7 +329,7 @@ void BuildLevelPage(GameObject* contenido, SeccionesManager* sm, int i) {
     engine::Label* unlock = Write(candado, "TxtUnlock", "0", 64, {0, -20}, {560, 100});
     unlock->bold = true;
     unlock->color = engine::Color::Clear();
-    Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44);
+    Explica(candado, Cartel(candado, unlock, sm, {0, -70}, 580, 52, 44));
     engine::Image* iconImg = Paint(Place(pagina, "Icono", {250, 330}, {120, 120}), "ui-star");
     iconImg->raycastTarget = false;
     engine::Label* sub = Write(pagina, "Subtitulo", "", 52, {0, -320}, {1000, 100});
@@ -453,7 +485,7 @@ void BuildSectionCard(Menu& m, const SeccionRow& row) {
     engine::Label* lock = Write(cartel, "TxtLock", std::to_string(umbral), 56, {0, -40}, {400, 80},
                                 engine::Color::Clear());
     sm->PanelesLock.push_back(lock);
-    Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34);
+    Explica(cubierta, Cartel(cartel, lock, sm, {0, -62}, 440, 40, 34));
 }
 
 // The emoji level's card, shown to players who voted to rate.
@@ -489,6 +521,13 @@ Estadisticas* BuildDailyAndStatistics(Menu& m) {
     auto* tarjeta = diario->AddComponent<TarjetaDiario>();
     tarjeta->boton = bd;
     tarjeta->txtEstado = Write(diario, "Estado", "", 32, {75, -40}, {540, 90});
+    // Once today's quiz is solved the card opens nothing: a tap says when the next comes.
+    GameObject* aviso = Fill(diario, "Resuelto");
+    // Unseen, but it takes the tap.
+    Paint(aviso, "", engine::Color::Clear());
+    CROSSBAR_BIND(aviso->AddComponent<engine::Button>(), m.sm, AvisarDiario);
+    aviso->SetActive(false);
+    tarjeta->aviso = aviso;
 
     auto* estadisticas = m.manager->AddComponent<Estadisticas>();
     engine::Button* bs =
@@ -503,9 +542,11 @@ Estadisticas* BuildDailyAndStatistics(Menu& m) {
 
 // The announcement of what the last answers opened, along the foot of the screen.
 void BuildUnlockNotice(Menu& m) {
-    GameObject* desbloqueo = Place(m.lista, "Desbloqueo", {0, -850}, {1000, 120});
+    // Over the section list and the open section alike.
+    GameObject* desbloqueo = Place(m.root, "Desbloqueo", {0, -850}, {1000, 120});
     Paint(desbloqueo, "ui-button", kGold)->raycastTarget = false;
-    Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open")->raycastTarget = false;
+    m.sm->imgDesbloqueo = Paint(Place(desbloqueo, "Candado", {-430, 0}, {90, 90}), "ui-lock-open");
+    m.sm->imgDesbloqueo->raycastTarget = false;
     m.sm->txtDesbloqueo = Write(desbloqueo, "TxtDesbloqueo", "", 44, {45, 0}, {860, 110}, kInk);
     m.sm->txtDesbloqueo->bold = true;
     desbloqueo->SetActive(false);
@@ -541,6 +582,7 @@ void BuildOptionsRow(Menu& m) {
 
     // Reset asks first; the question's own button resets (BuildPrompts).
     engine::Button* reset = BotonTexto(m.lista, "Resetear", "RESET", {390, 720}, {260, 110});
+    Peligro(reset);
     CROSSBAR_BIND(reset, sm, PreguntarResetear);
 }
 
@@ -595,9 +637,9 @@ void BuildPrompts(Menu& m) {
     CROSSBAR_BIND(ok, f, Disabled, update);
     sm->panelUpdate = update;
 
-    QuestionPanel resetear = BuildQuestionPanel(
-        m.root, "PanelReset",
-        {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE", "RESET_LOST_NONE", "CANCEL", "RESET_DO"});
+    QuestionPanel resetear = BuildQuestionPanel(m.root, "PanelReset",
+                                                {"RESET_CONFIRM", "RESET_LOST", "RESET_LOST_ONE",
+                                                 "RESET_LOST_NONE", "CANCEL", "RESET_DO", true});
     CROSSBAR_BIND(resetear.confirm, f, ResetearJuego);
     sm->panelReset = resetear.panel;
 }

@@ -14,6 +14,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/puzzle/GameManager.h"
 #include "game/screens/Funciones.h"
+#include "game/widgets/Celebracion.h"
 #include "scenes/Build.h"
 #include "scenes/Style.h"
 #include "scenes/panels/CluePanels.h"
@@ -230,8 +231,10 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
     fallo->localScale = {0, 0, 0};
     gm->panelFallo = fallo;
 
-    // A wrong answer is said in words as well, on the clue's lower edge.
-    GameObject* palabras = Place(&canvas, "Fallo", {0, 130}, {760, 100});
+    // A wrong answer is said in words as well, over the pool's first row:
+    // every slot is full then, so no letter the player needs is there, and
+    // no clue lies under it.
+    GameObject* palabras = Place(&canvas, "Fallo", {0, -300}, {760, 100});
     Paint(palabras, "ui-button", {0.80f, 0.14f, 0.16f, 1})->raycastTarget = false;
     Localize(Write(palabras, "Texto", "", 46, {0, 0}, {720, 80}, kWhite), "WRONG_TRY_AGAIN")->bold =
         true;
@@ -241,15 +244,16 @@ void BuildResultPanels(GameObject& canvas, GameManager* gm) {
 
 // The message of a hint the coins do not cover, with the video on offer.
 void BuildNoCoins(GameObject& canvas, GameManager* gm) {
-    const ModalCard modal = AddModalCard(&canvas, "SinMonedas", {0, -200}, {920, 640}, kDim);
+    const ModalCard modal = AddModalCard(&canvas, "SinMonedas", {0, -200}, {920, 700}, kDim);
     GameObject* panel = modal.panel;
     GameObject* card = modal.card;
-    Paint(Place(card, "Moneda", {0, 200}, {130, 130}), "ui-coin")->raycastTarget = false;
-    gm->txtSinMonedas = Write(card, "Texto", "", 44, {0, 20}, {840, 200}, kInk);
-    engine::Button* ver = AddButton(card, "Ver", {0, -150}, {560, 130}, "ui-button", kAction);
+    Paint(Place(card, "Moneda", {0, 235}, {130, 130}), "ui-coin")->raycastTarget = false;
+    gm->txtSinMonedas = Write(card, "Texto", "", 44, {0, 60}, {840, 200}, kInk);
+    engine::Button* ver = AddButton(card, "Ver", {0, -120}, {560, 130}, "ui-button", kAction);
     Localize(Text(&ver->gameObject(), "", 50, kWhite, true), "OFFER_WATCH");
     CROSSBAR_BIND(ver, gm, VerOfertas);
-    engine::Button* no = AddButton(card, "NoGracias", {0, -270}, {560, 100}, "ui-button", kWhite);
+    // Clear of the card's edge, as far from it as from the button above.
+    engine::Button* no = AddButton(card, "NoGracias", {0, -250}, {560, 100}, "ui-button", kWhite);
     Localize(Text(&no->gameObject(), "", 42, kInk, true), "OFFER_NO_THANKS");
     CROSSBAR_BIND(no, gm->f, Disabled, panel);
     panel->SetActive(false);
@@ -326,6 +330,32 @@ void BuildDailyResult(GameObject& canvas, GameManager* gm) {
     gm->panelDiario = diario;
 }
 
+// A solved quiz's celebration: stars bursting from the tick and a coin
+// flying from it to the purse. Nothing of it takes a tap.
+void BuildCelebration(GameObject& canvas, GameManager* gm) {
+    GameObject* fiesta = Unsized(canvas.AddChild("Celebracion"));
+    auto* celebracion = fiesta->AddComponent<Celebracion>();
+    // The tick's centre on the canvas: the clue's centre plus the tick's place in it.
+    const Vec2 tick{380, 405 + 230};
+    GameObject* estallido = Place(&canvas, "Estallido", tick, {0, 0});
+    for (int i = 0; i < 8; ++i) {
+        GameObject* chispa = Place(estallido, "Chispa" + std::to_string(i), {0, 0}, {60, 60});
+        Paint(chispa, "ui-star", kGold)->raycastTarget = false;
+        chispa->SetActive(false);
+        celebracion->chispas.push_back(chispa);
+    }
+    GameObject* moneda = Place(&canvas, "MonedaVuela", tick, {110, 110});
+    Paint(moneda, "ui-coin")->raycastTarget = false;
+    moneda->SetActive(false);
+    celebracion->moneda = moneda;
+    celebracion->desde = tick;
+    // The top bar's coin, where BuildTopBar puts it.
+    celebracion->hacia = {150, 880};
+    celebracion->bolsa = &gm->btnPistas->gameObject();
+    celebracion->sonido = Unsized(AddSound(&canvas, "SonidoMoneda", "coin"));
+    gm->celebracion = celebracion;
+}
+
 }  // namespace
 
 void BuildPuzzleScreen(GameObject& canvas) {
@@ -352,6 +382,7 @@ void BuildPuzzleScreen(GameObject& canvas) {
     BuildOffers(canvas, gm, f);
     BuildNoCoins(canvas, gm);
     BuildDailyResult(canvas, gm);
+    BuildCelebration(canvas, gm);
     const LoadingOverlay overlay = AddLoadingOverlay(&canvas);
     gm->fadeImage = overlay.fade;
     gm->slider = overlay.bar;

@@ -36,9 +36,13 @@ inline constexpr Color kClueCard{0.13f, 0.19f, 0.33f, 0.94f};
 // Accents.
 inline constexpr Color kGold{1.0f, 0.80f, 0.12f, 1};
 inline constexpr Color kAction{0.98f, 0.58f, 0.10f, 1};  // the button that goes on
-inline constexpr Color kTrack{0, 0, 0, 0.35f};           // behind a bar's fill
-inline constexpr Color kTrackLight{1, 1, 1, 0.25f};      // the loading bar's track
-inline constexpr Color kFaint{1, 1, 1, 0.6f};            // a mark not earned yet
+// What cannot be undone (the reset): red, never the action colour.
+inline constexpr Color kDanger{0.80f, 0.15f, 0.15f, 1};
+// A switch that is off: a quiet grey beside the action colour of one that is on.
+inline constexpr Color kSwitchOff{0.80f, 0.82f, 0.85f, 1};
+inline constexpr Color kTrack{0, 0, 0, 0.35f};       // behind a bar's fill
+inline constexpr Color kTrackLight{1, 1, 1, 0.25f};  // the loading bar's track
+inline constexpr Color kFaint{1, 1, 1, 0.6f};        // a mark not earned yet
 
 // The puzzle board.
 inline constexpr Color kSlot{0.22f, 0.33f, 0.54f, 1};

@@ -134,6 +134,13 @@ function(crossbar_web_site)
       DEPENDS "${CMAKE_SOURCE_DIR}/web/${page}" VERBATIM)
     list(APPEND pages "${site}/${page}")
   endforeach()
+  # The privacy page, beside the game, made from the privacy text that ships with it.
+  add_custom_command(OUTPUT "${site}/privacy.html"
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/privacy-page.py"
+            "${CMAKE_SOURCE_DIR}/docs/privacy.md" "${site}/privacy.html"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/privacy-page.py" "${CMAKE_SOURCE_DIR}/docs/privacy.md"
+    VERBATIM)
+  list(APPEND pages "${site}/privacy.html")
   add_custom_command(OUTPUT "${site}/sw.js" "${site}/build.txt"
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js
             -P "${CMAKE_SOURCE_DIR}/web/stamp.cmake"

@@ -2,7 +2,7 @@
 # service worker keeps, so that any change makes a new build) and each file's
 # own SHA-256, which the worker checks what it keeps against.
 #   cmake -DSITE=... -DSOURCE=web/sw.js -P web/stamp.cmake
-set(files index.html page.css page.js manifest.webmanifest crossbar.js crossbar.wasm
+set(files index.html page.css page.js manifest.webmanifest privacy.html crossbar.js crossbar.wasm
     crossbar.data icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
 set(all "")
 set(CROSSBAR_FILES "{\n")

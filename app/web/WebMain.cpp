@@ -34,6 +34,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Files.h"
 #include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "game/RegisterStatics.h"
 #include "game/content/Catalog.h"
 #include "game/content/Data.h"
@@ -62,6 +63,26 @@ struct Game {
 
 // The line the page hands the driver, written into by the page.
 std::string* scriptLine = nullptr;
+
+// A page beside this one, by its full address (the settings' pages are
+// opened in a new window, which needs it whole).
+EM_JS(int, crossbar_page_address, (const char* name, char* out, int size), {
+    var url = new URL(UTF8ToString(name), document.baseURI);
+    url.search = "";
+    url.hash = "";
+    if (lengthBytesUTF8(url.href) + 1 > size) return 0;
+    stringToUTF8(url.href, out, size);
+    return 1;
+});
+
+std::string PageAddress(const char* name) {
+    char address[2048];
+    return crossbar_page_address(name, address, sizeof address) ? address : "";
+}
+
+// The bundled settings name no pages: here the privacy page is served beside
+// the game, and the game's address is this page's own.
+engine::Settings webSettings;
 
 Options options;
 Game* game = nullptr;
@@ -142,6 +163,11 @@ void Start(bool savesKept) {
     o.dataDir = kDataFolder;
     o.assetsDir = kAssetsFolder;
     game->platform = std::make_unique<Platform>(o);
+    webSettings = engine::Services::BuildSettings();
+    if (webSettings.privacyPolicyUrl.empty())
+        webSettings.privacyPolicyUrl = PageAddress("privacy.html");
+    if (webSettings.gameUrl.empty()) webSettings.gameUrl = PageAddress("./");
+    engine::Services::Install(&webSettings);
     RegisterStatics();
     InstallBackupCarrier();
     game->engine = std::make_unique<engine::Engine>();
@@ -223,6 +249,8 @@ int main(int argc, char** argv) {
     options.headless = false;
     options.script.reset();
     engine::Application::SetHeadless(false);
+    // The About panel shows it, as on the desktop.
+    engine::Application::SetVersion(CROSSBAR_VERSION);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.date) engine::Time::SetFixedDate(*options.date);
     crossbar_mark("main");

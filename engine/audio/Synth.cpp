@@ -133,11 +133,13 @@ std::vector<float> Silence(float seconds, int rate) {
 
 // Equal-tempered notes.
 constexpr float kC5 = 523.25f, kE5 = 659.26f, kD3 = 146.83f, kCs3 = 138.59f;
+constexpr float kB6 = 1975.53f, kE7 = 2637.02f;
 
 }  // namespace
 
 const std::vector<std::string>& Synth::Names() {
-    static const std::vector<std::string> names = {"click", "lock", "page", "correct", "wrong"};
+    static const std::vector<std::string> names = {"click",   "lock",  "page",
+                                                   "correct", "wrong", "coin"};
     return names;
 }
 
@@ -172,6 +174,12 @@ std::vector<float> Synth::Make(std::string_view name, int rate) {
         AddNote(out, 0, kC5, 0.8f, 0.22f, rate);
         AddNote(out, 0.12f, kE5, 1.0f, 0.30f, rate);
         Finish(out, 0.55f, rate);
+    } else if (name == "coin") {
+        // A coin landing in the purse: two quick high notes, B then E.
+        out = Silence(0.3f, rate);
+        AddNote(out, 0, kB6, 0.7f, 0.05f, rate);
+        AddNote(out, 0.055f, kE7, 1.0f, 0.11f, rate);
+        Finish(out, 0.38f, rate);
     } else if (name == "wrong") {
         // A soft low buzz in two short pulses, falling a semitone.
         out = Silence(0.36f, rate);

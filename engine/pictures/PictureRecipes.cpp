@@ -102,4 +102,16 @@ std::vector<std::string> NameWords(std::string_view argument) {
     return words;
 }
 
+namespace {
+float markPixelsPerUnit = 400.0f / 1080.0f;
+}  // namespace
+
+void SetMarkPixelsPerUnit(float pixelsPerUnit) {
+    if (pixelsPerUnit > 0) markPixelsPerUnit = pixelsPerUnit;
+}
+
+int MinLegibleMarkPixels() {
+    return static_cast<int>(std::lround(kMinLegibleMarkUnits * markPixelsPerUnit));
+}
+
 }  // namespace engine

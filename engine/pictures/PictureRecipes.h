@@ -26,13 +26,20 @@ struct TextMark {
     // A soft dark copy under the text for legibility; none when clear.
     Color shadow = Color::Clear();
     // A mark the picture reads without (a crest's initials and year): left
-    // out where it would be drawn shorter than kMinLegibleMarkPixels.
+    // out where it would be drawn shorter than MinLegibleMarkPixels().
     bool optional = false;
 };
 
-// The smallest text a phone shows legibly, in pixels: 32 canvas units on a
-// phone that shows the 1080-unit canvas 400 pixels wide.
-inline constexpr int kMinLegibleMarkPixels = 12;
+// The smallest text a phone shows legibly: 32 canvas units, 12 pixels on a
+// phone that shows the 1080-unit canvas 400 pixels wide. Judged in canvas
+// units, so that a screen of many pixels to the unit (a phone's browser draws
+// 2 or 3 to each of its CSS pixels) leaves out the same marks as any other.
+inline constexpr float kMinLegibleMarkUnits = 32;
+// The target's pixels per canvas unit as the canvas is drawn now: the
+// renderer sets it for each drawing (400 / 1080 until then).
+void SetMarkPixelsPerUnit(float pixelsPerUnit);
+// The height in pixels below which an optional mark is left out.
+int MinLegibleMarkPixels();
 
 // What a recipe is given and fills.
 struct RecipeContext {

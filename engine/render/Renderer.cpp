@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureRecipes.h"
 #include "engine/render/Composites.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
@@ -392,6 +393,7 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
 int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
                       std::vector<Op>& ops) const {
     const Viewport& viewport = layer.viewport;
+    SetMarkPixelsPerUnit(viewport.scale);
     Pass pass;
     pass.viewport = viewport;
     pass.prepare = prepare;

@@ -59,7 +59,7 @@ int MarkTextSize(const TextMark& mark, Fonts& fonts) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, mark.text.c_str(), &w, &h) != 0 || w <= 0) return 0;
     if (w > mark.box.width) size = std::max(4, static_cast<int>(size * mark.box.width / w));
-    if (mark.optional && size < kMinLegibleMarkPixels) return 0;
+    if (mark.optional && size < MinLegibleMarkPixels()) return 0;
     return size;
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::size_t kLanguage = 4 * kMiB;
 inline constexpr std::size_t kSettings = 1 * kMiB;
 // A few counts and a date.
 inline constexpr std::size_t kStatistics = 1 * kMiB;
+// The hints bought on unsolved quizzes: a few hundred bytes a quiz.
+inline constexpr std::size_t kHints = 4 * kMiB;
 // The bundled one is about 75 kB.
 inline constexpr std::size_t kCrests = 16 * kMiB;
 // The bundled one is about 100 kB for 725 quizzes.

@@ -18,7 +18,8 @@ bool Settings::Parse(std::string_view text, Settings& out, std::string& error) {
     if (!ReadMember(root, "bannerAdUnitId", read.bannerAdUnitId, error) ||
         !ReadMember(root, "rewardedAdUnitId", read.rewardedAdUnitId, error) ||
         !ReadMember(root, "privacyPolicyUrl", read.privacyPolicyUrl, error) ||
-        !ReadMember(root, "ratingUrl", read.ratingUrl, error))
+        !ReadMember(root, "ratingUrl", read.ratingUrl, error) ||
+        !ReadMember(root, "gameUrl", read.gameUrl, error))
         return false;
     out = std::move(read);
     return true;

@@ -1,10 +1,13 @@
 #pragma once
 // Settings of the build, read from "settings.json" in the assets folder: the
-// advertising ad unit identifiers and the web pages the game opens. Nothing
-// is built in; a member missing from the file stays empty.
+// advertising ad unit identifiers, the web pages the game opens and the
+// game's own address, which a shared result carries. Nothing is built in; a
+// member missing from the file stays empty (no page: the game shows its own
+// privacy text; no address: the shared text has none).
 //
 //   {"bannerAdUnitId": "...", "rewardedAdUnitId": "...",
-//    "privacyPolicyUrl": "https://...", "ratingUrl": "https://..."}
+//    "privacyPolicyUrl": "https://...", "ratingUrl": "https://...",
+//    "gameUrl": "https://..."}
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,7 @@ struct Settings {
     std::string rewardedAdUnitId;
     std::string privacyPolicyUrl;
     std::string ratingUrl;
+    std::string gameUrl;
 
     // Fills the members present in `text`. False, with an error naming the
     // place or the member, when the text is not such an object; `out` is

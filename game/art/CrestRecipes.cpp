@@ -887,7 +887,7 @@ void DrawCrest(RecipeContext& c, Rect area, const CrestDesign& d, bool national)
         Rect at{cx - fieldBox.width * yw / 2, fieldBox.y + fieldBox.height * (yy - 0.01f),
                 fieldBox.width * yw, fieldBox.height * 0.12f};
         // No plate where the year is too small to be written.
-        if (fieldBox.height * 0.1f >= static_cast<float>(kMinLegibleMarkPixels))
+        if (fieldBox.height * 0.1f >= static_cast<float>(MinLegibleMarkPixels()))
             p.FillRoundedRect(at.x, at.y, at.width, at.height, at.height * 0.4f, plate);
         c.texts.push_back({d.year,
                            {cx - fieldBox.width * yw / 2, fieldBox.y + fieldBox.height * yy,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/daily/Diario.h"
@@ -23,6 +24,7 @@ void TarjetaDiario::Mostrar() {
     const engine::Date hoy = engine::Time::Today();
     const bool hecho = Diario::ResueltoHoy(hoy);
     if (boton) boton->interactable = !hecho;
+    if (aviso && aviso->ActiveSelf() != hecho) aviso->SetActive(hecho);
     if (!txtEstado) return;
     const std::string racha = std::to_string(Diario::RachaActual(hoy));
     if (hecho) {
@@ -40,6 +42,7 @@ void TarjetaDiario::Mostrar() {
 void TarjetaDiario::Fields(engine::FieldList& f) {
     f("boton", boton);
     f("txtEstado", txtEstado);
+    f("aviso", aviso);
 }
 
 }  // namespace crossbar

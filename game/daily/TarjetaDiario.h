@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Label;
 }  // namespace engine
 
@@ -17,6 +18,9 @@ class TarjetaDiario : public engine::Behaviour {
 public:
     engine::Button* boton = nullptr;
     engine::Label* txtEstado = nullptr;
+    // Over the card while today's quiz is solved: a tap there says why
+    // nothing opens.
+    engine::GameObject* aviso = nullptr;
 
     void Start() override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/services/Share.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -33,6 +34,7 @@
 #include "game/storage/PrefKeys.h"
 #include "game/storage/Purse.h"
 #include "game/storage/SaveSystem.h"
+#include "game/widgets/Celebracion.h"
 
 namespace crossbar {
 
@@ -138,6 +140,9 @@ void GameManager::Start() {
             estrella->color = ColorFromHex("#FFD545");
     }
     Funciones::CargarPanelSuperior(txtPuntosTop, puntos, txtPistasTop, true);
+    // The daily quiz is no level's: its top bar names it instead of the level's points.
+    if (Diario::activo && txtPuntosTop)
+        txtPuntosTop->text = LocalizationManager::Lookup("DAILY_TODAY");
 
     if (nivel) CargarImagen();
     GenerarBotonesAcierto();
@@ -145,10 +150,12 @@ void GameManager::Start() {
     LetrasAleatorias();
 
     if (acertado) {
+        OlvidarPistas();
         Resolver();
         DeshabilitarPistas();
         if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
     } else {
+        RestaurarPistas();
         ComprobarPistasDisponibles();
         PistaDos();
     }
@@ -369,6 +376,7 @@ void GameManager::LetraElegida(engine::GameObject* buttonObj) {
     if (!hueco) return;
     LabelOf(hueco)->text = letra->text;
     huecosUsados_.push_back(hueco);
+    origen_[hueco] = pool;
     PlayClick();
     letra->text.clear();
     ++botonesCompletos;
@@ -378,18 +386,34 @@ void GameManager::LetraElegida(engine::GameObject* buttonObj) {
 
 void GameManager::LetraDevuelta(engine::GameObject* buttonObj) {
     if (!buttonObj) return;
-    engine::Label* letra = LabelOf(buttonObj->GetComponent<engine::Button>());
+    engine::Button* hueco = buttonObj->GetComponent<engine::Button>();
+    engine::Label* letra = LabelOf(hueco);
     if (!letra || letra->text.empty() || EsAmarillo(letra->color)) return;
     PlayClick();
+    // The letter goes back to the button it came from; else to the first
+    // free one, a button a hint emptied last of all.
+    engine::Button* destino = nullptr;
+    if (auto it = origen_.find(hueco); it != origen_.end()) {
+        if (TextOf(it->second).empty() && !Quitado(it->second)) destino = it->second;
+        origen_.erase(it);
+    }
     int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
-    for (int k = 0; k < c; ++k) {
-        engine::Label* destino = LabelOf(btnAleatorias[k]);
-        if (destino && destino->text.empty()) {
-            destino->text = letra->text;
-            letra->text.clear();
-            --botonesCompletos;
-            return;
+    for (bool quitados : {false, true})
+        for (int k = 0; k < c && !destino; ++k) {
+            engine::Button* b = btnAleatorias[static_cast<std::size_t>(k)];
+            if (LabelOf(b) && TextOf(b).empty() && Quitado(b) == quitados) destino = b;
         }
+    if (destino) {
+        // A letter on an emptied button makes it a letter like the others.
+        if (auto it = colorQuitado_.find(destino); it != colorQuitado_.end()) {
+            if (auto* img = destino->gameObject().GetComponent<engine::Image>())
+                img->color = it->second;
+            colorQuitado_.erase(it);
+        }
+        LabelOf(destino)->text = letra->text;
+        letra->text.clear();
+        --botonesCompletos;
+        return;
     }
     engine::Log::Error("GameManager: no empty pool button takes back \"" + letra->text + "\"");
 }
@@ -445,6 +469,7 @@ void GameManager::ComprobarNombre() {
             if (auto* img = panelResultado->GetComponent<engine::Image>())
                 engine::TweenOpacity(img, 0.55f, 1.75f);
         if (checkAcierto) engine::TweenOpacity(checkAcierto, 1.0f, 1.5f);
+        if (celebracion) celebracion->Lanzar();
         StartSequence(EsperarAcierto());
         PlaySourceOf(sonidoAcierto);
         return;
@@ -496,6 +521,8 @@ void GameManager::RegistrarAcierto() {
     // player file and the level's progress file.
     Estadisticas::UnaEscritura una;
     Estadisticas::Resuelta(SeccionJugada(), nivel ? KindOf(*nivel) : QuizKind::Plain);
+    // The hints bought on it have done their work.
+    OlvidarPistas();
     if (Diario::activo) {
         DiarioResuelto();
         return;
@@ -627,33 +654,26 @@ void GameManager::MostrarLetra() {
         k = engine::Random::Range(0, static_cast<int>(huecos.size()));
         if (TextOf(huecos[k]).empty()) break;
     }
-    engine::Label* hueco = LabelOf((fila == 1 ? fila1 : fila2)[k]);
-    std::string letra = LetraDeHueco(fila, k);
-    std::u32string decoded = engine::DecodeUtf8(letra);
-    letraDef = decoded.empty() ? 0 : decoded[0];
-    hueco->text = letra;
-    hueco->color = kAmarillo;
-
-    int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
-    for (int j = 0; j < c; ++j) {
-        engine::Button* b = btnAleatorias[j];
-        if (TextOf(b) == letra && !Locked(b)) {
-            LabelOf(b)->color = kAmarillo;
-            b->interactable = false;
-            break;
-        }
-    }
+    // Slots by reading order over both rows.
+    const std::size_t hueco =
+        static_cast<std::size_t>(fila == 1 ? k : static_cast<int>(fila1.size()) + k);
+    MostrarEnHueco(hueco);
     PlayClick();
     // The hint and an answer it completes change the files once.
     Estadisticas::UnaEscritura una;
     PagarPista(kPrecioMostrarLetra);
     ++botonesCompletos;
+    compradas_.mostradas.push_back(static_cast<std::int32_t>(hueco));
     ContarPista(Estadisticas::Pista::MostrarLetra);
     ComprobarPistasDisponibles();
     if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
         ComprobarNombre();
-    // A right answer saved the player with the payment.
-    if (!resuelto_) SaveSystem::SavePlayer(*jugador);
+    // A right answer saved the player with the payment, and its hints are
+    // spent.
+    if (!resuelto_) {
+        SaveSystem::SavePlayer(*jugador);
+        GuardarPistas();
+    }
 }
 
 void GameManager::QuitarLetra() {
@@ -666,13 +686,13 @@ void GameManager::QuitarLetra() {
         for (int j = 0; j < c; ++j) {
             engine::Button* b = btnAleatorias[j];
             if (TextOf(b) != letra || Locked(b)) continue;
-            LabelOf(b)->text.clear();
-            if (auto* img = b->gameObject().GetComponent<engine::Image>()) img->color = kAmarillo;
-            StartSequence(EsperarColor(&b->gameObject()));
+            QuitarDelPool(static_cast<std::size_t>(j), false);
             if (--it->second <= 0) botonesBorrar.erase(it);
             PlayClick();
             PagarPista(kPrecioQuitarLetra);
             SaveSystem::SavePlayer(*jugador);
+            compradas_.quitadas.push_back(j);
+            GuardarPistas();
             ContarPista(Estadisticas::Pista::QuitarLetra);
             ComprobarPistasDisponibles();
             break;
@@ -754,7 +774,119 @@ void GameManager::PedirPistas() {
 
 engine::Sequence GameManager::EsperarColor(engine::GameObject* boton) {
     co_await engine::WaitSeconds(5.5f * engine::Time::DeltaTime());
+    // A letter sent back to it meanwhile made it a letter like the others.
+    if (!Quitado(boton->GetComponent<engine::Button>())) co_return;
     if (auto* img = boton->GetComponent<engine::Image>()) img->color = ColorFromHex("#525252");
+}
+
+// ---- Bought hints kept with their quiz ---------------------------------------
+
+namespace {
+
+// Whether the pool's letters still hold every letter of the answer.
+bool CubreRespuesta(const std::vector<std::string>& pool, const std::string& respuesta) {
+    std::map<std::string, int> faltan;
+    for (char32_t c : engine::DecodeUtf8(respuesta))
+        ++faltan[engine::EncodeUtf8(c)];
+    for (const std::string& l : pool)
+        if (auto it = faltan.find(l); it != faltan.end()) --it->second;
+    return std::all_of(faltan.begin(), faltan.end(), [](const auto& e) { return e.second <= 0; });
+}
+
+}  // namespace
+
+bool GameManager::PistasConQuiz() const {
+    return seleccionValida_ && !extension.empty();
+}
+
+void GameManager::RestaurarPistas() {
+    const std::size_t c = static_cast<std::size_t>(
+        std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size())));
+    compradas_ = {};
+    compradas_.respuesta = elementoComprobar;
+    for (std::size_t k = 0; k < c; ++k)
+        compradas_.letras.push_back(TextOf(btnAleatorias[k]));
+    if (!PistasConQuiz()) return;
+    std::optional<PistasCompradas::Quiz> guardadas = PistasCompradas::De({extension, nBotonNivel});
+    if (!guardadas) return;
+    // The pool left once the removed letters are gone must still spell the answer.
+    std::vector<std::string> quedan = guardadas->letras;
+    for (std::int32_t j : guardadas->quitadas)
+        if (static_cast<std::size_t>(j) < quedan.size())
+            quedan[static_cast<std::size_t>(j)].clear();
+    if (guardadas->respuesta != elementoComprobar || guardadas->letras.size() != c ||
+        !CubreRespuesta(quedan, elementoComprobar)) {
+        engine::Log::Warning("GameManager: the hints kept for quiz " + std::to_string(nBotonNivel) +
+                             " of " + extension + " do not fit its board; they are dropped");
+        OlvidarPistas();
+        return;
+    }
+    compradas_.letras = guardadas->letras;
+    for (std::size_t k = 0; k < c; ++k)
+        if (engine::Label* l = LabelOf(btnAleatorias[k])) l->text = compradas_.letras[k];
+    for (std::int32_t j : guardadas->quitadas) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        if (k >= c || TextOf(btnAleatorias[k]).empty()) continue;
+        QuitarDelPool(k, true);
+        compradas_.quitadas.push_back(j);
+    }
+    const std::vector<engine::Button*> huecos = SlotsMostrados();
+    for (std::int32_t i : guardadas->mostradas) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (k >= huecos.size() || !TextOf(huecos[k]).empty()) continue;
+        MostrarEnHueco(k);
+        ++botonesCompletos;
+        compradas_.mostradas.push_back(i);
+    }
+    if (botonesCompletos == static_cast<std::int32_t>(engine::DecodeUtf8(elementoComprobar).size()))
+        ComprobarNombre();
+}
+
+void GameManager::GuardarPistas() {
+    if (PistasConQuiz()) PistasCompradas::Guardar({extension, nBotonNivel}, compradas_);
+}
+
+void GameManager::OlvidarPistas() {
+    if (PistasConQuiz()) PistasCompradas::Olvidar({extension, nBotonNivel});
+}
+
+void GameManager::MostrarEnHueco(std::size_t hueco) {
+    const std::vector<engine::Button*> huecos = SlotsMostrados();
+    const std::u32string letras = engine::DecodeUtf8(elementoComprobar);
+    if (hueco >= huecos.size() || hueco >= letras.size()) return;
+    const std::string letra = engine::EncodeUtf8(letras[hueco]);
+    letraDef = letras[hueco];
+    if (engine::Label* l = LabelOf(huecos[hueco])) {
+        l->text = letra;
+        l->color = kAmarillo;
+    }
+    int c = std::min<int>(numDinamicoLetrasAleatorias, static_cast<int>(btnAleatorias.size()));
+    for (int j = 0; j < c; ++j) {
+        engine::Button* b = btnAleatorias[static_cast<std::size_t>(j)];
+        if (TextOf(b) == letra && !Locked(b)) {
+            LabelOf(b)->color = kAmarillo;
+            b->interactable = false;
+            break;
+        }
+    }
+}
+
+void GameManager::QuitarDelPool(std::size_t k, bool alMomento) {
+    engine::Button* b = btnAleatorias[k];
+    LabelOf(b)->text.clear();
+    auto* img = b->gameObject().GetComponent<engine::Image>();
+    colorQuitado_[b] = img ? img->color : engine::Color{1, 1, 1, 1};
+    if (!img) return;
+    if (alMomento) {
+        img->color = ColorFromHex("#525252");
+    } else {
+        img->color = kAmarillo;
+        StartSequence(EsperarColor(&b->gameObject()));
+    }
+}
+
+bool GameManager::Quitado(const engine::Button* b) const {
+    return colorQuitado_.contains(b);
 }
 
 // ---- The daily quiz ---------------------------------------------------------
@@ -796,6 +928,9 @@ void GameManager::CompartirDiario() {
     const engine::Date hoy = engine::Time::Today();
     std::string texto = Diario::TextoCompartir(hoy, Diario::pistas, Diario::RachaActual(hoy),
                                                &LocalizationManager::Lookup);
+    // The game's address, where the build has one, so that a friend can play too.
+    if (engine::Services::HasSettings() && !engine::Services::BuildSettings().gameUrl.empty())
+        texto += " " + engine::Services::BuildSettings().gameUrl;
     bool hecho = engine::Services::HasShare() && engine::Services::Sharing().Text(texto);
     if (txtCompartido)
         txtCompartido->text = LocalizationManager::Lookup(hecho ? "SHARE_DONE" : "SHARE_FAILED");
@@ -867,6 +1002,7 @@ void GameManager::Fields(engine::FieldList& list) {
     list("panelDiario", panelDiario);
     list("txtDiario", txtDiario);
     list("txtCompartido", txtCompartido);
+    list("celebracion", celebracion);
 }
 
 }  // namespace crossbar

@@ -14,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "game/content/QuizKinds.h"
+#include "game/puzzle/PistasCompradas.h"
 
 namespace engine {
 class Button;
@@ -26,6 +27,7 @@ class Slider;
 
 namespace crossbar {
 
+class Celebracion;
 class Funciones;
 class Player;
 struct Quiz;
@@ -98,6 +100,8 @@ public:
     engine::GameObject* panelDiario = nullptr;
     engine::Label* txtDiario = nullptr;
     engine::Label* txtCompartido = nullptr;
+    // The short celebration of a right answer.
+    Celebracion* celebracion = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -164,6 +168,19 @@ private:
     void PagarPista(int coste);
     static void SetHintAvailable(engine::Button* hint, int lockIndex, bool available);
     void PlayClick() const;
+    // The bought hints kept with the quiz: laid back on the board when it
+    // opens, saved after every purchase, forgotten once it is solved.
+    bool PistasConQuiz() const;
+    void RestaurarPistas();
+    void GuardarPistas();
+    void OlvidarPistas();
+    // A shown letter in slot `hueco` (by reading order), with its pool
+    // letter locked.
+    void MostrarEnHueco(std::size_t hueco);
+    // Pool button `k` emptied by a removed letter, grey at once or after a
+    // moment.
+    void QuitarDelPool(std::size_t k, bool alMomento);
+    bool Quitado(const engine::Button* b) const;
     // A right answer is recorded the moment it is right (progress, player,
     // statistics, each file written once), so that Back, the arrow or an
     // advert during the wait after it cannot lose it.
@@ -190,6 +207,13 @@ private:
     std::map<std::string, std::int32_t> botonesBorrar;
     // The slots in the order letters were placed in them, for Backspace.
     std::vector<engine::Button*> huecosUsados_;
+    // The pool button each filled slot took its letter from, so that the
+    // letter goes back there.
+    std::map<const engine::Button*, engine::Button*> origen_;
+    // The hints bought on this quiz and the pool they were bought on.
+    PistasCompradas::Quiz compradas_;
+    // A removed pool button's own colour, given back if a letter lands on it.
+    std::map<const engine::Button*, engine::Color> colorQuitado_;
 
     // Letters of row 1 (the rest belong to row 2).
     int letrasFila1_ = 0;

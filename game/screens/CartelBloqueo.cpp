@@ -34,6 +34,15 @@ void CartelBloqueo::Update() {
     if (txtFaltan) txtFaltan->text = Faltan(needed, total);
 }
 
+void CartelBloqueo::Explicar() {
+    std::int32_t needed = 0;
+    if (!numero || !sm || !ReadLabelNumber(numero, "CartelBloqueo", needed)) return;
+    const std::int32_t faltan = std::max(needed - sm->ScoreTotal(), 1);
+    sm->Avisar(faltan == 1 ? LocalizationManager::Lookup("LOCK_TAP_ONE")
+                           : LocalizationManager::Format("LOCK_TAP", std::to_string(faltan)),
+               true);
+}
+
 void CartelBloqueo::Fields(engine::FieldList& f) {
     f("numero", numero);
     f("txtDesbloqueo", txtDesbloqueo);

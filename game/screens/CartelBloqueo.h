@@ -26,6 +26,9 @@ public:
     SeccionesManager* sm = nullptr;
 
     void Update() override;
+    // A tap on the lock: says, at the foot of the menu, how many more
+    // correct answers open it.
+    void Explicar();
 
     // The words for a lock opened at `needed` with `total` correct answers.
     static std::string Desbloqueo(std::int32_t needed);

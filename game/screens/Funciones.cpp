@@ -86,7 +86,14 @@ void Funciones::Disabled(engine::GameObject* go) {
 }
 
 void Funciones::Privacidad() {
-    engine::Services::SystemBrowser().Open(engine::Services::BuildSettings().privacyPolicyUrl);
+    // Where no address serves the privacy page, the game shows its own text.
+    const std::string url = engine::Services::HasSettings()
+                                ? engine::Services::BuildSettings().privacyPolicyUrl
+                                : std::string();
+    if (url.empty())
+        MostrarPrivacidad();
+    else
+        engine::Services::SystemBrowser().Open(url);
 }
 
 void Funciones::IraLink(const std::string& link) {

@@ -1,8 +1,10 @@
 #include "game/screens/SeccionesManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -21,6 +23,7 @@
 #include "game/screens/LabelNumber.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/OfferPulse.h"
+#include "game/settings/Ajustes.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Player.h"
 #include "game/storage/PrefKeys.h"
@@ -133,7 +136,7 @@ void SeccionesManager::PulsarBotonMas() {
 }
 
 void SeccionesManager::Update() {
-    if (!engine::Input::Back() || !btnVolverMenu) return;
+    if (!engine::Input::Back() || CerrarPanelAbierto() || !btnVolverMenu) return;
     if (pSecciones) engine::TweenMoveLocalX(pSecciones, 850, 0.5f);
     if (pLevels) engine::TweenMoveLocalY(pLevels, -35, 0.5f).Delay(0.5f);
     if (sc) sc->StartSequence(sc->EsperarPanelOculto());
@@ -192,15 +195,49 @@ void SeccionesManager::AnunciarDesbloqueos() {
     std::string lista;
     for (const std::string& n : nombres)
         lista += (lista.empty() ? "" : ", ") + n;
-    txtDesbloqueo->text = LocalizationManager::Format("UNLOCKED", lista);
     engine::Log::Info("SeccionesManager: unlocked " + lista);
-    pDesbloqueo->SetActive(true);
-    StartSequence(OcultarDesbloqueo());
+    Avisar(LocalizationManager::Format("UNLOCKED", lista), false);
 }
 
-engine::Sequence SeccionesManager::OcultarDesbloqueo() {
+void SeccionesManager::Avisar(const std::string& texto, bool cerrado) {
+    if (!txtDesbloqueo || !pDesbloqueo) return;
+    txtDesbloqueo->text = texto;
+    if (imgDesbloqueo)
+        imgDesbloqueo->picture = engine::PictureLibrary::Get(cerrado ? "ui-lock" : "ui-lock-open");
+    if (cerrado && f && f->sonidoLock)
+        if (auto* src = f->sonidoLock->GetComponent<engine::AudioSource>()) src->Play();
+    pDesbloqueo->SetActive(true);
+    StartSequence(OcultarDesbloqueo(++avisos_));
+}
+
+engine::Sequence SeccionesManager::OcultarDesbloqueo(std::int32_t aviso) {
     co_await engine::WaitSeconds(kDesbloqueoSegundos);
-    if (pDesbloqueo) pDesbloqueo->SetActive(false);
+    if (pDesbloqueo && aviso == avisos_) pDesbloqueo->SetActive(false);
+}
+
+bool SeccionesManager::CerrarPanelAbierto() {
+    Ajustes* ajustes = gameObject().GetComponent<Ajustes>();
+    Estadisticas* estadisticas = gameObject().GetComponent<Estadisticas>();
+    // From the top down, as they lie over each other.
+    engine::GameObject* paneles[] = {panelReset, ajustes ? ajustes->panelCopia : nullptr,
+                                     ajustes ? ajustes->panelAcerca : nullptr,
+                                     ajustes ? ajustes->panelAjustes : nullptr,
+                                     estadisticas ? estadisticas->panelEstadisticas : nullptr};
+    for (engine::GameObject* p : paneles)
+        if (p && p->ActiveSelf()) {
+            p->SetActive(false);
+            return true;
+        }
+    return false;
+}
+
+void SeccionesManager::AvisarDiario() {
+    const engine::Date hoy = engine::Time::Today();
+    if (!Diario::ResueltoHoy(hoy)) return;
+    Avisar(Rellenar(LocalizationManager::Lookup("DAILY_DONE_TAP"), "time",
+                    Diario::TextoEspera(86400 - engine::Time::SecondsOfDay(),
+                                        &LocalizationManager::Lookup)),
+           true);
 }
 
 void SeccionesManager::CargarSeccion(std::int32_t secc) {
@@ -319,6 +356,11 @@ void SeccionesManager::PreguntarResetear() {
         engine::Log::Warning("SeccionesManager: no reset question; nothing is reset");
         return;
     }
+    // The emoji level is spoken of only to players who can see it.
+    const bool emojis = nivelEmojis && nivelEmojis->ActiveSelf();
+    pregunta->clave = emojis ? "RESET_LOST" : "RESET_LOST_PLAIN";
+    pregunta->claveUno = emojis ? "RESET_LOST_ONE" : "RESET_LOST_ONE_PLAIN";
+    pregunta->claveNinguno = emojis ? "RESET_LOST_NONE" : "RESET_LOST_NONE_PLAIN";
     pregunta->Preguntar(scoreTotal);
 }
 
@@ -423,6 +465,7 @@ void SeccionesManager::Fields(engine::FieldList& fields) {
     fields("PanelesLock", PanelesLock);
     fields("pDesbloqueo", pDesbloqueo);
     fields("txtDesbloqueo", txtDesbloqueo);
+    fields("imgDesbloqueo", imgDesbloqueo);
     fields("txtNombresSeccion", txtNombresSeccion);
     fields("txtPistas", txtPistas);
     fields("btnPistas", btnPistas);

@@ -86,6 +86,8 @@ public:
     // ("Level 2 unlocked!"), shown for a few seconds when the menu starts.
     engine::GameObject* pDesbloqueo = nullptr;
     engine::Label* txtDesbloqueo = nullptr;
+    // Its lock: open for what was opened, closed for why nothing opens.
+    engine::Image* imgDesbloqueo = nullptr;
     static constexpr float kDesbloqueoSegundos = 6;
     // The total over all sections at the menu's last start in this run; -1
     // before the first.
@@ -125,6 +127,11 @@ public:
     void CargarEmojis();
     // Opens today's daily quiz on the puzzle screen (nothing once it is solved).
     void CargarDiario();
+    // A tap on the daily card once today's quiz is solved: says when the next comes.
+    void AvisarDiario();
+    // Says `texto` at the foot of the screen for a few seconds, with the lock
+    // closed (why nothing opens) or open (what was opened).
+    void Avisar(const std::string& texto, bool cerrado);
     void SeccionCompletada();
     void SetVolverMenu(bool activar) { btnVolverMenu = activar; }
     void IrEscena(std::int32_t sceneIndex);
@@ -158,8 +165,14 @@ public:
 
 private:
     void ComprobarPanelesLock();
+    // The Back key on the menu's own panels closes the one on top: the reset
+    // question, the backup card, About, the settings, the statistics. False
+    // when none is open.
+    bool CerrarPanelAbierto();
     void AnunciarDesbloqueos();
-    engine::Sequence OcultarDesbloqueo();
+    engine::Sequence OcultarDesbloqueo(std::int32_t aviso);
+    // Counts the notices shown, so that only the last one's wait hides it.
+    std::int32_t avisos_ = 0;
     void ReiniciarImagenesScrollSnap();
     void CargarImagenesSeccion(std::int32_t secc);
     void CargarTituloSeccion(std::int32_t secc);

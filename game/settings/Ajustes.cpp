@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/SavesKeeping.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/Funciones.h"
@@ -234,8 +236,26 @@ void Ajustes::CopiaNoLeida(const std::string& porque) {
     AvisoPendiente() = Resultado("RESTORE_FAILED", porque);
 }
 
+bool Ajustes::AnunciosPersonalizados() {
+    return engine::Services::HasPrefs() && engine::Services::Prefs().GetInt(PrefKeys::gdpr) == 1;
+}
+
+void Ajustes::MostrarInterruptor(engine::Label* texto, engine::Image* fondo, bool encendido,
+                                 const char* const (&claves)[2]) const {
+    if (texto) {
+        texto->text = LocalizationManager::Lookup(claves[encendido ? 0 : 1]);
+        texto->color = encendido ? tintaEncendido : tintaApagado;
+    }
+    if (fondo) fondo->color = encendido ? colorEncendido : colorApagado;
+}
+
 void Ajustes::MostrarSonido() {
-    if (txtSonido) txtSonido->text = LocalizationManager::Lookup(SonidoActivo() ? "ON" : "OFF");
+    const bool activo = SonidoActivo();
+    MostrarInterruptor(txtSonido, imgSonido, activo, {"ON", "OFF"});
+    if (iconoSonido)
+        iconoSonido->picture = engine::PictureLibrary::Get(activo ? "emoji-1f50a" : "emoji-1f507");
+    // The adverts' own words agree with their name in every language.
+    MostrarInterruptor(txtAnuncios, imgAnuncios, AnunciosPersonalizados(), {"ADS_ON", "ADS_OFF"});
 }
 
 void Ajustes::MostrarGuardado() {
@@ -255,6 +275,18 @@ void Ajustes::Cerrar() {
 void Ajustes::CambiarSonido() {
     engine::Services::Prefs().SetInt(PrefKeys::silencio, SonidoActivo() ? 1 : 0);
     AplicarSonido();
+    MostrarSonido();
+}
+
+void Ajustes::CambiarAnuncios() {
+    auto& prefs = engine::Services::Prefs();
+    const bool personalizados = !AnunciosPersonalizados();
+    // Either answer keeps the consent panel from asking again.
+    prefs.SetInt(PrefKeys::gdpr, personalizados ? 1 : 0);
+    prefs.SetInt(PrefKeys::gdprRechazo, personalizados ? 0 : 1);
+    engine::Log::Info(personalizados ? "Consent given in the settings: adverts may be personalised"
+                                     : "Consent withdrawn in the settings: adverts stay "
+                                       "non-personalised");
     MostrarSonido();
 }
 
@@ -289,6 +321,8 @@ void Ajustes::Privacidad() {
 void Ajustes::StaticFields(engine::FieldList& f) {
     f.Computed("sonido", [] { return engine::ToFieldValue(SonidoActivo()); });
     f.Computed("silenciado", [] { return engine::ToFieldValue(engine::Audio::Muted()); });
+    f.Computed("anunciosPersonalizados",
+               [] { return engine::ToFieldValue(AnunciosPersonalizados()); });
 }
 
 void Ajustes::Fields(engine::FieldList& fields) {
@@ -296,6 +330,10 @@ void Ajustes::Fields(engine::FieldList& fields) {
     fields("f", f);
     fields("panelAjustes", panelAjustes);
     fields("txtSonido", txtSonido);
+    fields("imgSonido", imgSonido);
+    fields("iconoSonido", iconoSonido);
+    fields("txtAnuncios", txtAnuncios);
+    fields("imgAnuncios", imgAnuncios);
     fields("panelAcerca", panelAcerca);
     fields("txtVersion", txtVersion);
     fields("txtGuardado", txtGuardado);

@@ -1,9 +1,10 @@
 #pragma once
 // The settings panel of the section menu, opened from the gear on its top
-// bar: the sound effects on or off, the language, the reset of the progress
-// (after its question), the privacy text and the About panel with the
-// version and the licences of the fonts and libraries the game uses, and the
-// backup of the progress and its restore (CopiaSeguridad).
+// bar: the sound effects on or off, personalised adverts on or off (the
+// consent, changed as easily as it was given), the language, the reset of
+// the progress (after its question), the privacy text and the About panel
+// with the version and the licences of the fonts and libraries the game uses,
+// and the backup of the progress and its restore (CopiaSeguridad).
 //
 // A backup leaves and comes back the platform's way: where the app has
 // installed a carrier (a web page: a download and the file picker), through
@@ -11,16 +12,20 @@
 // on the keyboard, with the backup's file in the home folder to begin with.
 //
 // The sound choice is kept under "silencio" and applied to every sound
-// source at once, at start-up and whenever it changes. A line at the foot of
-// the panel says how safely this device keeps the progress.
+// source at once, at start-up and whenever it changes. The consent is the
+// pair "gdpr" (1: accepted) and "gdprRechazo" (1: declined); the next advert
+// requested follows it. A line at the foot of the panel says how safely this
+// device keeps the progress.
 #include <functional>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -32,8 +37,19 @@ class Ajustes : public engine::Behaviour {
 public:
     Funciones* f = nullptr;
     engine::GameObject* panelAjustes = nullptr;
-    // Shows "On" or "Off" for the sound effects.
+    // Shows "On" or "Off" for the sound effects, on a switch whose look
+    // says it too: its colour and its icon.
     engine::Label* txtSonido = nullptr;
+    engine::Image* imgSonido = nullptr;
+    engine::Image* iconoSonido = nullptr;
+    // The same for personalised adverts.
+    engine::Label* txtAnuncios = nullptr;
+    engine::Image* imgAnuncios = nullptr;
+    // A switch's colour when on and when off, authored with the panel.
+    engine::Color colorEncendido = engine::Color::White();
+    engine::Color colorApagado = engine::Color::White();
+    engine::Color tintaEncendido = engine::Color::White();
+    engine::Color tintaApagado = engine::Color::White();
     engine::GameObject* panelAcerca = nullptr;
     engine::Label* txtVersion = nullptr;
     // How safely the progress is kept on this device.
@@ -57,6 +73,7 @@ public:
     void Mostrar();
     void Cerrar();
     void CambiarSonido();
+    void CambiarAnuncios();
     void MostrarAcerca();
     void CerrarAcerca();
     // The menu's reset question (SeccionesManager::PreguntarResetear), over
@@ -94,6 +111,7 @@ public:
     // Applies the stored sound choice to the audio (at start-up).
     static void AplicarSonido();
     static bool SonidoActivo();
+    static bool AnunciosPersonalizados();
 
     // The language key of the line on how safely the progress is kept.
     static const char* ClaveGuardado();
@@ -107,6 +125,9 @@ public:
 private:
     void MostrarSonido();
     void MostrarGuardado();
+    // Its words are the language keys `claves` ("ON", "OFF"), on and off.
+    void MostrarInterruptor(engine::Label* texto, engine::Image* fondo, bool encendido,
+                            const char* const (&claves)[2]) const;
     void AbrirCopia(bool restaurar);
     void MostrarAviso();
     bool restaurar_ = false;

@@ -4,13 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/FileLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "game/content/Seccion.h"
 #include "game/daily/Diario.h"
+#include "game/storage/PrefKeys.h"
 #include "game/storage/StoredFile.h"
 
 namespace crossbar {
@@ -285,11 +288,23 @@ std::vector<Estadisticas::Fila> Estadisticas::Filas(const engine::Date& hoy) {
     return filas;
 }
 
+bool Estadisticas::EmojisVisibles() {
+    // The menu shows the emoji level to players who voted to rate.
+    return engine::Services::HasPrefs() && engine::Services::Prefs().GetInt(PrefKeys::voto) == 1;
+}
+
 void Estadisticas::Mostrar() {
     std::vector<Fila> filas = Filas(engine::Time::Today());
-    for (std::size_t i = 0; i < filas.size() && i < txtValores.size(); ++i)
-        if (txtValores[i])
-            txtValores[i]->text = filas[i].titulo ? "" : std::to_string(filas[i].valor);
+    const bool emojis = EmojisVisibles();
+    for (std::size_t i = 0; i < filas.size() && i < txtValores.size(); ++i) {
+        if (!txtValores[i]) continue;
+        txtValores[i]->text = filas[i].titulo ? "" : std::to_string(filas[i].valor);
+        // The emoji level's rows only once the player can see the level.
+        const bool emoji =
+            filas[i].clave == "SECTION_EMOJIS" || filas[i].clave == "STATS_KIND_EMOJI";
+        if (engine::GameObject* fila = txtValores[i]->gameObject().Parent())
+            fila->SetActive(!emoji || emojis);
+    }
     if (panelEstadisticas) panelEstadisticas->SetActive(true);
 }
 

@@ -116,6 +116,9 @@ public:
 
     void Mostrar();
     void Cerrar();
+    // Whether the player can see the emoji level, of which the panel speaks
+    // only then.
+    static bool EmojisVisibles();
 
     std::string ClassName() const override { return "Estadisticas"; }
     void Fields(engine::FieldList& f) override;

@@ -242,6 +242,16 @@ GameObject* BuildCareerPanel(GameObject& parent, const PanelOptions& options) {
         GameObject* o = PlaceAtFraction(panel, "Club" + std::to_string(n), centre(n), {club, club});
         Holder(o);
         o->localScale = kHidden;
+        if (n == 10) {
+            // The tenth club's connector rides on the club itself, last of
+            // the panel's images, so the positions the loader reads stay
+            // where they are; it shows with the club.
+            Vec2 a = centre(9), b = centre(10);
+            float gap = std::abs(a.x - b.x) * size.x;
+            GameObject* conector = Place(o, "Conector10", {(a.x - b.x) * size.x / 2, 0},
+                                         {gap - club * 1.1f, thickness});
+            Inert(conector, "", kLine);
+        }
     }
     return panel;
 }

@@ -39,7 +39,8 @@ QuestionPanel BuildQuestionPanel(engine::GameObject* canvas, const std::string& 
     PanelPregunta* pregunta = q.pregunta;
     // Every question panel's go-back button is known by its panel's name.
     CROSSBAR_BIND(q.cancel, pregunta, Cerrar, engine::Tag{name});
-    q.confirm = Caption(AddButton(card, "Confirmar", {200, -250}, {360, 130}, "ui-button", kAction),
+    q.confirm = Caption(AddButton(card, "Confirmar", {200, -250}, {360, 130}, "ui-button",
+                                  keys.destructive ? kDanger : kAction),
                         keys.confirm, kWhite);
     q.panel->SetActive(false);
     return q;

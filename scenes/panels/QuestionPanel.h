@@ -16,6 +16,9 @@ struct QuestionPanelKeys {
     std::string text, textOne, textNone;  // PanelPregunta's keys
     std::string cancel;                   // the go-back button's caption
     std::string confirm;                  // the go-on button's caption
+    // The go-on button does what cannot be undone: drawn in red, not in the
+    // action colour.
+    bool destructive = false;
 };
 
 struct QuestionPanel {

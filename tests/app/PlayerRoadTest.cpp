@@ -194,7 +194,8 @@ TEST_F(PlayerRoadTest, ResetAsksFirstAndOnlyItsResetButtonDeletes) {
     Run("press SeccionesManager.PreguntarResetear");
     EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
     EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
-              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+              // A player who has not voted does not see the emoji level.
+              "You will lose 1 solved quiz. Your coins stay.");
     EXPECT_TRUE(std::filesystem::exists(progress));
     Run("press PanelPregunta.Cerrar PanelReset");
     EXPECT_FALSE(Value("get SeccionesManager.panelReset")["shown"]);
@@ -222,7 +223,8 @@ TEST_F(PlayerRoadTest, TheResetQuestionCountsSolvedQuizzesNotAnswersGiven) {
     };
     const Case cases[] = {
         {1, false, "No solved quiz will be lost."},
-        {4, true, "You will lose 1 solved quiz. Your coins and the emoji level stay."},
+        // (The player has not voted: no emoji level to speak of.)
+        {4, true, "You will lose 1 solved quiz. Your coins stay."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aciertos);
@@ -259,7 +261,8 @@ TEST_F(PlayerRoadTest, TheSettingsResetAsksTheSameQuestion) {
     Run("press Ajustes.PreguntarReset");
     EXPECT_TRUE(Value("get SeccionesManager.panelReset")["shown"]);
     EXPECT_EQ(Value("get PanelPregunta.texto")["text"],
-              "You will lose 1 solved quiz. Your coins and the emoji level stay.");
+              // A player who has not voted does not see the emoji level.
+              "You will lose 1 solved quiz. Your coins stay.");
     // Cancel goes back to the settings, with everything kept.
     Run("press PanelPregunta.Cerrar PanelReset");
     EXPECT_TRUE(Value("get Ajustes.panelAjustes")["shown"]);

@@ -116,8 +116,8 @@ TEST(CargarTransferencias, ShowsEachClubWithTheConnectorBeforeIt) {
         {"clubs 1 and 3", {1, 3}, {1, 4, 5}},
         {"ten clubs",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
-        {"club 10 alone has no connector", {10}, {18}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {"club 10 alone with its connector", {10}, {18, 19}},
         {"club 9 alone", {9}, {16, 17}},
         {"none", {}, {}},
     };
@@ -135,9 +135,10 @@ TEST(CargarTransferencias, ShowsEachClubWithTheConnectorBeforeIt) {
             CargarTransferencias(panel, quiz);
 
             EXPECT_TRUE(ShownBySelf(*panel));
-            EXPECT_EQ(ShownImages(panel, 1, 99), c.shown);
+            // On screen: the tenth connector shows with its club.
+            EXPECT_EQ(VisibleImages(panel, 1), c.shown);
             auto images = Images(panel);
-            ASSERT_EQ(images.size(), 19u);
+            ASSERT_EQ(images.size(), 20u);
             for (int n : c.clubs)
                 EXPECT_EQ(images[ImagenClubTrayectoria(n)]->picture, quiz.*fields[n - 1]) << n;
         }

@@ -30,7 +30,7 @@ struct PanelCase {
 
 const PanelCase kPanels[] = {
     {"panelEquipo", scenes::BuildLineUpPanel, 26, 0, 0},
-    {"panelTransfers", scenes::BuildCareerPanel, 19, 0, 0},
+    {"panelTransfers", scenes::BuildCareerPanel, 20, 0, 0},
     {"panelFichajes", scenes::BuildTransferPanel, 6, 2, 2},
     {"panel4Fotos", scenes::BuildFourPicturesPanel, 49, 5, 1},
     {"panelJugSele", scenes::BuildNationalKitPanel, 3, 1, 1},
@@ -130,6 +130,13 @@ TEST(CluePanels, CareerConnectorsJoinNeighbouringClubs) {
     EXPECT_NE(centre(ImagenClubTrayectoria(1)).y, centre(ImagenClubTrayectoria(10)).y);
     EXPECT_EQ(images[18]->gameObject().name, "Club10");
     EXPECT_EQ(images[17]->gameObject().name, "Club9");
+    // The tenth club's connector is last, on the club: half way back to club 9.
+    ASSERT_EQ(images.size(), 20u);
+    EXPECT_EQ(images[19]->gameObject().Parent(), &images[18]->gameObject());
+    const Vec2 half = (centre(ImagenClubTrayectoria(9)) - centre(ImagenClubTrayectoria(10))) * 0.5f;
+    EXPECT_NEAR(images[19]->gameObject().LocalPosition().x, half.x, 0.5f);
+    EXPECT_NEAR(images[19]->gameObject().LocalPosition().y, 0, 0.5f);
+    EXPECT_NEAR(half.y, 0, 0.5f);
 }
 
 TEST(CluePanels, FourPictureDecorationsAreRootsWhereTheLoaderLooks) {

@@ -60,7 +60,7 @@ TEST_F(PuzzleTest, ReturningAndClearingLetters) {
     EXPECT_EQ(shown, 10);
 }
 
-TEST_F(PuzzleTest, AReturnedLetterGoesToTheFirstEmptyPoolButton) {
+TEST_F(PuzzleTest, AReturnedLetterGoesBackToItsOwnPoolButton) {
     Open({".ABCDEF"});
     GameManager& gm = Gm();
     std::string first = gm.btnAleatorias[0]->gameObject().name,
@@ -68,10 +68,10 @@ TEST_F(PuzzleTest, AReturnedLetterGoesToTheFirstEmptyPoolButton) {
     std::string a = Text(gm.btnAleatorias[0]), b = Text(gm.btnAleatorias[1]);
     Run("press GameManager.LetraElegida " + second);
     Run("press GameManager.LetraElegida " + first);
-    // Slot 0 holds the letter of button 1; it comes back to button 0, the first empty one.
+    // Slot 0 holds the letter of button 1; it goes back there, though button 0 is empty too.
     Run("press GameManager.LetraDevuelta Fila1Hueco0");
-    EXPECT_EQ(Text(gm.btnAleatorias[0]), b);
-    EXPECT_EQ(Text(gm.btnAleatorias[1]), "");
+    EXPECT_EQ(Text(gm.btnAleatorias[0]), "");
+    EXPECT_EQ(Text(gm.btnAleatorias[1]), b);
     EXPECT_EQ(Text(Row(1)[0]), "");
     EXPECT_EQ(Text(Row(1)[1]), a);
     // An empty slot ignores the tap, without a sound.
@@ -79,6 +79,35 @@ TEST_F(PuzzleTest, AReturnedLetterGoesToTheFirstEmptyPoolButton) {
     Run("press GameManager.LetraDevuelta Fila1Hueco0");
     EXPECT_EQ(engine::Audio::PlayCount("click"), clicks);
     EXPECT_EQ(Get("GameManager.botonesCompletos"), 1);
+}
+
+TEST_F(PuzzleTest, TheBroomGivesLettersBackPastAButtonTheScissorsEmptied) {
+    Open({".PARIS"}, 0, 7);
+    GameManager& gm = Gm();
+    for (std::size_t k = 0; k < 10; ++k)
+        LabelOf(gm.btnAleatorias[k])->text =
+            std::vector<std::string>{"X", "P", "A", "R", "I", "S", "", "", "", ""}[k];
+    gm.PistaDos();
+    // The only useless letter is the X of button 0: it goes grey.
+    ASSERT_EQ(Run("press GameManager.QuitarLetra"), "ok");
+    Run("frames 8");
+    ASSERT_EQ(Text(gm.btnAleatorias[0]), "");
+    const std::string gris = "#525252FF";
+    ASSERT_EQ(Get("GameManager.btnAleatorias[0]")["color"], gris);
+    const std::string colorLetra = Get("GameManager.btnAleatorias[1]")["color"];
+    Type("PA");
+    ASSERT_EQ(Typed(), "PA");
+    // One back by a tap, the other by the broom: each to the button it came from.
+    Run("press GameManager.LetraDevuelta Fila1Hueco1");
+    Run("press GameManager.Borrar");
+    EXPECT_EQ(Typed(), "");
+    EXPECT_EQ(Text(gm.btnAleatorias[0]), "");
+    EXPECT_EQ(Get("GameManager.btnAleatorias[0]")["color"], gris);
+    EXPECT_EQ(Text(gm.btnAleatorias[1]), "P");
+    EXPECT_EQ(Text(gm.btnAleatorias[2]), "A");
+    EXPECT_EQ(Get("GameManager.btnAleatorias[1]")["color"], colorLetra);
+    EXPECT_EQ(Get("GameManager.btnAleatorias[2]")["color"], colorLetra);
+    EXPECT_EQ(Get("GameManager.botonesCompletos"), 0);
 }
 
 TEST_F(PuzzleTest, RightAnswerLocksRewardsRecordsAndOpensTheNextQuiz) {

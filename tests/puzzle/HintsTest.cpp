@@ -305,4 +305,34 @@ TEST_F(PuzzleTest, EachHintWorksFromExactlyItsPrice) {
     }
 }
 
+TEST_F(PuzzleTest, BoughtHintsComeBackOnBothRowsWhenTheQuizOpensAgain) {
+    // Each round opens the quiz anew (the same level, its hints kept) and buys
+    // one more letter: every letter shown before is back in its own slot,
+    // on either row, and the pool is the one they were bought on.
+    Open({".AB_CDE", ".XY"}, 0, 15);
+    auto board = [this] {
+        std::vector<std::string> out;
+        for (auto* b : Slots())
+            out.push_back(Text(b) + (GameManager::EsAmarillo(LabelOf(b)->color) ? "*" : ""));
+        for (auto* b : Gm().btnAleatorias)
+            if (b->gameObject().ActiveSelf())
+                out.push_back(Text(b) + (GameManager::EsAmarillo(LabelOf(b)->color) ? "*" : ""));
+        return out;
+    };
+    std::vector<std::string> before = board();
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(Run("press GameManager.MostrarLetra"), "ok");
+        before = board();
+        OpenLevel(0, player->coins);
+        EXPECT_EQ(board(), before);
+        EXPECT_EQ(Get("GameManager.botonesCompletos"), round);
+    }
+    // The last letter solves it, and the hints go with the answer.
+    ASSERT_EQ(Run("press GameManager.MostrarLetra"), "ok");
+    EXPECT_TRUE(Logged("Correcto"));
+    OpenLevel(0, player->coins);
+    EXPECT_EQ(Get("GameManager.botonesCompletos"), 0);
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/content/Quiz.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/puzzle/GameManager.h"
+#include "game/puzzle/PistasCompradas.h"
 #include "game/screens/NivelController.h"
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
@@ -78,8 +79,11 @@ protected:
         engine::Services::Clear();
     }
 
-    // Chooses quiz k of the level and opens the puzzle screen on it.
+    // Chooses quiz k of a new level and opens the puzzle screen on it; hints
+    // bought on the level before are not its own.
     void Open(std::vector<std::string> answers, int k = 0, int coins = 7) {
+        files.Contents().erase("/data/files/pistas.json");
+        crossbar::PistasCompradas::ResetStatics();
         level.clear();
         for (auto& a : answers)
             level.push_back(MakeQuiz(a));

@@ -171,7 +171,7 @@ TEST_F(CrashSafetyTest, EveryKillLeavesWholeFilesAndTheNextStartReadsThem) {
             int coins = now.value("coins", 0);
             int kind = pick(0, 5);
             if (!fresh && (kind == 0 || (kind == 1 && coins < 5))) {
-                // A board with hints on it is typed again from scratch.
+                // A board with hints on it is opened again: they stay on it.
                 nlohmann::json k = bot.Value("get GameManager.nBotonNivel");
                 ASSERT_TRUE(k.is_number()) << ::testing::PrintToString(bot.failures);
                 bot.Must("key back");

@@ -27,6 +27,7 @@ const Target kTargets[] = {
     {"fuzz_language_file", crossbar::fuzz::CheckLanguageFile},
     {"fuzz_preferences", crossbar::fuzz::CheckPreferencesFile},
     {"fuzz_statistics", crossbar::fuzz::CheckStatisticsFile},
+    {"fuzz_hints", crossbar::fuzz::CheckHintsFile},
     {"fuzz_script_command", crossbar::fuzz::CheckScriptCommand},
     {"fuzz_backup", crossbar::fuzz::CheckBackup},
 };

@@ -96,8 +96,9 @@ public:
         return s.is_number() ? s.get<int>() : -1;
     }
 
-    // Types the whole answer with the pool's buttons on a fresh board: the
-    // last letter is left to `last` (sent, not awaited, when the caller
+    // Types the answer with the pool's buttons into the slots still empty
+    // (a board may open with letters a hint showed there, kept from before):
+    // the last letter is left to `last` (sent, not awaited, when the caller
     // wants to stop the game while the answer is checked and saved).
     // Returns the command that types the last letter, or "" when the board
     // cannot be read.
@@ -105,17 +106,26 @@ public:
         nlohmann::json answer = Value("get GameManager.elementoComprobar");
         nlohmann::json labels = Value("labels GameManager.btnAleatorias[0]^");
         if (!answer.is_string() || !labels.is_array()) return "";
+        // A letter a hint placed is locked, in yellow, in its slot and in the pool.
+        static const std::string kLocked = "#FFEB04FF";
         static const std::regex kName(R"(Letra(\d+)Texto)");
         std::vector<std::pair<int, std::string>> pool;
         for (const auto& l : labels) {
             std::smatch m;
             std::string name = l.value("name", "");
-            if (std::regex_match(name, m, kName))
+            if (std::regex_match(name, m, kName) && l.value("color", "") != kLocked)
                 pool.push_back({std::stoi(m[1]), l.value("text", "")});
         }
+        // The shown slots' letters, in reading order.
+        std::vector<std::string> slots;
+        for (const char* row : {"GameManager.botonesGrid1[0]^", "GameManager.botonesGrid2[0]^"})
+            for (const auto& l : Value(std::string("labels ") + row))
+                if (l.value("shown", false)) slots.push_back(l.value("text", ""));
         std::vector<std::string> taps;
         std::vector<bool> used(pool.size(), false);
+        std::size_t k = 0;
         for (char32_t c : engine::DecodeUtf8(answer.get<std::string>())) {
+            if (k < slots.size() && !slots[k++].empty()) continue;
             std::string letter = engine::EncodeUtf8(c);
             bool found = false;
             for (std::size_t i = 0; i < pool.size() && !found; ++i) {
@@ -145,8 +155,16 @@ public:
             Must("wait 0.25");
             int s = Screen();
             if (s == 2) return false;
-            // The old board stays shown, full, until the new one replaces it.
-            if (s == 3 && Value("get GameManager.botonesCompletos") == 0) return true;
+            // The old board stays shown, full, until the new one replaces it
+            // (which may open with letters hints showed on it before).
+            if (s == 3) {
+                nlohmann::json answer = Value("get GameManager.elementoComprobar");
+                nlohmann::json filled = Value("get GameManager.botonesCompletos");
+                if (answer.is_string() && filled.is_number() &&
+                    filled.get<std::size_t>() <
+                        engine::DecodeUtf8(answer.get<std::string>()).size())
+                    return true;
+            }
         }
         failures.push_back("no new board nor the level screen after a correct answer");
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Everything a game run keeps on disk for one data folder, read back with the
-// game's own readers: the player file, preferences.json and the statistics
-// (estadisticas.json) inside the folder,
+// game's own readers: the player file, preferences.json, the statistics
+// (estadisticas.json) and the bought hints (pistas.json) inside the folder,
 // and the level progress files beside it (names beginning with the folder's
 // own name). A file counts as whole only when it reads and, for the two
 // binary formats, when writing what was read gives back the very same bytes:
@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/puzzle/PistasCompradas.h"
 #include "game/stats/Estadisticas.h"
 #include "game/storage/Nrbf.h"
 
@@ -31,6 +32,7 @@ struct SavedFiles {
     std::map<std::string, std::vector<std::string>> progress;  // by file name
     std::optional<nlohmann::json> preferences;
     std::optional<crossbar::Estadisticas::Cuentas> estadisticas;
+    std::optional<crossbar::PistasCompradas::Todas> pistas;
 
     // `data` is the data folder's full path, without a trailing separator.
     static SavedFiles Read(const std::filesystem::path& data) {
@@ -92,6 +94,13 @@ private:
                 faults.push_back(key + ": not whole statistics (" + error + ")");
             else
                 estadisticas = c;
+        } else if (file == "pistas.json") {
+            crossbar::PistasCompradas::Todas t;
+            std::string error;
+            if (!crossbar::PistasCompradas::Leer(b, t, error))
+                faults.push_back(key + ": not whole bought hints (" + error + ")");
+            else
+                pistas = t;
         } else if (path.extension() == ".kvd") {
             auto lista = crossbar::nrbf::ReadStringArray(b);
             if (!lista || crossbar::nrbf::WriteStringArray(*lista) != b)

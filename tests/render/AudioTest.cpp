@@ -42,7 +42,7 @@ double Pitch(const std::vector<float>& s, double fromSeconds, double toSeconds, 
 }
 
 TEST(Synth, EverySoundIsShortQuietAtItsEndsAndTheSameEachTime) {
-    ASSERT_EQ(Synth::Names().size(), 5u);
+    ASSERT_EQ(Synth::Names().size(), 6u);
     for (const std::string& name : Synth::Names()) {
         SCOPED_TRACE(name);
         std::vector<float> s = Synth::Make(name);
@@ -71,6 +71,11 @@ TEST(Synth, TheRightAnswerRisesAMajorThirdAndTheWrongOneBuzzesLow) {
     EXPECT_NEAR(second / first, std::pow(2.0, 4 / 12.0), 0.01);
     std::vector<float> wrong = Synth::Make("wrong");
     EXPECT_LT(Pitch(wrong, 0, 0.3, 60, 2000), 200);
+    // The coin lands high and quick: its first note a B6, its second an E7, a fourth above.
+    std::vector<float> coin = Synth::Make("coin");
+    const double b = Pitch(coin, 0, 0.05, 1000, 4000), e = Pitch(coin, 0.07, 0.15, 1000, 4000);
+    EXPECT_NEAR(b, 1975.5, 12);
+    EXPECT_NEAR(e / b, std::pow(2.0, 5 / 12.0), 0.01);
     // The click is a short tick: its sound is over within 40 ms.
     std::vector<float> click = Synth::Make("click");
     float late = 0;

@@ -90,6 +90,8 @@ protected:
 
     // Lays out every shown label and notes those that do not fit.
     void Check(const std::string& language, const std::string& screen) {
+        // The words on pictures are judged as a phone's drawing judges them.
+        engine::SetMarkPixelsPerUnit(kPhone);
         engine::Fonts& fonts = engine::Fonts::Shared();
         ASSERT_NE(fonts.Text(false, 40), nullptr);
         ASSERT_NE(fonts.Text(true, 40), nullptr);

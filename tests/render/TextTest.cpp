@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Utf8.h"
+#include "engine/pictures/PictureRecipes.h"
 #include "engine/render/EmojiRuns.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/SdlBitmaps.h"
 #include "engine/render/TextLayout.h"
 
 using namespace engine;
@@ -102,3 +105,30 @@ TEST(EmojiRuns, KeepWholeSequencesTogether) {
 }
 
 }  // namespace
+
+TEST(PictureMarks, AnOptionalWordIsJudgedInCanvasUnitsAtEveryPixelDensity) {
+    // 32 canvas units is the smallest word kept, however many pixels a unit
+    // takes: 12 on a phone showing the canvas 400 pixels wide, 32 on a
+    // browser that draws a 412-pixel-wide phone page at 2.625 device pixels
+    // to the CSS pixel (1081 pixels for 1080 units).
+    struct Case {
+        float pixelsPerUnit;
+        int smallestPixels;
+    };
+    const Case cases[] = {{400.0f / 1080.0f, 12}, {1.0f, 32}, {1081.5f / 1080.0f, 32}, {2.0f, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelsPerUnit);
+        SetMarkPixelsPerUnit(c.pixelsPerUnit);
+        EXPECT_EQ(MinLegibleMarkPixels(), c.smallestPixels);
+        TextMark mark;
+        mark.text = "ACM";
+        mark.optional = true;
+        mark.box = {0, 0, 400, static_cast<float>(c.smallestPixels)};
+        EXPECT_EQ(MarkTextSize(mark, Fonts::Shared()), c.smallestPixels);
+        mark.box.height = static_cast<float>(c.smallestPixels - 1);
+        EXPECT_EQ(MarkTextSize(mark, Fonts::Shared()), 0) << "one pixel short is left out";
+        mark.optional = false;
+        EXPECT_EQ(MarkTextSize(mark, Fonts::Shared()), c.smallestPixels - 1);
+    }
+    SetMarkPixelsPerUnit(400.0f / 1080.0f);
+}

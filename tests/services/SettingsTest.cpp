@@ -19,8 +19,24 @@ TEST(SettingsTest, TheBundledFileHoldsTheHouseValues) {
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(settings.bannerAdUnitId, "crossbar-house-banner");
     EXPECT_EQ(settings.rewardedAdUnitId, "crossbar-house-rewarded");
-    EXPECT_EQ(settings.privacyPolicyUrl, "https://crossbar.example/privacy");
-    EXPECT_EQ(settings.ratingUrl, "https://crossbar.example/rate");
+    // No address stands in for a page that does not exist: the game shows
+    // its own privacy text, and a shared result carries no address.
+    EXPECT_EQ(settings.privacyPolicyUrl, "");
+    EXPECT_EQ(settings.ratingUrl, "");
+    EXPECT_EQ(settings.gameUrl, "");
+}
+
+TEST(SettingsTest, TheGamesAddressIsASettingLikeThePrivacyPage) {
+    Settings settings;
+    std::string error;
+    ASSERT_TRUE(Settings::Parse(
+        R"({"gameUrl": "https://play.example/crossbar", "privacyPolicyUrl": "https://p.example"})",
+        settings, error))
+        << error;
+    EXPECT_EQ(settings.gameUrl, "https://play.example/crossbar");
+    EXPECT_EQ(settings.privacyPolicyUrl, "https://p.example");
+    EXPECT_FALSE(Settings::Parse(R"({"gameUrl": 7})", settings, error));
+    EXPECT_NE(error.find("gameUrl"), std::string::npos) << error;
 }
 
 TEST(SettingsTest, MissingMembersStayEmpty) {

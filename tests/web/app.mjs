@@ -17,7 +17,7 @@ import os from "node:os";
 import path from "node:path";
 import {
   ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
-  startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
+  skip, startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
 const site = path.resolve(process.argv[2] || fail("usage: app.mjs SITE [LANDSCAPE.png]"));
@@ -139,6 +139,32 @@ try {
     fail(`at ${width} pixels the canvas is not all in view: ` + JSON.stringify(fit));
   await narrow.close();
 
+  // Upright, no turn-your-phone card; the privacy page is served beside the
+  // game, and the About panel shows the version.
+  const turnShown = (p) => p.evaluate(() =>
+    getComputedStyle(document.getElementById("turn")).display !== "none");
+  const upright = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
+                                             hasTouch: true, isMobile: true });
+  const tall = await upright.newPage();
+  tall.crossbarBase = server.url;
+  watchConsole(tall, errors);
+  await game(tall);
+  await waitStarted(tall);
+  if (await turnShown(tall)) fail("upright, the turn-your-phone card covers the game");
+  const privacy = await tall.evaluate(async () => {
+    const r = await fetch("privacy.html");
+    return { ok: r.ok, text: await r.text() };
+  });
+  if (!privacy.ok || !privacy.text.includes("<h1>Crossbar privacy policy</h1>"))
+    fail("no privacy page beside the game");
+  await walk(tall, [[ENGLISH, onScreen(1)]]);
+  await run(tall, "press Funciones.SetGDPR");
+  await run(tall, "press Ajustes.Mostrar");
+  await run(tall, "press Ajustes.MostrarAcerca");
+  const version = (await run(tall, "get Ajustes.txtVersion")).text;
+  if (!/^Crossbar \d/.test(version)) fail(`the web About shows "${version}", not the version`);
+  await upright.close();
+
   if (landscapeShot) {
     const wide = await browser.newContext({ viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625,
                                             hasTouch: true, isMobile: true });
@@ -148,6 +174,11 @@ try {
     await game(turned);
     await waitStarted(turned);
     await frames(turned, 30);
+    // The page tells a phone by its finger for a pointer, which not every
+    // engine's driver can give it.
+    if (!(await turned.evaluate(() => matchMedia("(pointer: coarse)").matches)))
+      skip("the turn-your-phone card", "its phone has no coarse pointer");
+    else if (!(await turnShown(turned))) fail("landscape on a phone: no turn-your-phone card");
     await turned.screenshot({ path: landscapeShot });
     await wide.close();
   }
