@@ -6,11 +6,12 @@ and date; it sits on the start-up screen, whose only motion is the drifting
 ground) and beside it bench/idle/IdleFloor.cpp, a bare SDL window of the
 same size presenting a still frame 60 times a second. After a warm-up, both
 processes' CPU time is read from /proc over the same seconds, several times
-over, so that the load of the machine weighs on both alike. Prints each
-round, the medians and their ratio (goal: at most 2), the frames the game
+over, so that the load of the machine weighs on both alike (each thread's
+running time in nanoseconds, not the process's 10 ms ticks). Prints each
+round, the medians and their ratio (goal: at most 1.5), the frames the game
 presented a second and its peak memory (goal: under 100 MB).
 
-    bench/idle.py [--build build-rel] [--seconds 20] [--rounds 3]
+    bench/idle.py [--build build-rel] [--seconds 10] [--rounds 5]
 """
 
 import argparse
@@ -25,10 +26,20 @@ import time
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    # utime and stime, fields 14 and 15 of the whole line.
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    """The CPU time of the process's threads, to the nanosecond.
+
+    /proc/PID/stat counts in clock ticks of 10 ms, so an idle window's
+    fraction of a per cent over a round was a handful of ticks. Each
+    thread's schedstat gives the nanoseconds it has run (an idle window's
+    threads live as long as it does)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total / 1e9
 
 
 def status_kb(pid, key):
@@ -42,8 +53,8 @@ def status_kb(pid, key):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build-rel")
-    parser.add_argument("--seconds", type=float, default=20)
-    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--warm-up", type=float, default=4)
     args = parser.parse_args()
     game = os.path.join(args.build, "crossbar")
@@ -60,8 +71,10 @@ def main():
     log = open(os.path.join(folder, "game-stderr.txt"), "w+")
     procs = []
     try:
+        # --verbose only lets the window's closing line ("N frames presented
+        # in S s") reach standard error, where the frames are read from.
         g = subprocess.Popen([game, "--data-dir", os.path.join(folder, "files"), "--seed", "7",
-                              "--date", "2026-12-23"], env=env, stderr=log)
+                              "--date", "2026-12-23", "--verbose"], env=env, stderr=log)
         f = subprocess.Popen([floor, "540", "1035"], env=env)
         procs = [g, f]
         time.sleep(args.warm_up)
@@ -78,17 +91,21 @@ def main():
         floor_m = statistics.median(x for x, _ in rows)
         game_m = statistics.median(y for _, y in rows)
         ratio = game_m / floor_m if floor_m > 0 else float("inf")
-        print(f"median: floor {floor_m:.2f} %, game {game_m:.2f} %, ratio {ratio:.2f} (goal at most 2)")
+        print(f"median: floor {floor_m:.2f} %, game {game_m:.2f} %, ratio {ratio:.2f} (goal at most 1.5)")
         print(f"game peak memory {peak / 1024:.1f} MB (goal under 100 MB)")
         g.send_signal(signal.SIGTERM)
         g.wait(timeout=10)
         log.seek(0)
+        found = False
         for line in log:
             if "frames presented" in line:
                 words = line.split()
                 frames, secs = int(words[words.index("frames") - 1]), int(words[-2])
                 print(f"game presented {frames} frames in {secs} s "
                       f"({frames / max(1, secs):.2f} a second; goal at most 30)")
+                found = True
+        if not found:
+            print("game presented: its closing line was not found in its log")
     finally:
         for p in procs:
             if p.poll() is None:

@@ -11,15 +11,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <regex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "bench/BenchWorld.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/reliability/QuizBotOf.h"
 
 using crossbar::bench::BenchWorld;
 
@@ -323,6 +331,247 @@ BENCHMARK(BM_SteadyFrameVsFloor)
     ->DenseRange(kStartup, kPuzzle)
     ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);
+
+// Frames in which something moves, at 1080 x 1920, against the same floor,
+// each right after a floor frame: the right-answer tint and the wrong-answer
+// flash (a translucent full-screen panel fading), the section panel sliding
+// in and out, the level grid dragged and let go, and a letter tapped into
+// its slot. Each round starts the motion and times the frames it plays for;
+// the rounds are set up (answers typed, panels closed) outside the timing.
+// Reports the floor's mean, the mean of every frame and of those that drew
+// anything (`drawn_us`), their `ratio` to the floor, and the slowest frame.
+enum Motion { kTint, kFlash, kSlide, kDrag, kTap };
+
+const char* MotionName(int motion) {
+    switch (motion) {
+        case kTint:
+            return "right-answer tint";
+        case kFlash:
+            return "wrong-answer flash";
+        case kSlide:
+            return "section panel slide";
+        case kDrag:
+            return "level grid drag";
+        case kTap:
+            return "letter tap";
+    }
+    return "";
+}
+
+// The driver's commands for the quiz bot, undrawn.
+struct DriverOf {
+    BenchWorld* world;
+    std::string Command(const std::string& line) {
+        std::string out = world->driver->Execute(line);
+        world->log.Clear();
+        return out;
+    }
+};
+
+class MotionTimer {
+public:
+    MotionTimer(BenchWorld& world) : world_(world), offscreen_(1080, 1920), floor_(1080, 1920) {
+        Settle();
+    }
+
+    // Draws and runs a few frames untimed, so the target shows the screen as
+    // it stands before the motion starts.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            world_.engine->Frame(kStep);
+            offscreen_.Draw(world_.engine->Roots());
+        }
+    }
+    // A click at a point of the canvas, landing on the next frame.
+    void Click(engine::Vec2 p) {
+        auto& input = engine::Input::Of(*world_.engine);
+        input.QueuePointerDown(p);
+        input.QueuePointerUp(p);
+    }
+    // Times that many frames, each after a floor frame; `each` runs before
+    // every frame (queues input).
+    void Time(int frames, const std::function<void(int)>& each = {}) {
+        using Clock = std::chrono::steady_clock;
+        for (int i = 0; i < frames; ++i) {
+            if (each) each(i);
+            const Clock::time_point start = Clock::now();
+            floor_.Frame();
+            const Clock::time_point middle = Clock::now();
+            world_.engine->Frame(kStep);
+            offscreen_.Draw(world_.engine->Roots());
+            const Clock::time_point end = Clock::now();
+            floorTotal_ += std::chrono::duration<double>(middle - start).count();
+            const double frame = std::chrono::duration<double>(end - middle).count();
+            frameTotal_ += frame;
+            slowest_ = std::max(slowest_, frame);
+            if (offscreen_.SceneRenderer()->LastStats().drawn) {
+                ++drawn_;
+                drawnTotal_ += frame;
+            }
+            ++frames_;
+        }
+    }
+    void Report(benchmark::State& state) const {
+        const double n = std::max(1, frames_);
+        state.counters["floor_us"] = floorTotal_ * 1e6 / n;
+        state.counters["frame_us"] = frameTotal_ * 1e6 / n;
+        // The frames that drew anything (those in which something moved on
+        // the target), against the floor's mean.
+        const double drawnMean = drawnTotal_ / std::max(1, drawn_);
+        state.counters["drawn_us"] = drawnMean * 1e6;
+        state.counters["ratio"] = floorTotal_ > 0 ? drawnMean / (floorTotal_ / n) : 0;
+        state.counters["slowest_ms"] = slowest_ * 1e3;
+        state.counters["drawn"] = drawn_ / n;
+        state.counters["frames"] = frames_;
+    }
+    double FrameSeconds() const { return frameTotal_; }
+
+private:
+    BenchWorld& world_;
+    engine::Offscreen offscreen_;
+    ClearAndPresent floor_;
+    double floorTotal_ = 0, frameTotal_ = 0, drawnTotal_ = 0, slowest_ = 0;
+    int drawn_ = 0, frames_ = 0;
+};
+
+// The pool's letters as the board shows them: (button index, letter).
+std::vector<std::pair<int, std::string>> Pool(QuizBotOf<DriverOf>& bot) {
+    static const std::regex kName(R"(Letra(\d+)Texto)");
+    std::vector<std::pair<int, std::string>> pool;
+    nlohmann::json labels = bot.Value("labels GameManager.btnAleatorias[0]^");
+    if (!labels.is_array()) return pool;
+    for (const auto& l : labels) {
+        std::smatch m;
+        std::string name = l.value("name", "");
+        if (std::regex_match(name, m, kName))
+            pool.push_back({std::stoi(m[1]), l.value("text", "")});
+    }
+    return pool;
+}
+
+// Types a wrong answer but its last letter; returns the pool button that
+// types the last one (-1 when the board cannot be read).
+int TypeWrongAllButLast(QuizBotOf<DriverOf>& bot) {
+    nlohmann::json answer = bot.Value("get GameManager.elementoComprobar");
+    auto pool = Pool(bot);
+    if (!answer.is_string() || pool.empty()) return -1;
+    const std::u32string letters = engine::DecodeUtf8(answer.get<std::string>());
+    std::vector<int> taps;
+    std::vector<bool> used(pool.size(), false);
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            if (used[i] || pool[i].second.empty()) continue;
+            // The first slot gets a letter the answer does not start with.
+            if (k == 0 && pool[i].second == engine::EncodeUtf8(letters[0])) continue;
+            used[i] = true;
+            taps.push_back(pool[i].first);
+            break;
+        }
+    if (taps.size() != letters.size()) return -1;
+    for (std::size_t i = 0; i + 1 < taps.size(); ++i)
+        bot.Must("tap GameManager.btnAleatorias[" + std::to_string(taps[i]) + "]");
+    return taps.back();
+}
+
+engine::Vec2 PoolButtonCentre(BenchWorld& world, int index) {
+    auto* gm = world.engine->Find<crossbar::GameManager>();
+    return gm->btnAleatorias[static_cast<std::size_t>(index)]->gameObject().WorldBounds().Center();
+}
+
+void BM_MovingFrameVsFloor(benchmark::State& state) {
+    const int motion = static_cast<int>(state.range(0));
+    const int where = motion == kSlide ? kMenu : motion == kDrag ? kLevel : kPuzzle;
+    auto world = Reach(state, where);
+    if (!world) return;
+    DriverOf driver{world.get()};
+    QuizBotOf<DriverOf> bot(driver);
+    MotionTimer timer(*world);
+    constexpr int kRounds = 4;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && bot.failures.empty(); ++round) {
+            switch (motion) {
+                case kTint: {
+                    std::string last = bot.TypeAllButLast();
+                    const auto open = last.find('['), close = last.find(']');
+                    if (last.empty() || open == std::string::npos) break;
+                    const int index = std::stoi(last.substr(open + 1, close - open - 1));
+                    timer.Settle();
+                    timer.Time(60, [&](int i) {
+                        if (i == 0) timer.Click(PoolButtonCentre(*world, index));
+                    });
+                    bot.AwaitNextBoard();
+                    break;
+                }
+                case kFlash: {
+                    const int index = TypeWrongAllButLast(bot);
+                    if (index < 0) break;
+                    timer.Settle();
+                    timer.Time(60, [&](int i) {
+                        if (i == 0) timer.Click(PoolButtonCentre(*world, index));
+                    });
+                    bot.Must("wait 1");
+                    bot.Must("press GameManager.Borrar");
+                    break;
+                }
+                case kSlide:
+                    timer.Settle();
+                    bot.Must("press SeccionesManager.CargarSeccion 1");
+                    timer.Time(90);
+                    bot.Must("wait 1");
+                    timer.Settle();
+                    bot.Must("press SeccionesManager.SetVolverMenu");
+                    timer.Time(90);
+                    bot.Must("wait 1");
+                    break;
+                case kDrag: {
+                    auto* level = world->engine->Find<crossbar::NivelController>();
+                    if (!level || level->imagenesGrid.empty()) break;
+                    const engine::Vec2 start = level->imagenesGrid[0]
+                                                   ->gameObject()
+                                                   .Parent()
+                                                   ->Parent()
+                                                   ->WorldBounds()
+                                                   .Center();
+                    auto& input = engine::Input::Of(*world->engine);
+                    // Up the list and down again, 30 frames each way, then
+                    // the list let go to settle.
+                    const float sign = round % 2 == 0 ? 1.0f : -1.0f;
+                    timer.Settle();
+                    timer.Time(60, [&](int i) {
+                        if (i == 0) input.QueuePointerDown(start);
+                        if (i < 30)
+                            input.QueuePointerMove(start + engine::Vec2{0, sign * 20.0f * (i + 1)});
+                        if (i == 30) input.QueuePointerUp(start + engine::Vec2{0, sign * 600.0f});
+                    });
+                    bot.Must("wait 1");
+                    break;
+                }
+                case kTap: {
+                    auto pool = Pool(bot);
+                    if (pool.empty()) break;
+                    timer.Settle();
+                    timer.Time(20, [&](int i) {
+                        if (i == 0) timer.Click(PoolButtonCentre(*world, pool[0].first));
+                    });
+                    bot.Must("press GameManager.Borrar");
+                    break;
+                }
+            }
+        }
+        state.SetIterationTime(timer.FrameSeconds());
+    }
+    if (!bot.failures.empty()) {
+        state.SkipWithError(bot.failures.front().c_str());
+        return;
+    }
+    timer.Report(state);
+    state.SetLabel(MotionName(motion));
+}
+BENCHMARK(BM_MovingFrameVsFloor)
+    ->DenseRange(kTint, kTap)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The puzzle board for one answer: the puzzle screen built and started on a
 // quiz of that many letters (a 26-letter answer takes both rows of 13).

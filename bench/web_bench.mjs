@@ -3,6 +3,9 @@
 // - start: from navigation to the interactive start-up screen, on a first
 //   visit and from the service worker's cache: reloads in the running
 //   browser, and starts in a browser just launched (as from the home screen);
+//   with the requests the server answered for each file on the first visit
+//   (the page's and the service worker's install); and a first visit and
+//   starts from the cache with the CPU throttled 4x;
 // - frame: the steady cost of one frame of the puzzle screen (the busiest)
 //   at 1080 x 1920 pixels, timed in the page;
 // - memory: the JavaScript heap plus the wasm memory after 50 quizzes
@@ -130,8 +133,42 @@ async function freshStarts(server) {
   return starts;
 }
 
+// A first visit and RUNS reloads from the cache with the CPU throttled 4x
+// (Chromium's own throttling, a mid-range phone's stand-in), in a context
+// of their own.
+async function throttledStarts(browser) {
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await context.newPage();
+    page.crossbarBase = server.url;
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await game(page);
+    const first = await startSteps(page);
+    await waitUntil("the service worker", () => page.evaluate(() => !!navigator.serviceWorker.controller), 60000);
+    await new Promise((r) => setTimeout(r, 4000));
+    const cached = [];
+    for (let i = 0; i < RUNS; i++) {
+      await page.reload();
+      cached.push(await startSteps(page));
+    }
+    return { first, cached };
+  } finally {
+    await context.close();
+  }
+}
+
 const PHONE = { viewport: { width: 412, height: 731 }, deviceScaleFactor: 1080 / 412, hasTouch: true, isMobile: true };
 const server = await serve(site);
+// The requests the server answered, by path, while counting (the first visit
+// and the service worker's install after it).
+const fetched = new Map();
+let counting = true;
+server.on("request", (req) => {
+  if (!counting) return;
+  const name = new URL(req.url, "http://x").pathname;
+  fetched.set(name, (fetched.get(name) || 0) + 1);
+});
 const browser = await launch();
 try {
   const context = await browser.newContext(PHONE);
@@ -143,11 +180,14 @@ try {
   // The worker's cache filled and the first visit's saves written, as for a
   // player who comes back later.
   await new Promise((r) => setTimeout(r, 2000));
+  counting = false;
   const cached = [];
   for (let i = 0; i < RUNS; i++) {
     await page.reload();
     cached.push(await startSteps(page));
   }
+
+  const throttled = await throttledStarts(browser);
 
   await walk(page, ROAD);
   await frames(page, 240);
@@ -178,11 +218,18 @@ try {
               `from the service worker's cache, ${RUNS} starts: median ${ms(median(times))} ms, ` +
               `${ms(Math.min(...times))} to ${ms(Math.max(...times))} ms`);
   console.log(`web bench:   first visit: ${stepsLine(first)}`);
+  console.log("web bench:   first visit's requests (page and service worker): " +
+              [...fetched].map(([name, n]) => `${name} ${n}`).join(", "));
   cached.forEach((s, i) => console.log(`web bench:   cached start ${i + 1}: ${stepsLine(s)}`));
   const freshTimes = fresh.map((s) => s.interactive);
   console.log(`web bench: start from the cache in a browser just launched, ${RUNS} starts: ` +
               `median ${ms(median(freshTimes))} ms, ${ms(Math.min(...freshTimes))} to ${ms(Math.max(...freshTimes))} ms`);
   fresh.forEach((s, i) => console.log(`web bench:   launched start ${i + 1}: ${stepsLine(s)}`));
+  const slowTimes = throttled.cached.map((s) => s.interactive);
+  console.log(`web bench: with the CPU throttled 4x: first visit ${ms(throttled.first.interactive)} ms; ` +
+              `from the cache, ${RUNS} starts: median ${ms(median(slowTimes))} ms, ` +
+              `${ms(Math.min(...slowTimes))} to ${ms(Math.max(...slowTimes))} ms`);
+  console.log(`web bench:   throttled first visit: ${stepsLine(throttled.first)}`);
   console.log(`web bench: puzzle screen frame at ${canvas[0]} x ${canvas[1]}: ${frameMs.toFixed(2)} ms`);
   console.log(`web bench: after ${played} quizzes: JavaScript heap ${(memory.heap / 1e6).toFixed(1)} MB + ` +
               `wasm memory ${(memory.wasm / 1e6).toFixed(1)} MB = ${((memory.heap + memory.wasm) / 1e6).toFixed(1)} MB`);

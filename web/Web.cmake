@@ -28,14 +28,6 @@ target_link_libraries(crossbar_web_libs INTERFACE
 target_compile_options(crossbar_web_libs INTERFACE -fexceptions)
 target_link_options(crossbar_web_libs INTERFACE -fexceptions)
 
-# The fonts the game draws with, at the paths it looks for them.
-set(CROSSBAR_WEB_FONTS
-  /usr/share/fonts/truetype/lato/Lato-Semibold.ttf
-  /usr/share/fonts/truetype/lato/Lato-Black.ttf
-  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-
 # A browser test (node SCRIPT ARGS...) in each engine: NAME in chromium,
 # NAME_firefox and NAME_webkit in the others. In ARGS, @ENGINE@ is "" for
 # chromium and "-firefox" or "-webkit" for the others (screenshots' names).
@@ -61,8 +53,9 @@ function(crossbar_web_site)
   target_link_libraries(crossbar PRIVATE crossbar_app)
   set_target_properties(crossbar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  # The colour emoji font, cut down to the emoji the game can show (from
-  # 11 MB to a few hundred kB), packed at the system font's path.
+  # The fonts the game draws with, cut down to what it shows and packed at the
+  # system fonts' paths, where it looks for them. The colour emoji font keeps
+  # the emoji the game can show (from 11 MB to a few hundred kB).
   set(emoji_font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
   set(emoji_subset "${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf")
   file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.json"
@@ -74,23 +67,40 @@ function(crossbar_web_site)
     COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/subset-emoji.py" "${emoji_font}"
             "${emoji_subset}" ${texts}
     DEPENDS "${CMAKE_SOURCE_DIR}/web/subset-emoji.py" "${emoji_font}" ${texts} VERBATIM)
-  add_custom_target(crossbar_emoji_subset DEPENDS "${emoji_subset}")
-  add_dependencies(crossbar crossbar_emoji_subset)
+  # The text faces, cut down to the characters the game writes (Lato) and to
+  # those Lato lacks (DejaVu); a text with a character no font has fails here.
+  set(lato /usr/share/fonts/truetype/lato)
+  set(dejavu /usr/share/fonts/truetype/dejavu)
+  set(face_pairs "${lato}/Lato-Semibold.ttf:${dejavu}/DejaVuSans.ttf"
+                 "${lato}/Lato-Black.ttf:${dejavu}/DejaVuSans-Bold.ttf")
+  set(text_fonts "${lato}/Lato-Semibold.ttf" "${lato}/Lato-Black.ttf" "${dejavu}/DejaVuSans.ttf"
+                 "${dejavu}/DejaVuSans-Bold.ttf")
+  set(text_subsets)
+  foreach(font ${text_fonts})
+    get_filename_component(name "${font}" NAME)
+    list(APPEND text_subsets "${CMAKE_BINARY_DIR}/fonts/${name}")
+  endforeach()
+  add_custom_command(OUTPUT ${text_subsets}
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/subset-fonts.py" "${CMAKE_BINARY_DIR}/fonts"
+            "${emoji_subset}" ${face_pairs} -- ${texts}
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/subset-fonts.py" "${emoji_subset}" ${text_fonts} ${texts}
+    VERBATIM)
+  add_custom_target(crossbar_font_subsets DEPENDS "${emoji_subset}" ${text_subsets})
+  add_dependencies(crossbar crossbar_font_subsets)
   # (SHELL: keeps CMake from merging the repeated option.)
   set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
              "SHELL:--preload-file ${emoji_subset}@${emoji_font}")
-  foreach(font ${CROSSBAR_WEB_FONTS})
-    if(NOT font STREQUAL emoji_font)
-      list(APPEND packed "SHELL:--preload-file ${font}@${font}")
-    endif()
+  foreach(font ${text_fonts})
+    get_filename_component(name "${font}" NAME)
+    list(APPEND packed "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/${name}@${font}")
   endforeach()
   target_link_options(crossbar PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -sFORCE_FILESYSTEM=1
     # The saves' store in the page's IndexedDB, one record per file.
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/WebSaves.js"
-    # The data file is compressed, and read out as the game opens its files.
-    -sLZ4=1
+    # The data file is left as it is: a server's gzip makes it smaller than
+    # emscripten's LZ4 packing did (which gzip could then hardly shrink).
     -sEXPORTED_RUNTIME_METHODS=ccall,FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     # SDL's renderer draws with core WebGL only: enabling every extension the
     # browser offers (a round trip each) cost 25-35 ms of every start.
@@ -100,7 +110,7 @@ function(crossbar_web_site)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
     ${packed})
   string(REPLACE ";" "\\;" deps
-         "${assets};${CROSSBAR_WEB_FONTS};${emoji_subset};${CMAKE_SOURCE_DIR}/engine/platform/web/WebSaves.js")
+         "${assets};${emoji_subset};${text_subsets};${CMAKE_SOURCE_DIR}/engine/platform/web/WebSaves.js")
   set_target_properties(crossbar PROPERTIES LINK_DEPENDS "${deps}")
   # The page around the game, its icons (drawn by the desktop build's
   # crossbar_icon, from the game's own ball recipe) and its service worker,

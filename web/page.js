@@ -111,6 +111,7 @@
       loading.hidden = true;
       hideTabs();
       guardBack();
+      registerWorker();
     },
     onAbort: function (what) {
       fail("The game stopped: " + what);
@@ -291,11 +292,15 @@
 
   // Installed once, the page starts from the service worker's cache with no
   // network; a newer build is fetched in the background for the next start.
-  if ("serviceWorker" in navigator && (location.protocol === "https:" ||
-      location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
-    navigator.serviceWorker.register("sw.js").catch(function (err) {
-      console.warn("The page will not work offline: " + err);
-    });
+  // It is registered once the game has started, so that it keeps the files
+  // the page has just fetched rather than fetching them a second time.
+  function registerWorker() {
+    if ("serviceWorker" in navigator && (location.protocol === "https:" ||
+        location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
+      navigator.serviceWorker.register("sw.js").catch(function (err) {
+        console.warn("The page will not work offline: " + err);
+      });
+    }
   }
 
   if (!servedFromFile()) loadData();

@@ -217,6 +217,25 @@ bool Window::Present(const Engine& engine) {
     return true;
 }
 
+Window::Step Window::RunFrame(Engine& engine, float dt,
+                              const std::function<bool(float)>& beforeFrame) {
+    Step step;
+    // While a new screen that has started waits for its pictures, its
+    // frames wait too, so that none of its first moments goes unseen.
+    if (!NewScreen(engine) || !engine.ScreenStarted()) {
+        if (beforeFrame && !beforeFrame(dt)) {
+            step.stop = true;
+            return step;
+        }
+        engine.Frame(dt);
+        EndFrame(Input::Of(engine));
+        step.ran = true;
+    }
+    step.warmingUp = WarmUp(engine);
+    step.presented = !step.warmingUp && Present(engine);
+    return step;
+}
+
 void FitWithin(int& width, int& height, int maxWidth, int maxHeight) {
     if (width <= 0 || height <= 0 || maxWidth <= 0 || maxHeight <= 0) return;
     double shrink = std::min(
@@ -247,21 +266,14 @@ int RunWindow(Engine& engine, const WindowOptions& options,
     while (window.PumpEvents(Input::Of(engine))) {
         const double now = seconds();
         pacer.FrameStarted(now);
-        float dt = ClampFrameTime(now - last);
+        const float dt = ClampFrameTime(now - last);
         last = now;
-        // While a new screen that has started waits for its pictures, its
-        // frames wait too, so that none of its first moments goes unseen.
-        if (!window.NewScreen(engine) || !engine.ScreenStarted()) {
-            if (beforeFrame && !beforeFrame(dt)) break;
-            engine.Frame(dt);
-            window.EndFrame(Input::Of(engine));
-        }
-        const bool warmingUp = window.WarmUp(engine);
-        const bool presented = !warmingUp && window.Present(engine);
-        pacer.FrameEnded(presented || warmingUp);
+        const Window::Step step = window.RunFrame(engine, dt, beforeFrame);
+        if (step.stop) break;
+        pacer.FrameEnded(step.presented || step.warmingUp);
         // A present that waited for the display has paced this frame;
         // otherwise wait out the rest of it, or until input comes.
-        if (!(presented && window.Synced())) {
+        if (!(step.presented && window.Synced())) {
             const double wait = pacer.WaitFor(seconds());
             if (wait > 0.002 &&
                 SDL_WaitEventTimeout(nullptr, static_cast<int>((wait - 0.001) * 1000)) == 1)

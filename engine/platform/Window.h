@@ -65,6 +65,23 @@ public:
     // screen is ready (it has started and all is made) or has waited
     // kMaxWarmUpFrames.
     bool WarmUp(const Engine& engine);
+    // What one frame did.
+    struct Step {
+        // The engine's frame ran (it waits while a new screen that has
+        // started is warming up).
+        bool ran = false;
+        // The frame went to making the new screen's pictures: nothing shown.
+        bool warmingUp = false;
+        bool presented = false;
+        // `beforeFrame` asked the loop to end; nothing else was done.
+        bool stop = false;
+    };
+    // One frame's steps, the same in every loop that runs the engine in this
+    // window (the desktop's, the browser's animation frames), after the
+    // events are pumped: the engine's frame of `dt` seconds (with
+    // `beforeFrame` first, which may end the loop) unless a new screen that
+    // has started waits for its pictures, then the warm-up, or the drawing.
+    Step RunFrame(Engine& engine, float dt, const std::function<bool(float dt)>& beforeFrame = {});
     // Whether the shown screen has not been presented yet.
     bool NewScreen(const Engine& engine) const;
     static constexpr int kMaxWarmUpFrames = 30;

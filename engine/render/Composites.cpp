@@ -97,55 +97,6 @@ Composites::Entry& Composites::Use(const std::string& key, bool& steady) {
     return entry;
 }
 
-std::string Composites::FillKey(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
-                                int width, int height) {
-    // Serial 0 is no texture's: fills have keys of their own.
-    std::string key;
-    const std::uint64_t none = 0;
-    Append(key, &none, sizeof none);
-    const std::uint8_t tint[4] = {r, g, b, a};
-    Append(key, tint, sizeof tint);
-    const int size[2] = {width, height};
-    Append(key, size, sizeof size);
-    return key;
-}
-
-void Composites::KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int width,
-                          int height) {
-    auto it = entries_.find(FillKey(r, g, b, a, width, height));
-    if (it != entries_.end()) it->second.lastUsed = frame_;
-}
-
-bool Composites::Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
-                      int width, int height) {
-    if (width <= 0 || height <= 0) return false;
-    const long area = static_cast<long>(width) * height;
-    if (area > maxPixels_ / 2) return false;
-    const std::string key = FillKey(r, g, b, a, width, height);
-    bool steady = false;
-    Entry& entry = Use(key, steady);
-    if (!entry.composite) {
-        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
-        entry.composite = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
-                                            SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!entry.composite) return false;
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area) * 4);
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = r;
-            pixels[i + 1] = g;
-            pixels[i + 2] = b;
-            pixels[i + 3] = a;
-        }
-        SDL_UpdateTexture(entry.composite, nullptr, pixels.data(), width * 4);
-        SDL_SetTextureBlendMode(entry.composite, SDL_BLENDMODE_BLEND);
-        entry.width = width;
-        entry.height = height;
-        pixels_ += area;
-    }
-    SDL_Rect dst{x, y, width, height};
-    return SDL_RenderCopy(renderer_, entry.composite, nullptr, &dst) == 0;
-}
-
 SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                               std::uint8_t a, const std::vector<Piece>& pieces, int left, int top,
                               int width, int height) {

@@ -51,13 +51,6 @@ public:
     // been drawn: it is still on the target, outside the part drawn again.
     void Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
               const std::vector<Piece>& pieces);
-    void KeepFill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int width,
-                  int height);
-    // Blends a rectangle of one colour onto the current target, from a patch
-    // of that colour and size made once it has been asked for on two draws
-    // running. False when the caller should fill it itself.
-    bool Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int x, int y,
-              int width, int height);
     // Called once per drawn frame: drops what has not been used lately.
     void EndFrame();
     std::size_t Count() const { return entries_.size(); }
@@ -76,8 +69,6 @@ private:
     // The entry of that key, and whether it has been asked for on this draw
     // or the one before (so it holds still and is worth making).
     Entry& Use(const std::string& key, bool& steady);
-    static std::string FillKey(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
-                               int width, int height);
     // The key of an image's pieces, and the rectangle they cover.
     static std::string KeyOf(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                              std::uint8_t a, const std::vector<Piece>& pieces, int& left, int& top,

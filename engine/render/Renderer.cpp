@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/input/Input.h"
 #include "engine/pictures/PictureRecipes.h"
 #include "engine/render/Composites.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
+#include "engine/render/SurfaceBlend.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -76,6 +78,9 @@ struct Renderer::Op {
     std::vector<int> indices;
     // The pixels it may touch, within its clip.
     SDL_Rect bounds{0, 0, 0, 0};
+    // Copy: every texel it puts down is opaque, so it is stored, not blended
+    // (the same pixels, far quicker in software).
+    bool opaque = false;
 
     bool operator==(const Op& o) const {
         if (kind != o.kind || serial != o.serial || texture != o.texture || color.r != o.color.r ||
@@ -131,6 +136,16 @@ struct Renderer::Op {
         if (clipping && !SDL_IntersectRect(&r, &clip, &r)) r = {0, 0, 0, 0};
         bounds = r;
     }
+};
+
+// The target's pixels beneath a large translucent fill, the op `index` of the
+// last list, over `rect`: while nothing beneath it changes, a draw that
+// changes the fill (a tint fading over the whole screen) blends it from these
+// instead of drawing everything beneath it again.
+struct Renderer::Backdrop {
+    std::size_t index = 0;
+    SDL_Rect rect{0, 0, 0, 0};
+    SDL_Surface* pixels = nullptr;
 };
 
 struct Renderer::Pass {
@@ -195,11 +210,24 @@ Renderer::Renderer(SDL_Renderer* target, Fonts* fonts)
     : target_(target),
       fonts_(fonts ? *fonts : Fonts::Shared()),
       pictures_(std::make_unique<PictureTextures>(target, fonts_)),
-      texts_(std::make_unique<TextTextures>(target, fonts_)) {
+      texts_(std::make_unique<TextTextures>(target, fonts_)),
+      backdrop_(std::make_unique<Backdrop>()) {
     if (Composites::WorthIt(target)) composites_ = std::make_unique<Composites>(target);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    DropBackdrop();
+}
+
+void Renderer::DropBackdrop() const {
+    if (backdrop_->pixels) SDL_FreeSurface(backdrop_->pixels);
+    *backdrop_ = {};
+}
+
+bool Renderer::LargeTranslucentFill(const Op& op, int width, int height) {
+    return op.kind == Op::Kind::Fill && op.color.a != 255 &&
+           4L * op.bounds.w * op.bounds.h >= static_cast<long>(width) * height;
+}
 
 void Renderer::SetPictureBudget(double seconds) {
     pictures_->SetBudget(seconds);
@@ -210,7 +238,10 @@ std::size_t Renderer::CachedTextures() const {
 }
 
 std::size_t Renderer::CachedBytes() const {
-    return pictures_->Bytes() + texts_->Bytes() + (composites_ ? composites_->Bytes() : 0);
+    const std::size_t kept = backdrop_->pixels ? static_cast<std::size_t>(backdrop_->pixels->h) *
+                                                     backdrop_->pixels->pitch
+                                               : 0;
+    return pictures_->Bytes() + texts_->Bytes() + (composites_ ? composites_->Bytes() : 0) + kept;
 }
 
 void Renderer::Draw(const Engine& engine, const Viewport& viewport) const {
@@ -247,15 +278,26 @@ bool Renderer::Prepare(const Engine& engine, const Viewport& viewport, double bu
 void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool whole) const {
     stats_ = {};
     if (!target_) return;
+    // Another screen: the pixels kept beneath a tint go before its pictures
+    // are made, not after (they would only be dropped once its list is out).
+    if (!prepare && (layers.empty() || layers.front().roots != lastRoots_)) {
+        DropBackdrop();
+        lastRoots_ = layers.empty() ? std::vector<GameObject*>{} : layers.front().roots;
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
     // Pictures of two screens full, composites of one.
     pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
-    if (composites_)
-        composites_->SetBudget(cacheBudget_ ? cacheBudget_ / 4
-                                            : std::max<std::size_t>(4u << 20, pixels * 4));
+    // The pixels kept beneath a tint count against the composites.
+    const std::size_t keptBytes =
+        backdrop_->pixels ? static_cast<std::size_t>(backdrop_->rect.w) * backdrop_->rect.h * 4 : 0;
+    if (composites_) {
+        const std::size_t budget =
+            cacheBudget_ ? cacheBudget_ / 4 : std::max<std::size_t>(4u << 20, pixels * 4);
+        composites_->SetBudget(budget > keptBytes ? budget - keptBytes : 0);
+    }
     // Texts of half a screen full.
     texts_->SetByteBudget(std::max<std::size_t>(2u << 20, pixels * 2));
     pictures_->BeginDraw();
@@ -284,11 +326,11 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
 
     SDL_Rect damage{0, 0, width, height};
     bool partial = false;
+    std::size_t prefix = 0;
     if (!whole) {
         // What differs from the last list: the ops between their common start
         // and their common end, old and new. Pixels that none of them touches
         // are drawn by the same ops as before, so they stay as they are.
-        std::size_t prefix = 0;
         const std::size_t common = std::min(ops.size(), last_.size());
         while (prefix < common && ops[prefix] == last_[prefix])
             ++prefix;
@@ -316,7 +358,26 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
             partial = true;
         }
     }
-    Execute(ops, partial ? &damage : nullptr);
+    // Beneath a large translucent fill that has changed alone (a tint
+    // fading over the whole screen), the target is not drawn again: the fill
+    // is blended from the pixels kept from beneath it the first time.
+    const Backdrop& kept = *backdrop_;
+    SDL_Rect inside;
+    // What changed beneath it (a check mark fading in) is drawn again there
+    // and kept with the rest.
+    const std::size_t at = kept.index;
+    const bool fromBackdrop =
+        partial && kept.pixels && at < ops.size() && at < last_.size() &&
+        LargeTranslucentFill(ops[at], width, height) && SameRect(ops[at].bounds, kept.rect) &&
+        LargeTranslucentFill(last_[at], width, height) && SameRect(last_[at].bounds, kept.rect) &&
+        SDL_IntersectRect(&damage, &kept.rect, &inside) && SameRect(inside, damage);
+    SDL_Rect beneath{0, 0, 0, 0};
+    if (fromBackdrop)
+        for (std::size_t k = prefix; k < at; ++k)
+            if (ops[k] != last_[k]) beneath = Union(beneath, Union(ops[k].bounds, last_[k].bounds));
+    if (!fromBackdrop) DropBackdrop();
+    Execute(ops, partial ? &damage : nullptr, fromBackdrop ? at : ops.size(), partial ? prefix : 0,
+            beneath);
     stats_.drawn = true;
     stats_.drawnPixels = static_cast<long>(damage.w) * damage.h;
     texts_->EndFrame();
@@ -416,19 +477,107 @@ int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
     return pass.textsWaiting;
 }
 
-void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const {
+void Renderer::KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_Rect& rect) const {
+    SDL_RenderFlush(target_);
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, surface->format->format);
+    if (!copy) return;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) {
+        SDL_FreeSurface(copy);
+        return;
+    }
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&rect, &whole, &area))
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::memcpy(
+                static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch + area.x * 4,
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + area.x * 4,
+                static_cast<std::size_t>(area.w) * 4);
+    if (locked) SDL_UnlockSurface(surface);
+    *backdrop_ = {index, rect, copy};
+}
+
+void Renderer::CropUnstretched(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& clip) {
+    if (src.w == dst.w) {
+        const int left = std::max(dst.x, clip.x);
+        const int right = std::min(dst.x + dst.w, clip.x + clip.w);
+        src.x += left - dst.x;
+        dst.x = left;
+        src.w = dst.w = std::max(0, right - left);
+    }
+    if (src.h == dst.h) {
+        const int top = std::max(dst.y, clip.y);
+        const int bottom = std::min(dst.y + dst.h, clip.y + clip.h);
+        src.y += top - dst.y;
+        dst.y = top;
+        src.h = dst.h = std::max(0, bottom - top);
+    }
+}
+
+SDL_Surface* Renderer::SoftwareSurface() const {
+    // Only a software renderer drawing on the surface itself, unscaled.
+    if (!composites_ || SDL_GetRenderTarget(target_)) return nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(target_, &scaleX, &scaleY);
+    SDL_Rect view;
+    SDL_RenderGetViewport(target_, &view);
+    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return nullptr;
+    if (surface_) return surface_;
+    SDL_Window* window = SDL_RenderGetWindow(target_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
+                       std::size_t changed, const SDL_Rect& beneath) const {
+    SDL_Surface* const surface = SoftwareSurface();
+    SDL_Rect redrawn;
+    if (backdrop < ops.size() && surface && damage &&
+        SDL_IntersectRect(&beneath, &backdrop_->rect, &redrawn)) {
+        // What changed beneath the fill, drawn again on the target and kept.
+        Execute({ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(backdrop)}, &redrawn,
+                backdrop, backdrop, {0, 0, 0, 0});
+        SDL_RenderFlush(target_);
+        SDL_Surface* copy = backdrop_->pixels;
+        for (int y = redrawn.y; y < redrawn.y + redrawn.h; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch + redrawn.x * 4,
+                        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch +
+                            redrawn.x * 4,
+                        static_cast<std::size_t>(redrawn.w) * 4);
+    }
     SDL_Rect current{0, 0, 0, 0};
     bool currentClipping = false;
     bool first = true;
-    for (const Op& op : ops) {
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const Op& op = ops[k];
+        if (k < backdrop && k < ops.size() && backdrop < ops.size()) {
+            // Beneath the fill, already on the kept pixels.
+            if (composites_ && op.kind == Op::Kind::Copy)
+                composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
+                                  {op.pieces.begin(), op.pieces.begin() + op.count});
+            continue;
+        }
+        if (k == backdrop && surface && damage) {
+            SDL_RenderFlush(target_);
+            if (BlendFill(surface, *damage, op.color.r, op.color.g, op.color.b, op.color.a,
+                          backdrop_->pixels))
+                continue;
+        }
+        if (k >= changed && !backdrop_->pixels && surface && surface->w > 0 &&
+            LargeTranslucentFill(op, surface->w, surface->h)) {
+            // Drawn again whole: keep what lies beneath it for the draws
+            // that change the fill and little beneath it.
+            SDL_Rect inside;
+            if (!damage ||
+                (SDL_IntersectRect(&op.bounds, damage, &inside) && SameRect(inside, op.bounds)))
+                KeepBackdrop(surface, k, op.bounds);
+        }
         if (damage && !SDL_HasIntersection(&op.bounds, damage)) {
             // Still shown, drawn before: its composite is in use.
             if (composites_ && op.kind == Op::Kind::Copy)
                 composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
                                   {op.pieces.begin(), op.pieces.begin() + op.count});
-            if (composites_ && op.kind == Op::Kind::Fill && op.color.a != 255)
-                composites_->KeepFill(op.color.r, op.color.g, op.color.b, op.color.a,
-                                      op.pieces[0].dstW, op.pieces[0].dstH);
             continue;
         }
         // The op's clip, within the band drawn again.
@@ -450,15 +599,23 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const
             case Op::Kind::Fill: {
                 const Composites::Piece& p = op.pieces[0];
                 SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                // Opaque fills are plain stores; a translucent one is cheaper
-                // as a copy of a ready-made patch.
+                // Opaque fills are plain stores; a translucent one is blended
+                // straight onto a software target's pixels (SDL's own
+                // blended fill unpacks every pixel).
+                SDL_Rect area = dst;
                 if (c.a == 255) {
                     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
                     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
                     SDL_RenderFillRect(target_, &dst);
                     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-                } else if (!composites_ ||
-                           !composites_->Fill(c.r, c.g, c.b, c.a, p.dstX, p.dstY, p.dstW, p.dstH)) {
+                } else if (surface && (!clipping || SDL_IntersectRect(&dst, &clip, &area))) {
+                    // SDL's queued drawing lands first.
+                    SDL_RenderFlush(target_);
+                    if (!BlendFill(surface, area, c.r, c.g, c.b, c.a)) {
+                        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+                        SDL_RenderFillRect(target_, &dst);
+                    }
+                } else if (!surface) {
                     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
                     SDL_RenderFillRect(target_, &dst);
                 }
@@ -476,11 +633,18 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const
                                                       op.pieces.begin() + op.count);
                 if (plainCopy || !composites_ ||
                     !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
+                    const bool store = op.opaque;
+                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
                     for (const Composites::Piece& p : pieces) {
                         SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
                         SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                        SDL_RenderCopy(target_, op.texture, &src, &dst);
+                        // SDL stretches a whole piece before clipping it: along
+                        // an axis it does not stretch, only what the clip shows
+                        // is handed over (a panel sliding in, mostly outside).
+                        if (clipping) CropUnstretched(src, dst, clip);
+                        if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(target_, op.texture, &src, &dst);
                     }
+                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
                 }
                 break;
             }
@@ -734,6 +898,7 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
                     pieces.texture = texture.texture;
                     pieces.serial = texture.serial;
                     pieces.color = c;
+                    pieces.opaque = c.a == 255 && pictures_->KnownOpaque(picture);
                     pieces.clipping = pass.clipping;
                     pieces.clip = pass.clip;
                 }

@@ -32,6 +32,7 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -71,6 +72,10 @@ public:
     // Whether the target keeps its pixels from one draw to the next, so that
     // a draw may redraw only what changed (off by default).
     void SetRetainedTarget(bool retained) { retained_ = retained; }
+    // The surface a software target draws on (an offscreen target's; a
+    // window's is found on its own), so that translucent fills are blended
+    // straight onto its pixels. Not owned.
+    void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
     // The next draw draws the whole frame (the window's pixels were lost).
     void Invalidate() const { invalid_ = true; }
     // The most bytes the picture textures and the composites may keep (0,
@@ -97,6 +102,11 @@ public:
     // A window's budget: what a 60 Hz frame leaves after the frame's logic
     // and the rest of its drawing.
     static constexpr double kWindowPictureBudget = 0.008;
+
+    // Cuts a copy's source and destination to the clip along each axis on
+    // which it is not stretched: SDL stretches a whole piece before it clips
+    // it, and the same texels land on the same pixels either way.
+    static void CropUnstretched(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& clip);
 
     // What the last draw drew, for tests and benchmarks.
     struct Stats {
@@ -129,7 +139,18 @@ private:
     // hides. Returns the texts left waiting while preparing, or -1 when a
     // cover was never reached.
     int Collect(const Layer& layer, bool skipHidden, bool prepare, std::vector<Op>& ops) const;
-    void Execute(const std::vector<Op>& ops, const SDL_Rect* damage) const;
+    // Draws the ops within the damage (all of the target without one). The
+    // op at `backdrop` is blended from the kept pixels beneath it, and those
+    // before it are drawn only within `beneath`, what changed there (and
+    // kept); `changed` is the first op that differs from the last draw's.
+    void Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
+                 std::size_t changed, const SDL_Rect& beneath) const;
+    // A translucent fill over a quarter of the target or more.
+    static bool LargeTranslucentFill(const Op& op, int width, int height);
+    void KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_Rect& rect) const;
+    void DropBackdrop() const;
+    // The pixels of a software target, when they may be written directly.
+    SDL_Surface* SoftwareSurface() const;
     void DrawObject(const GameObject& object, const Affine& parent, Pass& pass) const;
     // Opaque images (one colour, or a picture known to be opaque) that hide
     // what is drawn before them: the last one over the whole target, and the
@@ -148,6 +169,7 @@ private:
                    Pass& pass) const;
 
     SDL_Renderer* target_;
+    SDL_Surface* surface_ = nullptr;
     Fonts& fonts_;
     // Caches only: a draw fills them, the scene never sees them.
     mutable std::unique_ptr<PictureTextures> pictures_;
@@ -158,6 +180,10 @@ private:
     // The last draw's list, and what it was drawn on.
     mutable std::vector<Op> last_;
     mutable int lastWidth_ = 0, lastHeight_ = 0;
+    mutable std::vector<GameObject*> lastRoots_;
+    // The target's pixels beneath a large translucent fill (see Execute).
+    struct Backdrop;
+    std::unique_ptr<Backdrop> backdrop_;
     mutable bool invalid_ = true;
     bool retained_ = false;
     std::size_t cacheBudget_ = 0;

@@ -23,6 +23,7 @@ Offscreen::Offscreen(int width, int height) {
         return;
     }
     scene_ = std::make_unique<Renderer>(renderer_);
+    scene_->SetTargetSurface(surface_);
     // The surface keeps its pixels: a draw redraws only what changed.
     scene_->SetRetainedTarget(true);
 }

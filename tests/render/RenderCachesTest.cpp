@@ -273,6 +273,34 @@ TEST_F(RenderCaches, AResizedPictureShowsAMadeSizeUntilItsOwnIsMade) {
 
 }  // namespace
 
+// A tint fading over the whole target while a check mark fades in beneath it
+// and a label moves above it: the draws that blend the tint from the pixels
+// kept from beneath it show what a first drawing of each frame shows, and so
+// do those after the tint has gone and come back smaller.
+TEST_F(RenderCaches, ATintBlendedFromThePixelsBeneathItMatchesTheFirstDraw) {
+    Image *check = nullptr, *tint = nullptr;
+    GameObject* moving = nullptr;
+    Build([&](GameObject& canvas) {
+        BusyScene(canvas);
+        check = Box(canvas, {800, 300}, {200, 200}, {1, 1, 1, 0}, "ui-check");
+        tint = Box(canvas, {540, 960}, {1080, 1920}, {0.15f, 0.75f, 0.35f, 0}, "ui-white");
+        moving = &Box(canvas, {100, 200}, {150, 150}, {1, 1, 1, 1}, "crest-ajax")->gameObject();
+    });
+    Offscreen offscreen(540, 960);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    for (int frame = 1; frame <= 12; ++frame) {
+        tint->color.a = 0.05f * frame;
+        // A few frames with nothing beneath changing, then some with.
+        if (frame > 4) check->color.a = 0.08f * frame;
+        moving->anchoredPosition = {100.0f + 7 * frame, 200};
+        // Smaller for the last frames: the kept pixels no longer fit.
+        if (frame > 9) tint->gameObject().sizeDelta = {1080, 900};
+        engine.Frame(1 / 60.0f);
+        ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+        EXPECT_EQ(Differences(offscreen.Pixels(), FirstDraw(540, 960)), "") << "frame " << frame;
+    }
+}
+
 // The picture cache keeps within its byte budget by dropping the sizes used
 // longest ago, never one the current draw uses, and makes a dropped one
 // again when it is asked for.

@@ -11,6 +11,7 @@
 // Leaves a screenshot of a landscape phone (the portrait screen letterboxed).
 //
 //     node app.mjs SITE [LANDSCAPE.png]
+import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -64,8 +65,13 @@ function newerBuild() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "crossbar-newer-"));
   fs.cpSync(site, folder, { recursive: true });
   const sw = path.join(folder, "sw.js");
-  fs.writeFileSync(sw, fs.readFileSync(sw, "utf8").replace(/const BUILD = "[^"]*"/, 'const BUILD = "newer"'));
-  fs.appendFileSync(path.join(folder, "page.js"), '\nwindow.crossbarBuild = "newer";\n');
+  const pageScript = path.join(folder, "page.js");
+  const hash = (file) => crypto.createHash("sha256").update(fs.readFileSync(file)).digest("hex");
+  const oldPage = hash(pageScript);
+  fs.appendFileSync(pageScript, '\nwindow.crossbarBuild = "newer";\n');
+  // The worker keeps a file only with its build's bytes: the new page script's.
+  fs.writeFileSync(sw, fs.readFileSync(sw, "utf8").replace(/const BUILD = "[^"]*"/, 'const BUILD = "newer"')
+    .replace(oldPage, hash(pageScript)));
   return folder;
 }
 

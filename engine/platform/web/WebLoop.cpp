@@ -29,9 +29,9 @@ struct Loop {
 // The page lives until it is closed; so does its loop.
 Loop* running = nullptr;
 
-// One animation frame: the steps of the desktop window's loop, less its
-// sleeping (the browser paces the frames) and its end (a page is closed,
-// not its window).
+// One animation frame: the window's frame step, as the desktop loop runs
+// it, less its sleeping (the browser paces the frames) and its end (a page
+// is closed, not its window).
 void Frame(void* state) {
     const double start = emscripten_get_now();
     auto* loop = static_cast<Loop*>(state);
@@ -41,18 +41,11 @@ void Frame(void* state) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = ClampFrameTime((now - loop->last) / frequency);
     loop->last = now;
-    bool ran = false;
-    if (!loop->window.NewScreen(engine) || !engine.ScreenStarted()) {
-        engine.Frame(dt);
-        loop->window.EndFrame(Input::Of(engine));
-        ran = true;
-    }
-    bool presented = !loop->window.WarmUp(engine);
-    if (presented) loop->window.Present(engine);
+    const Window::Step step = loop->window.RunFrame(engine, dt);
     if (engine.ScreenSerial() != loop->screen) {
         loop->screen = engine.ScreenSerial();
         loop->steadyFrames = 0;
-    } else if (ran && presented) {
+    } else if (step.ran && !step.warmingUp) {
         // The page's first screen is in and takes taps: on the page's
         // performance timeline, for the benchmark.
         if (++loop->steadyFrames == 1 && !loop->interactive) {
