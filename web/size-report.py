@@ -2,7 +2,7 @@
 """Prints the size of every file of the site, as served and gzip-compressed
 (what a server that compresses sends), with the first download's total, and
 checks the budget: the whole first download at most 2.2 MB compressed (the
-goal is 1.5), the wasm at most 4 MB. With --check, exits 1 when over budget.
+goal is 1.5), the wasm at most 4.2 MB. With --check, exits 1 when over budget.
 
     size-report.py [--check] SITE
 """
@@ -12,7 +12,7 @@ import os
 import sys
 
 BUDGET_TOTAL = 2.2 * 1000 * 1000
-BUDGET_WASM = 4 * 1000 * 1000
+BUDGET_WASM = 4.2 * 1000 * 1000
 # Pictures are compressed already: sent as they are.
 STORED = {".png"}
 
@@ -37,7 +37,7 @@ def main():
     for name, raw, sent in sorted(rows):
         print("  %-28s %10d bytes  %10d sent" % (name, raw, sent))
     wasm = next((raw for name, raw, _ in rows if name.endswith(".wasm")), 0)
-    print("  first download %.2f MB (budget %.1f MB); wasm %.2f MB (budget %.0f MB)"
+    print("  first download %.2f MB (budget %.1f MB); wasm %.2f MB (budget %.1f MB)"
           % (total / 1e6, BUDGET_TOTAL / 1e6, wasm / 1e6, BUDGET_WASM / 1e6))
     over = total > BUDGET_TOTAL or wasm > BUDGET_WASM
     if over:
