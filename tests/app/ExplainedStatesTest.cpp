@@ -15,7 +15,7 @@
 #include "game/screens/SeccionesManager.h"
 #include "game/storage/Player.h"
 #include "game/storage/SaveSystem.h"
-#include "tests/support/InProcessGame.h"
+#include "tests/support/DriverSteps.h"
 
 using namespace crossbar;
 using nlohmann::json;
@@ -30,34 +30,12 @@ std::string Catalog15() {
     return R"({"logos1": [)" + list + "]}";
 }
 
-class ExplainedStates : public ::testing::Test {
+class ExplainedStates : public support::DriverSteps {
 protected:
-    void TearDown() override { game.reset(); }
-
     // A fresh game whose first level has `solved` quizzes solved already.
     void Boot(const std::string& catalog, int solved = 0) {
-        game.reset();
-        support::InProcessGame::Setup setup;
-        setup.name = "explained";
-        setup.catalog = std::make_shared<const Data>(Catalog::Parse(catalog, "states.json").data);
-        setup.log = &log;
-        setup.beforeScreens = [solved] {
-            if (solved == 0) return;
-            std::vector<std::string> entries(15, "");
-            for (int i = 0; i < solved; ++i)
-                entries[static_cast<std::size_t>(i)] = "*";
-            SaveSystem::SaveAciertos(entries, "Logos1.kvd");
-        };
-        game = std::make_unique<support::InProcessGame>(setup);
-        driver = game->driver.get();
+        DriverSteps::Boot("explained", catalog, solved, 15);
     }
-    std::string Run(const std::string& line) {
-        std::string out = driver->Execute(line);
-        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
-        return out;
-    }
-    json Value(const std::string& line) { return json::parse(Run(line).substr(3)); }
-    bool Shown(const std::string& ref) { return Value("get " + ref).value("shown", false); }
     bool Logged(const std::string& text) {
         for (const auto& line : Value("log"))
             if (line.get<std::string>().find(text) != std::string::npos) return true;
@@ -80,10 +58,6 @@ protected:
         Run("wait 0.2");
         if (Shown("GameManager.ptutorial")) Run("press Funciones.Disabled Tutorial");
     }
-
-    engine::LogCapture log;
-    std::unique_ptr<support::InProcessGame> game;
-    app::ScriptDriver* driver = nullptr;
 };
 
 TEST_F(ExplainedStates, AHintTheCoinsDoNotCoverSaysWhatItCostsAndOffersTheVideo) {

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "game/content/Catalog.h"
 #include "game/storage/SaveSystem.h"
-#include "tests/support/InProcessGame.h"
+#include "tests/support/DriverSteps.h"
 
 using namespace crossbar;
 using nlohmann::json;
@@ -26,34 +26,12 @@ std::string Crests(int n) {
     return R"({"logos1": [)" + list + "]}";
 }
 
-class PhoneStates : public ::testing::Test {
+class PhoneStates : public support::DriverSteps {
 protected:
-    void TearDown() override { game.reset(); }
-
     // A fresh game whose first level has `solved` quizzes solved already.
     void Boot(const std::string& catalog, int solved = 0) {
-        game.reset();
-        support::InProcessGame::Setup setup;
-        setup.name = "phone";
-        setup.catalog = std::make_shared<const Data>(Catalog::Parse(catalog, "phone.json").data);
-        setup.log = &log;
-        setup.beforeScreens = [solved] {
-            if (solved == 0) return;
-            std::vector<std::string> entries(30, "");
-            for (int i = 0; i < solved; ++i)
-                entries[static_cast<std::size_t>(i)] = "*";
-            SaveSystem::SaveAciertos(entries, "Logos1.kvd");
-        };
-        game = std::make_unique<support::InProcessGame>(setup);
-        driver = game->driver.get();
+        DriverSteps::Boot("phone", catalog, solved, 30);
     }
-    std::string Run(const std::string& line) {
-        std::string out = driver->Execute(line);
-        EXPECT_EQ(out.rfind("ok", 0), 0u) << line << " -> " << out;
-        return out;
-    }
-    json Value(const std::string& line) { return json::parse(Run(line).substr(3)); }
-    bool Shown(const std::string& ref) { return Value("get " + ref).value("shown", false); }
     std::string Text(const std::string& ref) { return Value("get " + ref).value("text", ""); }
     void ToMenu() {
         Run("press LocalizationManager.LoadLocalizedText localizedText_en.json");
@@ -61,10 +39,6 @@ protected:
         Run("press Funciones.SetGDPR");
         Run("wait 0.5");
     }
-
-    engine::LogCapture log;
-    std::unique_ptr<support::InProcessGame> game;
-    app::ScriptDriver* driver = nullptr;
 };
 
 TEST_F(PhoneStates, BackClosesTheMenusPanelsOnePerPress) {

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptDriver.h"
+#include "engine/core/Log.h"
 #include "game/content/Catalog.h"
+#include "game/storage/SaveSystem.h"
 #include "tests/support/InProcessGame.h"
 
 namespace crossbar::support {
@@ -36,6 +38,28 @@ protected:
     nlohmann::json Value(const std::string& line) {
         return nlohmann::json::parse(Run(line).substr(3));
     }
+    bool Shown(const std::string& ref) { return Value("get " + ref).value("shown", false); }
+
+    // A fresh game named `name` on `catalogJson`, whose first crest level of
+    // `entries` quizzes has its first `solved` solved already; its log lines
+    // go to `log`.
+    void Boot(const std::string& name, const std::string& catalogJson, int solved, int entries) {
+        game.reset();
+        InProcessGame::Setup setup;
+        setup.name = name;
+        setup.catalog =
+            std::make_shared<const Data>(Catalog::Parse(catalogJson, name + ".json").data);
+        setup.log = &log;
+        setup.beforeScreens = [solved, entries] {
+            if (solved == 0) return;
+            std::vector<std::string> done(static_cast<std::size_t>(entries), "");
+            for (int i = 0; i < solved; ++i)
+                done[static_cast<std::size_t>(i)] = "*";
+            SaveSystem::SaveAciertos(done, "Logos1.kvd");
+        };
+        game = std::make_unique<InProcessGame>(setup);
+        driver = game->driver.get();
+    }
 
     // From the menu to the first quiz of section 1, its tutorial put away.
     void OpenFirstQuiz() {
@@ -48,6 +72,7 @@ protected:
         Run("press Funciones.Disabled Tutorial");
     }
 
+    engine::LogCapture log;
     std::unique_ptr<InProcessGame> game;
     app::ScriptDriver* driver = nullptr;
 };
