@@ -22,14 +22,6 @@ using nlohmann::json;
 
 namespace {
 
-// Fifteen crests: the fifteenth answer over all sections opens the players.
-std::string Catalog15() {
-    std::string list;
-    for (int i = 0; i < 15; ++i)
-        list += std::string(i ? "," : "") + R"({"acierto": ".CAFE", "img": "crest-ajax"})";
-    return R"({"logos1": [)" + list + "]}";
-}
-
 class ExplainedStates : public support::DriverSteps {
 protected:
     // A fresh game whose first level has `solved` quizzes solved already.
@@ -126,7 +118,8 @@ TEST_F(ExplainedStates, TheMenuAnnouncesWhatTheLastAnswerOpened) {
     };
     for (const Case& c : {Case{13, nullptr}, Case{14, "Players unlocked!"}}) {
         SCOPED_TRACE(c.solved);
-        Boot(Catalog15(), c.solved);
+        // Fifteen crests: the fifteenth answer over all sections opens the players.
+        Boot(support::Crests(15), c.solved);
         ToMenu();
         // Starting the menu announces nothing.
         EXPECT_FALSE(Shown("SeccionesManager.pDesbloqueo"));

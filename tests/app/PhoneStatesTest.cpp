@@ -16,15 +16,9 @@
 
 using namespace crossbar;
 using nlohmann::json;
+using support::Crests;
 
 namespace {
-
-std::string Crests(int n) {
-    std::string list;
-    for (int i = 0; i < n; ++i)
-        list += std::string(i ? "," : "") + R"({"acierto": ".CAFE", "img": "crest-ajax"})";
-    return R"({"logos1": [)" + list + "]}";
-}
 
 class PhoneStates : public support::DriverSteps {
 protected:

@@ -26,6 +26,14 @@ inline InProcessGame::Setup RoadSetup(const std::string& name, const char* catal
     return setup;
 }
 
+// A first crest level of `n` quizzes, each answered CAFE.
+inline std::string Crests(int n) {
+    std::string list;
+    for (int i = 0; i < n; ++i)
+        list += std::string(i ? "," : "") + R"({"acierto": ".CAFE", "img": "crest-ajax"})";
+    return R"({"logos1": [)" + list + "]}";
+}
+
 class DriverSteps : public ::testing::Test {
 protected:
     void TearDown() override { game.reset(); }
