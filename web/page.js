@@ -112,6 +112,7 @@
       hideTabs();
       guardBack();
       registerWorker();
+      sayTurn();
     },
     onAbort: function (what) {
       fail("The game stopped: " + what);
@@ -149,6 +150,17 @@
   }
   function hideTabs() {
     document.getElementById("tabs").hidden = true;
+  }
+
+  // The turn-your-phone card speaks the player's language, read again each
+  // time the phone turns (the player may have chosen another meanwhile).
+  function sayTurn() {
+    var said = Module.crossbarTexts ? Module.crossbarTexts(["TURN_PHONE"]) : {};
+    if (said.TURN_PHONE) document.querySelector("#turn p").textContent = said.TURN_PHONE;
+  }
+  if (window.matchMedia) {
+    var landscape = window.matchMedia("(orientation: landscape)");
+    if (landscape.addEventListener) landscape.addEventListener("change", sayTurn);
   }
 
   // Opened as a file, a page may fetch nothing: the game is served over http

@@ -127,6 +127,8 @@ Module.crossbarSavesStore = (function () {
   function preferencesHere() {
     try { return FS.readFile(dataFolder + "/preferences.json", { encoding: "utf8" }); } catch (err) { return ""; }
   }
+  // The page's own texts in the player's language (the turn-your-phone card).
+  Module.crossbarTexts = function (keys) { return texts(preferencesHere(), keys); };
   function say(what, key) {
     if (Module.crossbarNotice) Module.crossbarNotice(what, texts(preferencesHere(), [key])[key]);
   }
