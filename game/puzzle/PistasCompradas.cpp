@@ -35,16 +35,8 @@ PistasCompradas::Todas& Cargadas() {
     const std::string carpeta = engine::Services::FileSystem().DataPath();
     if (s.carpeta == carpeta) return s.todas;
     s.carpeta = carpeta;
-    s.todas = {};
-    const std::string ruta = Ruta();
-    constexpr std::string_view kQue = "The bought hints";
-    constexpr std::string_view kEnSuLugar = "no bought hint is restored";
-    StoredRead leido = ReadStoredFile(ruta, engine::file_limits::kHints, kQue, kEnSuLugar);
-    std::string error;
-    if (leido.bytes && !PistasCompradas::Leer(*leido.bytes, s.todas, error)) {
-        s.todas = {};
-        SetDamagedFileAside(ruta, kQue, error, kEnSuLugar);
-    }
+    LoadStoredRecord(Ruta(), engine::file_limits::kHints, "The bought hints",
+                     "no bought hint is restored", s.todas, PistasCompradas::Leer);
     return s.todas;
 }
 

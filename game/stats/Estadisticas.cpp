@@ -45,18 +45,8 @@ Estadisticas::Cuentas& Cargadas() {
     const std::string carpeta = engine::Services::FileSystem().DataPath();
     if (s.carpeta == carpeta) return s.cuentas;
     s.carpeta = carpeta;
-    s.cuentas = {};
-    const std::string ruta = Ruta();
-    // A file that cannot be read, or that the reader refuses, is set aside
-    // before the next save could replace it.
-    constexpr std::string_view kQue = "The statistics";
-    constexpr std::string_view kEnSuLugar = "counting anew";
-    StoredRead leido = ReadStoredFile(ruta, engine::file_limits::kStatistics, kQue, kEnSuLugar);
-    std::string error;
-    if (leido.bytes && !Estadisticas::Leer(*leido.bytes, s.cuentas, error)) {
-        s.cuentas = {};
-        SetDamagedFileAside(ruta, kQue, error, kEnSuLugar);
-    }
+    LoadStoredRecord(Ruta(), engine::file_limits::kStatistics, "The statistics", "counting anew",
+                     s.cuentas, Estadisticas::Leer);
     return s.cuentas;
 }
 

@@ -32,4 +32,20 @@ StoredRead ReadStoredFile(const std::string& path, std::size_t limit, std::strin
 void SetDamagedFileAside(const std::string& path, std::string_view what, std::string_view reason,
                          std::string_view consequence);
 
+// A record the game keeps in one file (the statistics, the bought hints):
+// read into `out` by `read` (false, with the reason, for what is not such a
+// file). A file that cannot be read, or that `read` refuses, is set aside
+// before the next save could replace it, and `out` is left empty.
+template <class T, class Reader>
+void LoadStoredRecord(const std::string& path, std::size_t limit, std::string_view what,
+                      std::string_view consequence, T& out, Reader read) {
+    out = {};
+    StoredRead stored = ReadStoredFile(path, limit, what, consequence);
+    std::string error;
+    if (stored.bytes && !read(*stored.bytes, out, error)) {
+        out = {};
+        SetDamagedFileAside(path, what, error, consequence);
+    }
+}
+
 }  // namespace crossbar
