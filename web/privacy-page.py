@@ -110,7 +110,10 @@ a { color: #f4c430; }
 
 
 def main():
-    if len(sys.argv) != 3:
+    if sys.argv[1:2] in (["-h"], ["--help"]):
+        print(__doc__)
+        return 0
+    if len(sys.argv) != 3 or sys.argv[1].startswith("-"):
         print(__doc__, file=sys.stderr)
         return 2
     with open(sys.argv[1], encoding="utf-8") as f:

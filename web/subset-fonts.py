@@ -146,6 +146,9 @@ def cut(source, out_path, keep):
 def main():
     logging.getLogger("fontTools").setLevel(logging.ERROR)
     args = sys.argv[1:]
+    if args[:1] in (["-h"], ["--help"]):
+        print(__doc__)
+        return 0
     if "--" not in args or args.index("--") < 3:
         print(__doc__, file=sys.stderr)
         return 2
