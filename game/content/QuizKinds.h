@@ -67,8 +67,11 @@ struct QuizKindRow {
     // (its `img`): every kind without a panel, and those whose panel sits
     // around that picture.
     bool mainPicture = true;
-    // The puzzle screen's field (and object) holding its panel.
+    // The puzzle screen's field (and object) holding its panel, and the
+    // field of what stands under the panel (the emoji's stage, the four
+    // pictures' frame), where the kind has one.
     std::string_view puzzlePanel = {};
+    std::string_view puzzleBackdrop = {};
     // The tag of the level tiles' previews (a question's topic card, the
     // small clue panels) and the level screen's field that lists them; empty
     // where tiles show no preview of the kind.

@@ -982,8 +982,8 @@ void GameManager::Fields(engine::FieldList& list) {
     list("pFallo", pFallo);
     list("imgTema", imgTema);
     for (const QuizKindRow& row : QuizKinds())
-        if (fondos[IndexOf(row.kind)])
-            list("fondo" + std::string(row.name), fondos[IndexOf(row.kind)]);
+        if (!row.puzzleBackdrop.empty())
+            list(std::string(row.puzzleBackdrop), fondos[IndexOf(row.kind)]);
     list("pSinMonedas", pSinMonedas);
     list("txtSinMonedas", txtSinMonedas);
     list("nBotonesFinalesGrid1", nBotonesFinalesGrid1);

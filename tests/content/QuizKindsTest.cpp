@@ -68,6 +68,17 @@ TEST(QuizKinds, EveryNameIsTheKindsOwn) {
 // the panel its builder makes, under the controller's field of its name, and
 // the picture that selects it is drawn. The two others are shown by the
 // main picture and need none of it.
+// What stands under a kind's panel on the puzzle screen has its controller's
+// field, under the name scripts know it by.
+TEST(QuizKinds, WhatStandsUnderAPanelHasItsField) {
+    for (const scenes::KindPanel& p : scenes::KindPanels()) {
+        SCOPED_TRACE(std::string(RowOf(p.kind).name));
+        EXPECT_EQ(p.backdrop != nullptr, !RowOf(p.kind).puzzleBackdrop.empty());
+    }
+    EXPECT_EQ(RowOf(QuizKind::FourPictures).puzzleBackdrop, "fondo4Fotos");
+    EXPECT_EQ(RowOf(QuizKind::Emoji).puzzleBackdrop, "fondoEmojis");
+}
+
 TEST(QuizKinds, AKindSelectedByAPictureHasEveryPartOfItsPanel) {
     art::AddArtRecipes();
     for (const QuizKindRow& row : QuizKinds()) {
@@ -78,6 +89,7 @@ TEST(QuizKinds, AKindSelectedByAPictureHasEveryPartOfItsPanel) {
         EXPECT_EQ(row.art != nullptr, panel);
         if (panel) {
             EXPECT_NE(scenes::PanelOf(row.kind), nullptr);
+
             EXPECT_NE(engine::PictureRecipes::Find(row.picture), nullptr);
             Quiz quiz;
             quiz.img = engine::PictureLibrary::Get(std::string(row.picture));
