@@ -1,0 +1,399 @@
+#include "engine/render/SurfaceCopy.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Pixel = std::uint32_t;
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Wide = std::uint16_t __attribute__((vector_size(32)));
+
+// x / 255 rounded down, for x up to 255 * 255, without a division.
+inline unsigned Div255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Where each channel lies in a pixel of the source's format (the target's
+// is ABGR8888: red in the low byte).
+struct Layout {
+    int r, g, b;
+};
+Layout LayoutOf(std::uint32_t format) {
+    return format == SDL_PIXELFORMAT_ABGR8888 ? Layout{0, 8, 16} : Layout{16, 8, 0};
+}
+
+// The ways SDL's blitters put a source pixel down, picked as SDL picks them.
+enum class Way {
+    Store,              // the same format, stored
+    Swap,               // ARGB8888 stored as ABGR8888
+    PixelAlpha,         // blended, nothing else: the per-pixel alpha blitter
+    SwappedPixelAlpha,  // the same from ARGB8888
+    Slow,               // tinted or faded: the general blitter
+};
+
+Way WayOf(std::uint32_t from, const CopyStyle& style) {
+    const bool modulate = (style.r & style.g & style.b) != 0xFF || style.a != 0xFF;
+    const bool same = from == SDL_PIXELFORMAT_ABGR8888;
+    if (!modulate && !style.blend) return same ? Way::Store : Way::Swap;
+    if (!modulate) return same ? Way::PixelAlpha : Way::SwappedPixelAlpha;
+    return Way::Slow;
+}
+
+// The per-pixel alpha blitter: each colour byte becomes (s * a >> 8) + (d *
+// (255 - a) >> 8), alpha (a * 255 >> 8) + (d * (255 - a) >> 8); a pixel of
+// alpha 0 is left, one of 255 stored. Sixteen bytes at a time.
+void PixelAlphaRow(const Pixel* from, Pixel* to, int n) {
+    int i = 0;
+    const Bytes alphaLanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    const Bytes spread = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
+    for (; i + 4 <= n; i += 4) {
+        Pixel four[4];
+        std::memcpy(four, from + i, 16);
+        const Pixel all = four[0] & four[1] & four[2] & four[3];
+        const Pixel any = four[0] | four[1] | four[2] | four[3];
+        if ((any >> 24) == 0) continue;
+        if ((all >> 24) == 0xFF) {
+            std::memcpy(to + i, four, 16);
+            continue;
+        }
+        Bytes s, d;
+        std::memcpy(&s, four, 16);
+        std::memcpy(&d, to + i, 16);
+        const Bytes a = __builtin_shuffle(s, spread);
+        const Bytes times = a | alphaLanes;
+        const Bytes inverse = a ^ 0xFF;
+        const Wide mixed =
+            ((__builtin_convertvector(s, Wide) * __builtin_convertvector(times, Wide)) >> 8) +
+            ((__builtin_convertvector(d, Wide) * __builtin_convertvector(inverse, Wide)) >> 8);
+        Bytes out = __builtin_convertvector(mixed, Bytes);
+        const Bytes clear = a == 0, full = a == 0xFF;
+        out = (clear & d) | (~clear & ((full & s) | (~full & out)));
+        std::memcpy(to + i, &out, 16);
+    }
+    for (; i < n; ++i) {
+        const Pixel s = from[i];
+        const unsigned a = s >> 24;
+        if (a == 0) continue;
+        if (a == 0xFF) {
+            to[i] = s;
+            continue;
+        }
+        const Pixel d = to[i];
+        Pixel out = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= (((s >> shift & 0xFF) * a >> 8) + ((d >> shift & 0xFF) * (255 - a) >> 8))
+                   << shift;
+        out |= ((a * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
+        to[i] = out;
+    }
+}
+
+// The same blitter from ARGB8888 onto ABGR8888, which works on red and blue
+// together and green alone.
+void SwappedPixelAlphaRow(const Pixel* from, Pixel* to, int n) {
+    for (int i = 0; i < n; ++i) {
+        Pixel s = from[i];
+        const Pixel alpha = s >> 24;
+        if (!alpha) continue;
+        Pixel s1 = s & 0xff00ff;
+        s1 = (s1 >> 16) | (s1 << 16);
+        s &= 0xff00;
+        if (alpha == 0xFF) {
+            to[i] = 0xff000000 | s | s1;
+            continue;
+        }
+        Pixel d = to[i];
+        Pixel dalpha = d >> 24;
+        Pixel d1 = d & 0xff00ff;
+        d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+        d &= 0xff00;
+        d = (d + ((s - d) * alpha >> 8)) & 0xff00;
+        dalpha = alpha + (dalpha * (alpha ^ 0xFF) >> 8);
+        to[i] = d1 | d | (dalpha << 24);
+    }
+}
+
+// The general blitter: the tint, then (blending) the colour times its alpha
+// over 255 plus the target's times 255 - alpha over 255, each rounded down.
+void SlowRow(const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& style) {
+    const bool tint = (style.r & style.g & style.b) != 0xFF, fade = style.a != 0xFF;
+    for (int i = 0; i < n; ++i) {
+        const Pixel s = from[i];
+        unsigned r = s >> in.r & 0xFF, g = s >> in.g & 0xFF, b = s >> in.b & 0xFF, a = s >> 24;
+        if (tint) {
+            r = r * style.r / 255;
+            g = g * style.g / 255;
+            b = b * style.b / 255;
+        }
+        if (fade) a = a * style.a / 255;
+        if (!style.blend) {
+            to[i] = r | g << 8 | b << 16 | a << 24;
+            continue;
+        }
+        if (a == 0) continue;
+        if (a < 255) {
+            r = Div255(r * a);
+            g = Div255(g * a);
+            b = Div255(b * a);
+        }
+        const Pixel d = to[i];
+        const unsigned keep = 255 - a;
+        to[i] = (r + Div255(keep * (d & 0xFF))) | (g + Div255(keep * (d >> 8 & 0xFF))) << 8 |
+                (b + Div255(keep * (d >> 16 & 0xFF))) << 16 | (a + Div255(keep * (d >> 24))) << 24;
+    }
+}
+
+void PutRow(Way way, const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& style) {
+    switch (way) {
+        case Way::Store:
+            std::memcpy(to, from, static_cast<std::size_t>(n) * 4);
+            break;
+        case Way::Swap:
+            for (int i = 0; i < n; ++i) {
+                const Pixel p = from[i];
+                to[i] = (p & 0xff00ff00) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
+            }
+            break;
+        case Way::PixelAlpha:
+            PixelAlphaRow(from, to, n);
+            break;
+        case Way::SwappedPixelAlpha:
+            SwappedPixelAlphaRow(from, to, n);
+            break;
+        case Way::Slow:
+            SlowRow(from, to, n, in, style);
+            break;
+    }
+}
+
+// SDL's linear stretch along one axis: for each target position, the two
+// source positions it mixes and the second's weight in 128ths. Targets
+// before the first source centre take the first, those past the last but
+// one the last.
+struct Axis {
+    std::vector<int> first, second, weight;
+    bool straight = true;  // each position takes its own source position whole
+};
+
+Axis AxisOf(int from, int to) {
+    const int step = static_cast<int>((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to));
+    int start = 0x8000;
+    const Sint64 high = static_cast<Sint64>(step) * (start >> 16);
+    const Sint64 low = static_cast<Sint64>(step) * (start & 0xFFFF);
+    start = static_cast<int>(high + ((low + 0x8000) >> 16)) - 0x8000;
+    int before = 0, after = 0;
+    for (int i = 0, sum = start; i < to; ++i, sum += step) {
+        if (sum < 0)
+            ++before;
+        else if (static_cast<int>(static_cast<Uint32>(sum) >> 16) > from - 2)
+            ++after;
+    }
+    Axis axis;
+    axis.first.resize(static_cast<std::size_t>(to));
+    axis.second.resize(static_cast<std::size_t>(to));
+    axis.weight.resize(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        int a, b, w;
+        if (i < before) {
+            a = b = 0;
+            w = 0;
+        } else if (i >= to - after) {
+            a = b = from - 1;
+            w = 0;
+        } else {
+            const int sum = start + i * step;
+            a = static_cast<int>(static_cast<Uint32>(sum) >> 16);
+            b = a + 1;
+            w = static_cast<int>(static_cast<Uint32>(sum >> 9) & 127);
+            if (w == 0) b = a;
+        }
+        const auto k = static_cast<std::size_t>(i);
+        axis.first[k] = a;
+        axis.second[k] = b;
+        axis.weight[k] = w;
+        axis.straight = axis.straight && w == 0 && a == i;
+    }
+    return axis;
+}
+
+// One row of the stretched picture, target columns [left, left + n) of the
+// stretch: the source rows `top` and `bottom` mixed with `down` 128ths of
+// the bottom one, then the columns, rounded down once at the end (as SDL's
+// SSE2 stretch does). Returns the row, which may be the source row itself.
+const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const Axis& columns,
+                        int left, int n, std::vector<Pixel>& buffer) {
+    buffer.resize(static_cast<std::size_t>(n));
+    Pixel* out = buffer.data();
+    const int up = 128 - down;
+    if (columns.straight) {
+        if (down == 0) return top + left;
+        const auto* t = reinterpret_cast<const std::uint8_t*>(top + left);
+        const auto* b = reinterpret_cast<const std::uint8_t*>(bottom + left);
+        auto* o = reinterpret_cast<std::uint8_t*>(out);
+        const int bytes = n * 4;
+        int i = 0;
+        const auto upW = static_cast<std::uint16_t>(up), downW = static_cast<std::uint16_t>(down);
+        for (; i + 16 <= bytes; i += 16) {
+            Bytes x, y;
+            std::memcpy(&x, t + i, 16);
+            std::memcpy(&y, b + i, 16);
+            const Wide mixed =
+                (__builtin_convertvector(x, Wide) * upW + __builtin_convertvector(y, Wide) * downW) >>
+                7;
+            const Bytes v = __builtin_convertvector(mixed, Bytes);
+            std::memcpy(o + i, &v, 16);
+        }
+        for (; i < bytes; ++i)
+            o[i] = static_cast<std::uint8_t>((up * t[i] + down * b[i]) >> 7);
+        return out;
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(left + i);
+        const int a = columns.first[k], c = columns.second[k], w = columns.weight[k];
+        const Pixel ta = top[a], tc = top[c], ba = bottom[a], bc = bottom[c];
+        Pixel p = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int l = up * static_cast<int>(ta >> shift & 0xFF) +
+                          down * static_cast<int>(ba >> shift & 0xFF);
+            const int r = up * static_cast<int>(tc >> shift & 0xFF) +
+                          down * static_cast<int>(bc >> shift & 0xFF);
+            p |= static_cast<Pixel>(((128 - w) * l + w * r) >> 14) << shift;
+        }
+        out[i] = p;
+    }
+    return out;
+}
+
+const Pixel* Row(const CopySource& source, int x, int y) {
+    return reinterpret_cast<const Pixel*>(source.pixels + static_cast<std::ptrdiff_t>(y) *
+                                                              source.pitch) +
+           x;
+}
+
+Pixel* TargetRow(SDL_Surface* target, int x, int y) {
+    return reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(target->pixels) +
+                                    static_cast<std::ptrdiff_t>(y) * target->pitch) +
+           x;
+}
+
+// Stretches `src` of the source to a picture of `w` x `h` and puts its part
+// [left, left + cut.w) x [top, top + cut.h) on the target at cut.x, cut.y.
+void Stretch(SDL_Surface* target, const CopySource& source, const SDL_Rect& src, int w, int h,
+             int left, int top, const SDL_Rect& cut, Way way, const CopyStyle& style) {
+    const Axis columns = AxisOf(src.w, w), rows = AxisOf(src.h, h);
+    const Layout in = LayoutOf(source.format);
+    std::vector<Pixel> buffer;
+    for (int j = 0; j < cut.h; ++j) {
+        const auto k = static_cast<std::size_t>(top + j);
+        const Pixel* t = Row(source, src.x, src.y + rows.first[k]);
+        const Pixel* b = Row(source, src.x, src.y + rows.second[k]);
+        const Pixel* from = StretchRow(t, b, rows.weight[k], columns, left, cut.w, buffer);
+        PutRow(way, from, TargetRow(target, cut.x, cut.y + j), cut.w, in, style);
+    }
+}
+
+}  // namespace
+
+bool CanCopyOnto(const SDL_Surface* target, std::uint32_t sourceFormat) {
+#if defined(__SSE2__) && !defined(__EMSCRIPTEN__) && SDL_BYTEORDER == SDL_LIL_ENDIAN
+    // SDL's stretch and blitters as they run on this machine (its SSE2
+    // stretch rounds once, its plain one twice).
+    static const bool simd = SDL_HasSSE2() && SDL_HasMMX();
+    return simd && target && target->pixels && target->format &&
+           target->format->format == SDL_PIXELFORMAT_ABGR8888 &&
+           (sourceFormat == SDL_PIXELFORMAT_ABGR8888 || sourceFormat == SDL_PIXELFORMAT_ARGB8888);
+#else
+    (void)target;
+    (void)sourceFormat;
+    return false;
+#endif
+}
+
+bool CopyOnto(SDL_Surface* target, const SDL_Rect* clip, const CopySource& source,
+              const SDL_Rect& src, const SDL_Rect& dst, const CopyStyle& style) {
+    if (!CanCopyOnto(target, source.format) || !source.pixels || SDL_MUSTLOCK(target))
+        return false;
+    const int width = target->w, height = target->h;
+    // What SDL_RenderCopy hands on: the source within the texture, a target
+    // rectangle that overlaps the target.
+    const SDL_Rect texels{0, 0, source.width, source.height};
+    SDL_Rect from;
+    if (!SDL_IntersectRect(&src, &texels, &from)) return true;
+    if (dst.w <= 0 || dst.h <= 0 || dst.x >= width || dst.y >= height || dst.x + dst.w <= 0 ||
+        dst.y + dst.h <= 0)
+        return true;
+    // The target's clip: the renderer's within the target.
+    SDL_Rect area{0, 0, width, height};
+    if (clip && !SDL_IntersectRect(clip, &area, &area)) area.w = area.h = 0;
+    const bool empty = area.w <= 0 || area.h <= 0;
+
+    if (from.w == dst.w && from.h == dst.h) {
+        // A plain copy, cut to the clip.
+        SDL_Rect cut;
+        if (empty || !SDL_IntersectRect(&dst, &area, &cut)) return true;
+        const Way way = WayOf(source.format, style);
+        const Layout in = LayoutOf(source.format);
+        for (int j = 0; j < cut.h; ++j)
+            PutRow(way, Row(source, from.x + cut.x - dst.x, from.y + cut.y - dst.y + j),
+                   TargetRow(target, cut.x, cut.y + j), cut.w, in, style);
+        return true;
+    }
+    if (from.w > 0xFFFF || from.h > 0xFFFF || dst.w > 0xFFFF || dst.h > 0xFFFF) return false;
+    const Way way = WayOf(source.format, style);
+    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > width || dst.y + dst.h > height) {
+        // Partly outside the target: stretched whole, then cut to the clip.
+        SDL_Rect cut;
+        if (empty || !SDL_IntersectRect(&dst, &area, &cut)) return true;
+        Stretch(target, source, from, dst.w, dst.h, cut.x - dst.x, cut.y - dst.y, cut, way, style);
+        return true;
+    }
+    if (empty) return true;
+    // Inside the target: the source cut in proportion to the clip, each edge
+    // rounded on its own.
+    const double scaleX = static_cast<double>(dst.w) / from.w;
+    const double scaleY = static_cast<double>(dst.h) / from.h;
+    double srcX0 = from.x, srcY0 = from.y, srcX1 = from.x + from.w, srcY1 = from.y + from.h;
+    double dstX0 = dst.x - area.x, dstY0 = dst.y - area.y;
+    double dstX1 = dstX0 + dst.w, dstY1 = dstY0 + dst.h;
+    if (dstX0 < 0) {
+        srcX0 -= dstX0 / scaleX;
+        dstX0 = 0;
+    }
+    if (dstX1 > area.w) {
+        srcX1 -= (dstX1 - area.w) / scaleX;
+        dstX1 = area.w;
+    }
+    if (dstY0 < 0) {
+        srcY0 -= dstY0 / scaleY;
+        dstY0 = 0;
+    }
+    if (dstY1 > area.h) {
+        srcY1 -= (dstY1 - area.h) / scaleY;
+        dstY1 = area.h;
+    }
+    dstX0 += area.x;
+    dstX1 += area.x;
+    dstY0 += area.y;
+    dstY1 += area.y;
+    SDL_Rect finalSrc{static_cast<int>(std::round(srcX0)), static_cast<int>(std::round(srcY0)),
+                      static_cast<int>(std::round(srcX1 - srcX0)),
+                      static_cast<int>(std::round(srcY1 - srcY0))};
+    SDL_Rect finalDst{static_cast<int>(std::round(dstX0)), static_cast<int>(std::round(dstY0)),
+                      static_cast<int>(std::round(dstX1 - dstX0)),
+                      static_cast<int>(std::round(dstY1 - dstY0))};
+    SDL_IntersectRect(&texels, &finalSrc, &finalSrc);
+    SDL_IntersectRect(&area, &finalDst, &finalDst);
+    if (finalDst.w == 0 || finalDst.h == 0 || finalSrc.w <= 0 || finalSrc.h <= 0) return true;
+    // SDL goes on with a cut that leaves less than nothing; leave that to it.
+    if (finalDst.w < 0 || finalDst.h < 0) return false;
+    Stretch(target, source, finalSrc, finalDst.w, finalDst.h, 0, 0, finalDst, way, style);
+    return true;
+}
+
+}  // namespace engine
