@@ -243,9 +243,9 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
             Bytes x, y;
             std::memcpy(&x, t + i, 16);
             std::memcpy(&y, b + i, 16);
-            const Wide mixed =
-                (__builtin_convertvector(x, Wide) * upW + __builtin_convertvector(y, Wide) * downW) >>
-                7;
+            const Wide mixed = (__builtin_convertvector(x, Wide) * upW +
+                                __builtin_convertvector(y, Wide) * downW) >>
+                               7;
             const Bytes v = __builtin_convertvector(mixed, Bytes);
             std::memcpy(o + i, &v, 16);
         }
@@ -271,8 +271,8 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
 }
 
 const Pixel* Row(const CopySource& source, int x, int y) {
-    return reinterpret_cast<const Pixel*>(source.pixels + static_cast<std::ptrdiff_t>(y) *
-                                                              source.pitch) +
+    return reinterpret_cast<const Pixel*>(source.pixels +
+                                          static_cast<std::ptrdiff_t>(y) * source.pitch) +
            x;
 }
 
@@ -317,8 +317,7 @@ bool CanCopyOnto(const SDL_Surface* target, std::uint32_t sourceFormat) {
 
 bool CopyOnto(SDL_Surface* target, const SDL_Rect* clip, const CopySource& source,
               const SDL_Rect& src, const SDL_Rect& dst, const CopyStyle& style) {
-    if (!CanCopyOnto(target, source.format) || !source.pixels || SDL_MUSTLOCK(target))
-        return false;
+    if (!CanCopyOnto(target, source.format) || !source.pixels || SDL_MUSTLOCK(target)) return false;
     const int width = target->w, height = target->h;
     // What SDL_RenderCopy hands on: the source within the texture, a target
     // rectangle that overlaps the target.

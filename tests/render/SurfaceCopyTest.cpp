@@ -22,7 +22,8 @@ constexpr int kTargetW = 61, kTargetH = 47;
 constexpr int kSourceW = 23, kSourceH = 17;
 
 struct Surface {
-    Surface(int w, int h) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {}
+    Surface(int w, int h)
+        : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {}
     ~Surface() { SDL_FreeSurface(s); }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -95,14 +96,10 @@ struct Clip {
 };
 
 const Clip kClips[] = {
-    {"no clip", false, {0, 0, 0, 0}},
-    {"the whole target", true, {0, 0, kTargetW, kTargetH}},
-    {"left edge", true, {10, 0, 51, 47}},
-    {"top edge", true, {0, 9, 61, 38}},
-    {"right edge", true, {0, 0, 30, 47}},
-    {"bottom edge", true, {0, 0, 61, 20}},
-    {"inside", true, {12, 11, 9, 7}},
-    {"partly off the target", true, {50, 40, 30, 30}},
+    {"no clip", false, {0, 0, 0, 0}},     {"the whole target", true, {0, 0, kTargetW, kTargetH}},
+    {"left edge", true, {10, 0, 51, 47}}, {"top edge", true, {0, 9, 61, 38}},
+    {"right edge", true, {0, 0, 30, 47}}, {"bottom edge", true, {0, 0, 61, 20}},
+    {"inside", true, {12, 11, 9, 7}},     {"partly off the target", true, {50, 40, 30, 30}},
 };
 
 const CopyStyle kStyles[] = {
@@ -115,12 +112,14 @@ const CopyStyle kStyles[] = {
 class Copier {
 public:
     Copier(Uint32 format, unsigned seed)
-        : format_(format), pixels_(SourcePixels(seed)), sdl_(kTargetW, kTargetH),
+        : format_(format),
+          pixels_(SourcePixels(seed)),
+          sdl_(kTargetW, kTargetH),
           ours_(kTargetW, kTargetH) {
         Scramble(sdl_.s, seed + 1);
         renderer_ = SDL_CreateSoftwareRenderer(sdl_.s);
-        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kSourceW,
-                                     kSourceH);
+        texture_ =
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kSourceW, kSourceH);
         SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kSourceW * 4);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
         std::memcpy(ours_.s->pixels, sdl_.s->pixels,
@@ -159,27 +158,27 @@ TEST(SurfaceCopyTest, CopiesAsSdlsSoftwareRendererDoes) {
     int compared = 0;
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888})
         for (const Geometry& g : kGeometries)
-                for (const Clip& clip : kClips)
-                    for (const CopyStyle& style : kStyles) {
-                        const std::string name =
-                            std::string(SDL_GetPixelFormatName(format)) +
-                            ", " + g.name + ", " + clip.name +
-                            ", tint " + std::to_string(style.r) + " " + std::to_string(style.g) +
-                            " " + std::to_string(style.b) + " alpha " + std::to_string(style.a) +
-                            (style.blend ? ", blended" : ", stored");
-                        Copier copier(format, seed++);
-                        if (!copier.Copy(g.src, g.dst, clip, style)) {
-                            ADD_FAILURE() << name << ": declined";
-                            continue;
-                        }
-                        ASSERT_EQ(copier.Difference(), "") << name;
-                        // SDL's plain copy after a stretch goes back to its own blitter.
-                        const Clip none{"", false, {0, 0, 0, 0}};
-                        ASSERT_TRUE(copier.Copy({0, 0, kSourceW, kSourceH}, {19, 15, kSourceW, kSourceH},
-                                                none, {255, 255, 255, 255, true}));
-                        ASSERT_EQ(copier.Difference(), "") << name << ", then a plain copy";
-                        ++compared;
+            for (const Clip& clip : kClips)
+                for (const CopyStyle& style : kStyles) {
+                    const std::string name =
+                        std::string(SDL_GetPixelFormatName(format)) + ", " + g.name + ", " +
+                        clip.name + ", tint " + std::to_string(style.r) + " " +
+                        std::to_string(style.g) + " " + std::to_string(style.b) + " alpha " +
+                        std::to_string(style.a) + (style.blend ? ", blended" : ", stored");
+                    Copier copier(format, seed++);
+                    if (!copier.Copy(g.src, g.dst, clip, style)) {
+                        ADD_FAILURE() << name << ": declined";
+                        continue;
                     }
+                    ASSERT_EQ(copier.Difference(), "") << name;
+                    // SDL's plain copy after a stretch goes back to its own blitter.
+                    const Clip none{"", false, {0, 0, 0, 0}};
+                    ASSERT_TRUE(copier.Copy({0, 0, kSourceW, kSourceH},
+                                            {19, 15, kSourceW, kSourceH}, none,
+                                            {255, 255, 255, 255, true}));
+                    ASSERT_EQ(copier.Difference(), "") << name << ", then a plain copy";
+                    ++compared;
+                }
     EXPECT_GT(compared, 0);
 }
 
