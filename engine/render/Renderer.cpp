@@ -13,6 +13,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/SurfaceBlend.h"
+#include "engine/render/SurfaceCopy.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,28 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out;
     SDL_UnionRect(&a, &b, &out);
     return out;
+}
+
+// Copies a rectangle of the texture straight onto the software target, as
+// SDL's software renderer would (SurfaceCopy); false when its pixels cannot
+// be read there (SDL copies it then). SDL's queued drawing lands first.
+bool CopyStraight(SDL_Renderer* target, SDL_Surface* surface, SDL_Texture* texture,
+                  const SDL_Rect* clip, const SDL_Rect& src, const SDL_Rect& dst,
+                  const CopyStyle& style) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (!surface || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || !CanCopyOnto(surface, format))
+        return false;
+    SDL_RenderFlush(target);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool copied = CopyOnto(
+        surface, clip, {static_cast<const std::uint8_t*>(pixels), pitch, width, height, format},
+        src, dst, style);
+    SDL_UnlockTexture(texture);
+    return copied;
 }
 
 // The button the engine's input holds down, if any.
@@ -622,8 +645,6 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 break;
             }
             case Op::Kind::Copy: {
-                SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(op.texture, c.a);
                 bool plainCopy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
                 for (int i = 0; i < op.count; ++i) {
                     const Composites::Piece& p = op.pieces[i];
@@ -631,28 +652,60 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 }
                 std::vector<Composites::Piece> pieces(op.pieces.begin(),
                                                       op.pieces.begin() + op.count);
-                if (plainCopy || !composites_ ||
-                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
-                    const bool store = op.opaque;
-                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
-                    for (const Composites::Piece& p : pieces) {
-                        SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                        SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                        // SDL stretches a whole piece before clipping it: along
-                        // an axis it does not stretch, only what the clip shows
-                        // is handed over (a panel sliding in, mostly outside).
-                        if (clipping) CropUnstretched(src, dst, clip);
-                        if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(target_, op.texture, &src, &dst);
-                    }
-                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                const SDL_Rect* within = clipping ? &clip : nullptr;
+                SDL_Rect at;
+                if (SDL_Texture* made = plainCopy || !composites_
+                                            ? nullptr
+                                            : composites_->Find(op.texture, op.serial, c.r, c.g,
+                                                                c.b, c.a, pieces, at)) {
+                    // On a software target the copy goes straight onto its
+                    // pixels, byte for byte as SDL's would.
+                    if (!CopyStraight(target_, surface, made, within, {0, 0, at.w, at.h}, at, {}))
+                        SDL_RenderCopy(target_, made, nullptr, &at);
+                    break;
                 }
+                const bool store = op.opaque;
+                const CopyStyle style{c.r, c.g, c.b, c.a, !store};
+                bool tinted = false;
+                for (const Composites::Piece& p : pieces) {
+                    SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                    SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+                    // SDL stretches a whole piece before clipping it: along
+                    // an axis it does not stretch, only what the clip shows
+                    // is handed over (a panel sliding in, mostly outside).
+                    if (clipping) CropUnstretched(src, dst, clip);
+                    if (dst.w <= 0 || dst.h <= 0 ||
+                        CopyStraight(target_, surface, op.texture, within, src, dst, style))
+                        continue;
+                    if (!tinted) {
+                        SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+                        SDL_SetTextureAlphaMod(op.texture, c.a);
+                        if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+                        tinted = true;
+                    }
+                    SDL_RenderCopy(target_, op.texture, &src, &dst);
+                }
+                if (tinted && store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
                 break;
             }
-            case Op::Kind::Text:
+            case Op::Kind::Text: {
+                // SDL leaves out a text wholly off the target, and copies the
+                // rest to the rectangle's whole pixels, cut towards zero.
+                const SDL_FRect whole{0, 0, static_cast<float>(surface ? surface->w : 0),
+                                      static_cast<float>(surface ? surface->h : 0)};
+                const SDL_Rect dst{static_cast<int>(op.at.x), static_cast<int>(op.at.y),
+                                   static_cast<int>(op.at.w), static_cast<int>(op.at.h)};
+                int w = 0, h = 0;
+                if (surface && SDL_HasIntersectionF(&op.at, &whole) && dst.w > 0 && dst.h > 0 &&
+                    SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h) == 0 &&
+                    CopyStraight(target_, surface, op.texture, clipping ? &clip : nullptr,
+                                 {0, 0, w, h}, dst, {c.r, c.g, c.b, c.a, true}))
+                    break;
                 SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(op.texture, c.a);
                 SDL_RenderCopyF(target_, op.texture, nullptr, &op.at);
                 break;
+            }
             case Op::Kind::Geometry:
                 SDL_RenderGeometry(target_, op.texture, op.vertices.data(),
                                    static_cast<int>(op.vertices.size()), op.indices.data(),
