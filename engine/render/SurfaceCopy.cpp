@@ -13,6 +13,8 @@ namespace {
 using Pixel = std::uint32_t;
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Wide = std::uint16_t __attribute__((vector_size(32)));
+using Words = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
 
 // x / 255 rounded down, for x up to 255 * 255, without a division.
 inline unsigned Div255(unsigned x) {
@@ -47,33 +49,36 @@ Way WayOf(std::uint32_t from, const CopyStyle& style) {
 
 // The per-pixel alpha blitter: each colour byte becomes (s * a >> 8) + (d *
 // (255 - a) >> 8), alpha (a * 255 >> 8) + (d * (255 - a) >> 8); a pixel of
-// alpha 0 is left, one of 255 stored. Sixteen bytes at a time.
+// alpha 0 is left, one of 255 stored. Four pixels at a time, their even and
+// odd bytes each in 16-bit lanes (plain SSE2, no byte shuffles).
 void PixelAlphaRow(const Pixel* from, Pixel* to, int n) {
     int i = 0;
-    const Bytes alphaLanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    const Bytes spread = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
+    const Words low = {0x00FF00FF, 0x00FF00FF, 0x00FF00FF, 0x00FF00FF};
     for (; i + 4 <= n; i += 4) {
-        Pixel four[4];
-        std::memcpy(four, from + i, 16);
-        const Pixel all = four[0] & four[1] & four[2] & four[3];
-        const Pixel any = four[0] | four[1] | four[2] | four[3];
-        if ((any >> 24) == 0) continue;
-        if ((all >> 24) == 0xFF) {
-            std::memcpy(to + i, four, 16);
+        Words s, d;
+        std::memcpy(&s, from + i, 16);
+        const Words a = s >> 24;
+        const Pixel any = a[0] | a[1] | a[2] | a[3];
+        if (any == 0) continue;
+        const Words full = a == 0xFF;
+        if (full[0] & full[1] & full[2] & full[3]) {
+            std::memcpy(to + i, &s, 16);
             continue;
         }
-        Bytes s, d;
-        std::memcpy(&s, four, 16);
         std::memcpy(&d, to + i, 16);
-        const Bytes a = __builtin_shuffle(s, spread);
-        const Bytes times = a | alphaLanes;
-        const Bytes inverse = a ^ 0xFF;
-        const Wide mixed =
-            ((__builtin_convertvector(s, Wide) * __builtin_convertvector(times, Wide)) >> 8) +
-            ((__builtin_convertvector(d, Wide) * __builtin_convertvector(inverse, Wide)) >> 8);
-        Bytes out = __builtin_convertvector(mixed, Bytes);
-        const Bytes clear = a == 0, full = a == 0xFF;
-        out = (clear & d) | (~clear & ((full & s) | (~full & out)));
+        const Words spread = a | a << 8 | a << 16;
+        const Words times = spread | 0xFF000000u, inverse = ~(spread | a << 24);
+        auto mix = [](Words x, Words y, Words tx, Words ty) {
+            const Halves product =
+                (reinterpret_cast<Halves>(x) * reinterpret_cast<Halves>(tx) >> 8) +
+                (reinterpret_cast<Halves>(y) * reinterpret_cast<Halves>(ty) >> 8);
+            return reinterpret_cast<Words>(product);
+        };
+        const Words even = mix(s & low, d & low, times & low, inverse & low);
+        const Words odd = mix(s >> 8 & low, d >> 8 & low, times >> 8 & low, inverse >> 8 & low);
+        const Words mixed = even | odd << 8;
+        const Words clear = a == 0;
+        const Words out = (clear & d) | (~clear & ((full & s) | (~full & mixed)));
         std::memcpy(to + i, &out, 16);
     }
     for (; i < n; ++i) {
