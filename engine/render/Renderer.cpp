@@ -552,6 +552,49 @@ SDL_Surface* Renderer::SoftwareSurface() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+bool Renderer::PlainCopy(const Op& op) {
+    bool plain = op.color.r == 255 && op.color.g == 255 && op.color.b == 255 && op.color.a == 255;
+    for (int i = 0; i < op.count; ++i) {
+        const Composites::Piece& p = op.pieces[i];
+        plain = plain && p.srcW == p.dstW && p.srcH == p.dstH;
+    }
+    return plain;
+}
+
+std::vector<bool> Renderer::Hidden(const std::vector<Op>& ops, const SDL_Rect* damage,
+                                   std::size_t backdrop, int width, int height) {
+    std::vector<bool> hidden(ops.size(), false);
+    // The pixels beneath a tint take their own path.
+    if (backdrop < ops.size()) return hidden;
+    // From the last op back, the rectangles later opaque ops store whole.
+    std::vector<SDL_Rect> covers;
+    for (std::size_t k = ops.size(); k-- > 0;) {
+        const Op& op = ops[k];
+        SDL_Rect area = op.bounds;
+        if (area.w <= 0 || area.h <= 0 || (damage && !SDL_IntersectRect(&area, damage, &area)))
+            continue;
+        for (const SDL_Rect& c : covers)
+            if (area.x >= c.x && area.y >= c.y && area.x + area.w <= c.x + c.w &&
+                area.y + area.h <= c.y + c.h) {
+                hidden[k] = true;
+                break;
+            }
+        // The pixels beneath a large translucent fill may be kept for the
+        // draws after this one, whatever covers them now.
+        if (LargeTranslucentFill(op, width, height)) covers.clear();
+        if (hidden[k] || op.count != 1) continue;
+        const bool stores =
+            op.kind == Op::Kind::Copy ? op.opaque : op.kind == Op::Kind::Fill && op.color.a == 255;
+        const Composites::Piece& p = op.pieces[0];
+        SDL_Rect r{p.dstX, p.dstY, p.dstW, p.dstH};
+        if (!stores || (op.clipping && !SDL_IntersectRect(&r, &op.clip, &r)) ||
+            (damage && !SDL_IntersectRect(&r, damage, &r)))
+            continue;
+        covers.push_back(r);
+    }
+    return hidden;
+}
+
 void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
                        std::size_t changed, const SDL_Rect& beneath) const {
     SDL_Surface* const surface = SoftwareSurface();
@@ -569,6 +612,8 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                             redrawn.x * 4,
                         static_cast<std::size_t>(redrawn.w) * 4);
     }
+    const std::vector<bool> hidden =
+        Hidden(ops, damage, backdrop, surface ? surface->w : 0, surface ? surface->h : 0);
     SDL_Rect current{0, 0, 0, 0};
     bool currentClipping = false;
     bool first = true;
@@ -601,6 +646,17 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
             if (composites_ && op.kind == Op::Kind::Copy)
                 composites_->Keep(op.serial, op.color.r, op.color.g, op.color.b, op.color.a,
                                   {op.pieces.begin(), op.pieces.begin() + op.count});
+            continue;
+        }
+        if (hidden[k]) {
+            // Not drawn, but asked for as a drawing would ask: which images
+            // have composites (which round a level or two their own way)
+            // stays as it would be.
+            SDL_Rect at;
+            if (composites_ && op.kind == Op::Kind::Copy && !PlainCopy(op))
+                composites_->Find(op.texture, op.serial, op.color.r, op.color.g, op.color.b,
+                                  op.color.a, {op.pieces.begin(), op.pieces.begin() + op.count},
+                                  at);
             continue;
         }
         // The op's clip, within the band drawn again.
@@ -645,11 +701,7 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 break;
             }
             case Op::Kind::Copy: {
-                bool plainCopy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-                for (int i = 0; i < op.count; ++i) {
-                    const Composites::Piece& p = op.pieces[i];
-                    plainCopy = plainCopy && p.srcW == p.dstW && p.srcH == p.dstH;
-                }
+                const bool plainCopy = PlainCopy(op);
                 std::vector<Composites::Piece> pieces(op.pieces.begin(),
                                                       op.pieces.begin() + op.count);
                 const SDL_Rect* within = clipping ? &clip : nullptr;

@@ -145,6 +145,13 @@ private:
     // kept); `changed` is the first op that differs from the last draw's.
     void Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
                  std::size_t changed, const SDL_Rect& beneath) const;
+    // The ops that a later opaque op (a fill, or a copy of a picture every
+    // texel of which is opaque: both store their pixels) covers wholly
+    // within the damage: drawing them would change no pixel that shows.
+    static std::vector<bool> Hidden(const std::vector<Op>& ops, const SDL_Rect* damage,
+                                    std::size_t backdrop, int width, int height);
+    // A copy of the texture's pieces as they are: untinted, unstretched.
+    static bool PlainCopy(const Op& op);
     // A translucent fill over a quarter of the target or more.
     static bool LargeTranslucentFill(const Op& op, int width, int height);
     void KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_Rect& rect) const;
