@@ -552,6 +552,27 @@ SDL_Surface* Renderer::SoftwareSurface() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+bool Renderer::ClipsExactly(const Op& op, bool composite) {
+    switch (op.kind) {
+        case Op::Kind::Fill:
+            return true;
+        case Op::Kind::Copy:
+            for (int i = 0; i < op.count && !composite; ++i)
+                if (op.pieces[i].srcW != op.pieces[i].dstW ||
+                    op.pieces[i].srcH != op.pieces[i].dstH)
+                    return false;
+            return true;
+        case Op::Kind::Text: {
+            int w = 0, h = 0;
+            return SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h) == 0 &&
+                   static_cast<int>(op.at.w) == w && static_cast<int>(op.at.h) == h;
+        }
+        case Op::Kind::Geometry:
+            break;
+    }
+    return false;
+}
+
 bool Renderer::PlainCopy(const Op& op) {
     bool plain = op.color.r == 255 && op.color.g == 255 && op.color.b == 255 && op.color.a == 255;
     for (int i = 0; i < op.count; ++i) {
@@ -561,11 +582,18 @@ bool Renderer::PlainCopy(const Op& op) {
     return plain;
 }
 
-std::vector<bool> Renderer::Hidden(const std::vector<Op>& ops, const SDL_Rect* damage,
-                                   std::size_t backdrop, int width, int height) {
-    std::vector<bool> hidden(ops.size(), false);
+struct Renderer::Covered {
+    bool hidden = false;
+    bool cut = false;
+    SDL_Rect rest{0, 0, 0, 0};
+};
+
+std::vector<Renderer::Covered> Renderer::Covering(const std::vector<Op>& ops,
+                                                  const SDL_Rect* damage, std::size_t backdrop,
+                                                  int width, int height) {
+    std::vector<Covered> covered(ops.size());
     // The pixels beneath a tint take their own path.
-    if (backdrop < ops.size()) return hidden;
+    if (backdrop < ops.size()) return covered;
     // From the last op back, the rectangles later opaque ops store whole.
     std::vector<SDL_Rect> covers;
     for (std::size_t k = ops.size(); k-- > 0;) {
@@ -573,16 +601,37 @@ std::vector<bool> Renderer::Hidden(const std::vector<Op>& ops, const SDL_Rect* d
         SDL_Rect area = op.bounds;
         if (area.w <= 0 || area.h <= 0 || (damage && !SDL_IntersectRect(&area, damage, &area)))
             continue;
-        for (const SDL_Rect& c : covers)
-            if (area.x >= c.x && area.y >= c.y && area.x + area.w <= c.x + c.w &&
-                area.y + area.h <= c.y + c.h) {
-                hidden[k] = true;
+        Covered& mine = covered[k];
+        for (const SDL_Rect& c : covers) {
+            const bool across = c.x <= area.x && c.x + c.w >= area.x + area.w;
+            const bool down = c.y <= area.y && c.y + c.h >= area.y + area.h;
+            if (across && down) {
+                mine.hidden = true;
                 break;
             }
+            // A cover across a whole side cuts that side off.
+            SDL_Rect rest = area;
+            if (across && c.y <= area.y && c.y + c.h > area.y) {
+                rest.y = c.y + c.h;
+                rest.h = area.y + area.h - rest.y;
+            } else if (across && c.y < area.y + area.h && c.y + c.h >= area.y + area.h) {
+                rest.h = c.y - area.y;
+            } else if (down && c.x <= area.x && c.x + c.w > area.x) {
+                rest.x = c.x + c.w;
+                rest.w = area.x + area.w - rest.x;
+            } else if (down && c.x < area.x + area.w && c.x + c.w >= area.x + area.w) {
+                rest.w = c.x - area.x;
+            } else {
+                continue;
+            }
+            area = rest;
+            mine.cut = true;
+            mine.rest = rest;
+        }
         // The pixels beneath a large translucent fill may be kept for the
         // draws after this one, whatever covers them now.
         if (LargeTranslucentFill(op, width, height)) covers.clear();
-        if (hidden[k] || op.count != 1) continue;
+        if (mine.hidden || op.count != 1) continue;
         const bool stores =
             op.kind == Op::Kind::Copy ? op.opaque : op.kind == Op::Kind::Fill && op.color.a == 255;
         const Composites::Piece& p = op.pieces[0];
@@ -592,7 +641,7 @@ std::vector<bool> Renderer::Hidden(const std::vector<Op>& ops, const SDL_Rect* d
             continue;
         covers.push_back(r);
     }
-    return hidden;
+    return covered;
 }
 
 void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
@@ -612,8 +661,8 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                             redrawn.x * 4,
                         static_cast<std::size_t>(redrawn.w) * 4);
     }
-    const std::vector<bool> hidden =
-        Hidden(ops, damage, backdrop, surface ? surface->w : 0, surface ? surface->h : 0);
+    const std::vector<Covered> covered =
+        Covering(ops, damage, backdrop, surface ? surface->w : 0, surface ? surface->h : 0);
     SDL_Rect current{0, 0, 0, 0};
     bool currentClipping = false;
     bool first = true;
@@ -648,23 +697,30 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                                   {op.pieces.begin(), op.pieces.begin() + op.count});
             continue;
         }
-        if (hidden[k]) {
-            // Not drawn, but asked for as a drawing would ask: which images
-            // have composites (which round a level or two their own way)
-            // stays as it would be.
-            SDL_Rect at;
-            if (composites_ && op.kind == Op::Kind::Copy && !PlainCopy(op))
-                composites_->Find(op.texture, op.serial, op.color.r, op.color.g, op.color.b,
-                                  op.color.a, {op.pieces.begin(), op.pieces.begin() + op.count},
-                                  at);
-            continue;
-        }
         // The op's clip, within the band drawn again.
         SDL_Rect clip = op.clip;
         bool clipping = op.clipping;
         if (damage) {
             if (clipping && !SDL_IntersectRect(&clip, damage, &clip)) continue;
             if (!clipping) clip = *damage;
+            clipping = true;
+        }
+        // The composite of an image (asked for as a drawing asks, drawn or
+        // not: which images have composites, which round a level or two
+        // their own way, stays as it would be).
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_Texture* const made =
+            composites_ && op.kind == Op::Kind::Copy && !PlainCopy(op)
+                ? composites_->Find(op.texture, op.serial, op.color.r, op.color.g, op.color.b,
+                                    op.color.a, {op.pieces.begin(), op.pieces.begin() + op.count},
+                                    at)
+                : nullptr;
+        if (covered[k].hidden) continue;
+        // What a later opaque op covers along a whole side is cut off, where
+        // a clip leaves every other pixel as it is (no stretch).
+        if (covered[k].cut && ClipsExactly(op, made != nullptr)) {
+            if (clipping && !SDL_IntersectRect(&clip, &covered[k].rest, &clip)) continue;
+            if (!clipping) clip = covered[k].rest;
             clipping = true;
         }
         if (first || clipping != currentClipping || (clipping && !SameRect(clip, current))) {
@@ -701,15 +757,10 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 break;
             }
             case Op::Kind::Copy: {
-                const bool plainCopy = PlainCopy(op);
                 std::vector<Composites::Piece> pieces(op.pieces.begin(),
                                                       op.pieces.begin() + op.count);
                 const SDL_Rect* within = clipping ? &clip : nullptr;
-                SDL_Rect at;
-                if (SDL_Texture* made = plainCopy || !composites_
-                                            ? nullptr
-                                            : composites_->Find(op.texture, op.serial, c.r, c.g,
-                                                                c.b, c.a, pieces, at)) {
+                if (made) {
                     // On a software target the copy goes straight onto its
                     // pixels, byte for byte as SDL's would.
                     if (!CopyStraight(target_, surface, made, within, {0, 0, at.w, at.h}, at, {}))
