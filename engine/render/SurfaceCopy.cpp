@@ -7,14 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
 using Pixel = std::uint32_t;
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-using Wide = std::uint16_t __attribute__((vector_size(32)));
-using Words = std::uint32_t __attribute__((vector_size(16)));
-using Halves = std::uint16_t __attribute__((vector_size(16)));
 
 // x / 255 rounded down, for x up to 255 * 255, without a division.
 inline unsigned Div255(unsigned x) {
@@ -49,54 +49,108 @@ Way WayOf(std::uint32_t from, const CopyStyle& style) {
 
 // The per-pixel alpha blitter: each colour byte becomes (s * a >> 8) + (d *
 // (255 - a) >> 8), alpha (a * 255 >> 8) + (d * (255 - a) >> 8); a pixel of
-// alpha 0 is left, one of 255 stored. Four pixels at a time, their even and
-// odd bytes each in 16-bit lanes (plain SSE2, no byte shuffles).
+// alpha 0 is left, one of 255 stored.
+inline Pixel PixelAlpha(Pixel s, Pixel d) {
+    const unsigned a = s >> 24;
+    if (a == 0) return d;
+    if (a == 0xFF) return s;
+    Pixel out = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= (((s >> shift & 0xFF) * a >> 8) + ((d >> shift & 0xFF) * (255 - a) >> 8)) << shift;
+    return out | ((a * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
+}
+
+#if defined(__SSE2__)
+// The same on four pixels, their even and odd bytes each in 16-bit lanes.
+inline __m128i PixelAlpha4(__m128i s, __m128i d) {
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i spread =
+        _mm_or_si128(a, _mm_or_si128(_mm_slli_epi32(a, 8), _mm_slli_epi32(a, 16)));
+    const __m128i times = _mm_or_si128(spread, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m128i inverse =
+        _mm_xor_si128(_mm_or_si128(spread, _mm_slli_epi32(a, 24)), _mm_set1_epi32(-1));
+    const __m128i low = _mm_set1_epi32(0x00FF00FF);
+    auto mix = [](__m128i x, __m128i y, __m128i tx, __m128i ty) {
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(x, tx), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(y, ty), 8));
+    };
+    const __m128i even = mix(_mm_and_si128(s, low), _mm_and_si128(d, low),
+                             _mm_and_si128(times, low), _mm_and_si128(inverse, low));
+    const __m128i odd = mix(_mm_srli_epi16(s, 8), _mm_srli_epi16(d, 8), _mm_srli_epi16(times, 8),
+                            _mm_srli_epi16(inverse, 8));
+    const __m128i mixed = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
+    const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128());
+    const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(0xFF));
+    const __m128i kept = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, mixed));
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, kept));
+}
+
+// Four pixels at a time; runs of four wholly transparent pixels are left and
+// of four wholly opaque ones stored without a look at the target.
+int PixelAlphaRow4(const Pixel* from, Pixel* to, int i, int n) {
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) continue;
+        auto* at = reinterpret_cast<__m128i*>(to + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(0xFF))) == 0xFFFF) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        _mm_storeu_si128(at, PixelAlpha4(s, _mm_loadu_si128(at)));
+    }
+    return i;
+}
+
+// The same eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) int PixelAlphaRow8(const Pixel* from, Pixel* to, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(0xFF);
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        auto* at = reinterpret_cast<__m256i*>(to + i);
+        const __m256i full = _mm256_cmpeq_epi32(a, opaque);
+        if (_mm256_movemask_epi8(full) == -1) {
+            _mm256_storeu_si256(at, s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i spread =
+            _mm256_or_si256(a, _mm256_or_si256(_mm256_slli_epi32(a, 8), _mm256_slli_epi32(a, 16)));
+        const __m256i times =
+            _mm256_or_si256(spread, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        const __m256i inverse = _mm256_xor_si256(_mm256_or_si256(spread, _mm256_slli_epi32(a, 24)),
+                                                 _mm256_set1_epi32(-1));
+        const __m256i even = _mm256_add_epi16(
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_and_si256(s, low), _mm256_and_si256(times, low)), 8),
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_and_si256(d, low), _mm256_and_si256(inverse, low)), 8));
+        const __m256i odd = _mm256_add_epi16(
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_srli_epi16(s, 8), _mm256_srli_epi16(times, 8)), 8),
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), _mm256_srli_epi16(inverse, 8)), 8));
+        const __m256i mixed = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, s, full), d, clear));
+    }
+    return i;
+}
+#endif
+
 void PixelAlphaRow(const Pixel* from, Pixel* to, int n) {
     int i = 0;
-    const Words low = {0x00FF00FF, 0x00FF00FF, 0x00FF00FF, 0x00FF00FF};
-    for (; i + 4 <= n; i += 4) {
-        Words s, d;
-        std::memcpy(&s, from + i, 16);
-        const Words a = s >> 24;
-        const Pixel any = a[0] | a[1] | a[2] | a[3];
-        if (any == 0) continue;
-        const Words full = a == 0xFF;
-        if (full[0] & full[1] & full[2] & full[3]) {
-            std::memcpy(to + i, &s, 16);
-            continue;
-        }
-        std::memcpy(&d, to + i, 16);
-        const Words spread = a | a << 8 | a << 16;
-        const Words times = spread | 0xFF000000u, inverse = ~(spread | a << 24);
-        auto mix = [](Words x, Words y, Words tx, Words ty) {
-            const Halves product =
-                (reinterpret_cast<Halves>(x) * reinterpret_cast<Halves>(tx) >> 8) +
-                (reinterpret_cast<Halves>(y) * reinterpret_cast<Halves>(ty) >> 8);
-            return reinterpret_cast<Words>(product);
-        };
-        const Words even = mix(s & low, d & low, times & low, inverse & low);
-        const Words odd = mix(s >> 8 & low, d >> 8 & low, times >> 8 & low, inverse >> 8 & low);
-        const Words mixed = even | odd << 8;
-        const Words clear = a == 0;
-        const Words out = (clear & d) | (~clear & ((full & s) | (~full & mixed)));
-        std::memcpy(to + i, &out, 16);
-    }
-    for (; i < n; ++i) {
-        const Pixel s = from[i];
-        const unsigned a = s >> 24;
-        if (a == 0) continue;
-        if (a == 0xFF) {
-            to[i] = s;
-            continue;
-        }
-        const Pixel d = to[i];
-        Pixel out = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            out |= (((s >> shift & 0xFF) * a >> 8) + ((d >> shift & 0xFF) * (255 - a) >> 8))
-                   << shift;
-        out |= ((a * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
-        to[i] = out;
-    }
+#if defined(__SSE2__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) i = PixelAlphaRow8(from, to, n);
+    i = PixelAlphaRow4(from, to, i, n);
+#endif
+    for (; i < n; ++i)
+        to[i] = PixelAlpha(from[i], to[i]);
 }
 
 // The same blitter from ARGB8888 onto ABGR8888, which works on red and blue
@@ -227,6 +281,50 @@ Axis AxisOf(int from, int to) {
     return axis;
 }
 
+#if defined(__SSE2__)
+// Two rows mixed byte by byte, `up` and `down` 128ths of each, rounded down:
+// sixteen bytes at a time, and thirty-two where the processor has AVX2.
+int MixRows16(const std::uint8_t* t, const std::uint8_t* b, std::uint8_t* o, int i, int bytes,
+              int up, int down) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i u = _mm_set1_epi16(static_cast<short>(up)),
+                  v = _mm_set1_epi16(static_cast<short>(down));
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        auto half = [&](__m128i xs, __m128i ys) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(xs, u), _mm_mullo_epi16(ys, v)), 7);
+        };
+        const __m128i lo = half(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) int MixRows32(const std::uint8_t* t, const std::uint8_t* b,
+                                              std::uint8_t* o, int bytes, int up, int down) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i u = _mm256_set1_epi16(static_cast<short>(up)),
+                  v = _mm256_set1_epi16(static_cast<short>(down));
+    for (; i + 32 <= bytes; i += 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(x, zero), u),
+                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(y, zero), v)),
+            7);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(x, zero), u),
+                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(y, zero), v)),
+            7);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
 // One row of the stretched picture, target columns [left, left + n) of the
 // stretch: the source rows `top` and `bottom` mixed with `down` 128ths of
 // the bottom one, then the columns, rounded down once at the end (as SDL's
@@ -243,17 +341,11 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
         auto* o = reinterpret_cast<std::uint8_t*>(out);
         const int bytes = n * 4;
         int i = 0;
-        const auto upW = static_cast<std::uint16_t>(up), downW = static_cast<std::uint16_t>(down);
-        for (; i + 16 <= bytes; i += 16) {
-            Bytes x, y;
-            std::memcpy(&x, t + i, 16);
-            std::memcpy(&y, b + i, 16);
-            const Wide mixed = (__builtin_convertvector(x, Wide) * upW +
-                                __builtin_convertvector(y, Wide) * downW) >>
-                               7;
-            const Bytes v = __builtin_convertvector(mixed, Bytes);
-            std::memcpy(o + i, &v, 16);
-        }
+#if defined(__SSE2__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) i = MixRows32(t, b, o, bytes, up, down);
+        i = MixRows16(t, b, o, i, bytes, up, down);
+#endif
         for (; i < bytes; ++i)
             o[i] = static_cast<std::uint8_t>((up * t[i] + down * b[i]) >> 7);
         return out;
