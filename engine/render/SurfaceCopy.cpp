@@ -180,9 +180,64 @@ void SwappedPixelAlphaRow(const Pixel* from, Pixel* to, int n) {
 
 // The general blitter: the tint, then (blending) the colour times its alpha
 // over 255 plus the target's times 255 - alpha over 255, each rounded down.
+#if defined(__SSE2__)
+// x / 255 rounded down in each 16-bit lane, for x up to 255 * 255.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)),
+                          8);
+}
+
+// The general blitter on four pixels at a time, each channel in a 16-bit
+// lane: red and blue (the even bytes of the target's format), green and
+// alpha (the odd). A tint or fade of 255 and a premultiplication by an alpha
+// of 255 leave a channel as it is, so they are applied throughout.
+int SlowRow4(const Pixel* from, Pixel* to, int n, bool swap, const CopyStyle& style) {
+    const __m128i low = _mm_set1_epi32(0x00FF00FF);
+    const __m128i evenTint = _mm_set1_epi32(style.r | style.b << 16);
+    const __m128i oddTint = _mm_set1_epi32(style.g | style.a << 16);
+    const __m128i alphaLane = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m128i all = _mm_set1_epi16(255);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        if (swap)
+            s = _mm_or_si128(
+                _mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(s, 16), _mm_set1_epi32(0xFF)),
+                             _mm_slli_epi32(_mm_and_si128(s, _mm_set1_epi32(0xFF)), 16)));
+        const __m128i even = Div255x8(_mm_mullo_epi16(_mm_and_si128(s, low), evenTint));
+        const __m128i odd = Div255x8(_mm_mullo_epi16(_mm_srli_epi16(s, 8), oddTint));
+        auto* at = reinterpret_cast<__m128i*>(to + i);
+        if (!style.blend) {
+            _mm_storeu_si128(at, _mm_or_si128(even, _mm_slli_epi16(odd, 8)));
+            continue;
+        }
+        // The alpha in both lanes of each pixel, and what the target keeps.
+        const __m128i a = _mm_srli_epi32(odd, 16);
+        const __m128i alpha = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i keep = _mm_sub_epi16(all, alpha);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i evenOut =
+            _mm_add_epi16(Div255x8(_mm_mullo_epi16(even, alpha)),
+                          Div255x8(_mm_mullo_epi16(_mm_and_si128(d, low), keep)));
+        // Alpha itself is not premultiplied.
+        const __m128i oddTimes =
+            _mm_or_si128(_mm_andnot_si128(alphaLane, alpha), _mm_and_si128(alphaLane, all));
+        const __m128i oddOut = _mm_add_epi16(Div255x8(_mm_mullo_epi16(odd, oddTimes)),
+                                             Div255x8(_mm_mullo_epi16(_mm_srli_epi16(d, 8), keep)));
+        _mm_storeu_si128(at, _mm_or_si128(evenOut, _mm_slli_epi16(oddOut, 8)));
+    }
+    return i;
+}
+#endif
+
 void SlowRow(const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& style) {
     const bool tint = (style.r & style.g & style.b) != 0xFF, fade = style.a != 0xFF;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    i = SlowRow4(from, to, n, in.r != 0, style);
+#endif
+    for (; i < n; ++i) {
         const Pixel s = from[i];
         unsigned r = s >> in.r & 0xFF, g = s >> in.g & 0xFF, b = s >> in.b & 0xFF, a = s >> 24;
         if (tint) {
