@@ -405,6 +405,31 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
             o[i] = static_cast<std::uint8_t>((up * t[i] + down * b[i]) >> 7);
         return out;
     }
+#if defined(__SSE2__)
+    // As SDL's SSE2 stretch goes: both columns' channels mixed down the rows
+    // in 16-bit lanes, then paired and mixed across in 32-bit ones.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i u = _mm_set1_epi16(static_cast<short>(up)),
+                  v = _mm_set1_epi16(static_cast<short>(down));
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(left + i);
+        const int a = columns.first[k], c = columns.second[k], w = columns.weight[k];
+        const __m128i t =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top[a])),
+                                                 _mm_cvtsi32_si128(static_cast<int>(top[c]))),
+                              zero);
+        const __m128i b =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom[a])),
+                                                 _mm_cvtsi32_si128(static_cast<int>(bottom[c]))),
+                              zero);
+        const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(t, u), _mm_mullo_epi16(b, v));
+        const __m128i pairs = _mm_unpacklo_epi16(mixed, _mm_srli_si128(mixed, 8));
+        const __m128i across =
+            _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((128 - w) | w << 16)), 14);
+        const __m128i packed = _mm_packs_epi32(across, across);
+        out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+    }
+#else
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(left + i);
         const int a = columns.first[k], c = columns.second[k], w = columns.weight[k];
@@ -419,6 +444,7 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
         }
         out[i] = p;
     }
+#endif
     return out;
 }
 
