@@ -106,8 +106,16 @@ bool SaveBitmapPng(const Bitmap& bitmap, const std::string& path) {
 
 SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap) {
     if (!renderer || bitmap.Empty()) return nullptr;
+    // On a software renderer a streaming texture is the same pixels as a
+    // static one, and can be read back where they lie (a rotated picture is
+    // drawn from them straight onto the target); elsewhere it would cost a
+    // second copy.
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                           bitmap.Width(), bitmap.Height());
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, bitmap.Bytes().data(), bitmap.Width() * 4);
