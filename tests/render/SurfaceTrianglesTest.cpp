@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/pictures/Bitmap.h"
+#include "engine/render/SdlBitmaps.h"
 #include "engine/render/SurfaceTriangles.h"
 
 using namespace engine;
@@ -191,4 +193,54 @@ TEST(SurfaceTriangles, LeaveRectanglesAndBlendedCornersToSdl) {
     EXPECT_FALSE(BlitTriangles(target.s, {0, 0, 90, 70}, texture, m.vertices.data(), 4,
                                m.indices.data(), 6));
     SDL_FreeFormat(format);
+}
+
+// On a software renderer a picture and a text are uploaded as textures whose
+// pixels can be read where they lie (and are what was uploaded), of the
+// format SDL would have chosen itself, with the surface's tint.
+TEST(SurfaceTriangles, PicturesAndTextsOnASoftwareRendererCanBeRead) {
+    Surface target(SDL_PIXELFORMAT_RGBA32, 8, 8);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.s);
+    ASSERT_TRUE(r);
+    auto readBack = [](SDL_Texture* t, const Uint8* want, int rowBytes, int rows) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return std::string("not readable");
+        std::string difference;
+        for (int y = 0; y < rows && difference.empty(); ++y)
+            if (std::memcmp(static_cast<const Uint8*>(pixels) + y * pitch, want + y * rowBytes,
+                            static_cast<std::size_t>(rowBytes)) != 0)
+                difference = "row " + std::to_string(y) + " differs";
+        SDL_UnlockTexture(t);
+        return difference;
+    };
+
+    Bitmap picture(5, 3);
+    const std::vector<Uint8> noise = Noise(5 * 3 * 4, 21, true);
+    picture.Bytes() = noise;
+    SDL_Texture* uploaded = UploadBitmap(r, picture);
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(readBack(uploaded, noise.data(), 20, 3), "");
+    SDL_DestroyTexture(uploaded);
+
+    Surface text(SDL_PIXELFORMAT_ARGB8888, 6, 4);
+    const std::vector<Uint8> ink = Noise(text.s->pitch * 4, 22, true);
+    std::memcpy(text.s->pixels, ink.data(), ink.size());
+    SDL_SetSurfaceColorMod(text.s, 10, 20, 30);
+    SDL_SetSurfaceAlphaMod(text.s, 40);
+    SDL_Texture* mine = UploadSurface(r, text.s);
+    SDL_Texture* sdls = SDL_CreateTextureFromSurface(r, text.s);
+    ASSERT_TRUE(mine && sdls);
+    Uint32 myFormat = 0, sdlFormat = 0;
+    SDL_QueryTexture(mine, &myFormat, nullptr, nullptr, nullptr);
+    SDL_QueryTexture(sdls, &sdlFormat, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SDL_GetPixelFormatName(myFormat), std::string(SDL_GetPixelFormatName(sdlFormat)));
+    EXPECT_EQ(readBack(mine, ink.data(), 24, 4), "");
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_GetTextureColorMod(mine, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(mine, &alpha);
+    EXPECT_EQ((std::vector<int>{red, green, blue, alpha}), (std::vector<int>{10, 20, 30, 40}));
+    SDL_DestroyTexture(mine);
+    SDL_DestroyTexture(sdls);
+    SDL_DestroyRenderer(r);
 }
