@@ -144,8 +144,8 @@ struct Divider {
     }
 };
 
-// A texel coordinate along a row: the whole part of n / area, stepped by a
-// pixel's step without dividing.
+// A texel coordinate along a row: the whole part of n / area and the rest, at
+// the row's first pixel, and what a pixel's step adds to them.
 struct Stepper {
     long long whole = 0, rest = 0, stepWhole = 0, stepRest = 0, area = 1;
     Stepper(long long step, const Divider& byArea) : area(byArea.d) {
@@ -155,13 +155,6 @@ struct Stepper {
     void Start(long long n, const Divider& byArea) {
         whole = byArea.Floor(n);
         rest = n - whole * area;
-    }
-    void Next() {
-        whole += stepWhole;
-        rest += stepRest;
-        const long long carry = rest >= area;
-        whole += carry;
-        rest -= carry * area;
     }
 };
 
@@ -209,6 +202,47 @@ inline void Blend(std::uint32_t* out, std::uint32_t texel, const Layout& to, con
                            ((sb + Div255(inverse * ((pixel >> to.b) & 0xFF))) << to.b);
     if (to.alpha) result |= (sa + Div255(inverse * ((pixel >> to.a) & 0xFF))) << to.a;
     std::memcpy(out, &result, 4);
+}
+
+// The pixels `first` to `last` of a row, their texels stepped from `u` and
+// `v` (whole parts and rests kept in 32 bits: the rests stay below the
+// area). `kRgba`: texture and target both hold red, green, blue and alpha in
+// that order of bytes, as the game's pictures and offscreen target do.
+template <bool kRgba>
+void Run(std::uint32_t* out, long long first, long long last, const Stepper& u, const Stepper& v,
+         const Texels& texture, const Layout& toAny, const Layout& fromAny, const Tint& tint,
+         bool copies) {
+    constexpr Layout kRgbaLayout{0, 8, 16, 24, true};
+    const Layout to = kRgba ? kRgbaLayout : toAny;
+    const Layout from = kRgba ? kRgbaLayout : fromAny;
+    const auto area = static_cast<int>(u.area);
+    int uWhole = static_cast<int>(u.whole), uRest = static_cast<int>(u.rest);
+    int vWhole = static_cast<int>(v.whole), vRest = static_cast<int>(v.rest);
+    const auto uStepWhole = static_cast<int>(u.stepWhole), uStepRest = static_cast<int>(u.stepRest);
+    const auto vStepWhole = static_cast<int>(v.stepWhole), vStepRest = static_cast<int>(v.stepRest);
+    const std::uint8_t* texels = texture.pixels;
+    const std::ptrdiff_t pitch = texture.pitch;
+    for (long long x = first; x <= last; ++x) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + vWhole * pitch + uWhole * 4, 4);
+        uWhole += uStepWhole;
+        uRest += uStepRest;
+        if (uRest >= area) uRest -= area, ++uWhole;
+        vWhole += vStepWhole;
+        vRest += vStepRest;
+        if (vRest >= area) vRest -= area, ++vWhole;
+        if (copies) {
+            // Untinted between formats alike: an opaque texel is put down as
+            // it is, a clear one leaves the pixel.
+            const unsigned alpha = (texel >> from.a) & 0xFF;
+            if (alpha == 255) {
+                std::memcpy(out + x, &texel, 4);
+                continue;
+            }
+            if (alpha == 0) continue;
+        }
+        Blend(out + x, texel, to, from, tint);
+    }
 }
 
 void Draw(SDL_Surface* surface, const SDL_Rect& clip, const Texels& texture, const Layout& to,
@@ -285,24 +319,11 @@ void Draw(SDL_Surface* surface, const SDL_Rect& clip, const Texels& texture, con
         auto* out = reinterpret_cast<std::uint32_t*>(
                         rows + static_cast<std::ptrdiff_t>(rect.y + y) * surface->pitch) +
                     rect.x;
-        for (long long x = first; x <= last; ++x, u.Next(), v.Next()) {
-            std::uint32_t texel;
-            std::memcpy(
-                &texel,
-                texture.pixels + static_cast<std::ptrdiff_t>(v.whole) * texture.pitch + u.whole * 4,
-                4);
-            if (copies) {
-                // Untinted between formats alike: an opaque texel is put
-                // down as it is, a clear one leaves the pixel.
-                const unsigned alpha = (texel >> from.a) & 0xFF;
-                if (alpha == 255) {
-                    std::memcpy(out + x, &texel, 4);
-                    continue;
-                }
-                if (alpha == 0) continue;
-            }
-            Blend(out + x, texel, to, from, tint);
-        }
+        if (to.alpha && from.alpha && to.r == 0 && to.g == 8 && to.b == 16 && to.a == 24 &&
+            from.r == 0 && from.g == 8 && from.b == 16 && from.a == 24)
+            Run<true>(out, first, last, u, v, texture, to, from, tint, copies);
+        else
+            Run<false>(out, first, last, u, v, texture, to, from, tint, copies);
     }
 }
 
