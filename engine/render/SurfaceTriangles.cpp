@@ -53,9 +53,9 @@ struct Triangle {
     Point s[3];
 };
 
-// Whether SDL would take the triangles (a, b, c) after (p0, p1, p2) for a
-// rectangle and copy it: they share two corners and make an unrotated
-// rectangle of one colour.
+// Whether SDL would take the triangle (k0, k1, k2) and the one before it,
+// `prev`, for a rectangle and copy it: they share two corners and make an
+// unrotated rectangle of one colour.
 bool SdlSeesRectangle(const SDL_Vertex* v, const int prev[3], int k0, int k1, int k2) {
     int common = 0;
     for (int j = 0; j < 3; ++j)
@@ -162,8 +162,7 @@ struct Stepper {
 // (rounded down), looked up.
 struct Tint {
     std::uint8_t r[256], g[256], b[256], a[256];
-    bool opaque = false;  // the colour's alpha is 255
-    explicit Tint(SDL_Color c) : opaque(c.a == 255) {
+    explicit Tint(SDL_Color c) {
         for (unsigned v = 0; v < 256; ++v) {
             r[v] = static_cast<std::uint8_t>(Div255(v * c.r));
             g[v] = static_cast<std::uint8_t>(Div255(v * c.g));
