@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -25,6 +26,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SurfaceTriangles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/reliability/QuizBotOf.h"
@@ -623,5 +625,64 @@ void BM_FirstScreen(benchmark::State& state) {
     fresh.reset();
 }
 BENCHMARK(BM_FirstScreen)->Unit(benchmark::kMillisecond);
+
+// One answer slot as the wrong-answer flash turns it: a sliced picture of
+// 168 x 168 texels drawn 150 pixels wide, turned by 1.5 degrees, tinted, on
+// a target of 1080 x 1920: through SDL_RenderGeometry (0) and drawn straight
+// onto the target (1).
+void BM_TurnedSlot(benchmark::State& state) {
+    const bool straight = state.range(0) == 1;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    const int size = 168;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STREAMING, size, size);
+    std::vector<Uint8> texels(static_cast<std::size_t>(size) * size * 4);
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<Uint8>(i % 4 == 3 ? (i / 4 % size < 8 ? i * 37 : 255) : i * 13);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), size * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Color tint{56, 84, 138, 255};
+    const float cuts[] = {0, 0.25f, 0.75f, 1};
+    const float turn = 1.5f * 3.14159265f / 180, c = std::cos(turn) * 150, s = std::sin(turn) * 150;
+    std::vector<SDL_Vertex> vertices;
+    for (float v : cuts)
+        for (float u : cuts)
+            vertices.push_back(
+                {{500 + c * (u - 0.5f) - s * (v - 0.5f), 950 + s * (u - 0.5f) + c * (v - 0.5f)},
+                 tint,
+                 {u, v}});
+    std::vector<int> indices;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int a = j * 4 + i, b = a + 1, d = a + 4, e = d + 1;
+            indices.insert(indices.end(), {a, b, e, a, e, d});
+        }
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    for (auto _ : state) {
+        if (straight) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            SDL_LockTexture(texture, nullptr, &pixels, &pitch);
+            const engine::Texels t{static_cast<const Uint8*>(pixels), pitch, size, size, format};
+            engine::BlitTriangles(target, {0, 0, 1080, 1920}, t, vertices.data(),
+                                  static_cast<int>(vertices.size()), indices.data(),
+                                  static_cast<int>(indices.size()));
+            SDL_UnlockTexture(texture);
+        } else {
+            SDL_RenderGeometry(renderer, texture, vertices.data(),
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            SDL_RenderFlush(renderer);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(straight ? "straight onto the target" : "SDL_RenderGeometry");
+    SDL_FreeFormat(format);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_TurnedSlot)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

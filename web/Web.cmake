@@ -121,12 +121,17 @@ function(crossbar_web_site)
   endif()
   set(icons "${site}/icons/icon-192.png" "${site}/icons/icon-512.png"
             "${site}/icons/icon-maskable-512.png")
-  add_custom_command(OUTPUT ${icons}
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/icons"
-    COMMAND "${CROSSBAR_ICON_TOOL}" 192 "${site}/icons/icon-192.png"
-    COMMAND "${CROSSBAR_ICON_TOOL}" 512 "${site}/icons/icon-512.png"
-    COMMAND "${CROSSBAR_ICON_TOOL}" --maskable 512 "${site}/icons/icon-maskable-512.png"
-    DEPENDS "${CROSSBAR_ICON_TOOL}" VERBATIM)
+  # Recompressed by Debian's zopflipng: the same pixels, a quarter fewer bytes.
+  find_program(CROSSBAR_ZOPFLIPNG zopflipng REQUIRED)
+  set(draw_icons COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/icons")
+  foreach(icon "192;icon-192" "512;icon-512" "--maskable;512;icon-maskable-512")
+    list(POP_BACK icon name)
+    list(APPEND draw_icons
+      COMMAND "${CROSSBAR_ICON_TOOL}" ${icon} "${site}/icons/${name}.png"
+      COMMAND "${CROSSBAR_ZOPFLIPNG}" -y "${site}/icons/${name}.png"
+              "${site}/icons/${name}.png")
+  endforeach()
+  add_custom_command(OUTPUT ${icons} ${draw_icons} DEPENDS "${CROSSBAR_ICON_TOOL}" VERBATIM)
   set(pages)
   foreach(page index.html page.js page.css manifest.webmanifest)
     add_custom_command(OUTPUT "${site}/${page}"
@@ -149,7 +154,7 @@ function(crossbar_web_site)
     VERBATIM)
   add_custom_target(crossbar_site ALL DEPENDS "${site}/sw.js" ${pages} ${icons})
   add_custom_command(TARGET crossbar_site POST_BUILD
-    COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" "${site}" VERBATIM)
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" "${site}" VERBATIM)
 
   # The browser tests: the page at a phone's size in each engine.
   set(tests "${CMAKE_SOURCE_DIR}/tests/web")
@@ -166,5 +171,5 @@ function(crossbar_web_site)
   crossbar_web_test(web_tabs "${tests}/tabs.mjs" "${site}")
   crossbar_web_test(web_edges "${tests}/edges.mjs" "${site}" "${CMAKE_SOURCE_DIR}/build/crossbar")
   # The first download stays within its budget.
-  add_test(NAME web_size COMMAND python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
+  add_test(NAME web_size COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()

@@ -53,9 +53,9 @@ struct Triangle {
     Point s[3];
 };
 
-// Whether SDL would take the triangles (a, b, c) after (p0, p1, p2) for a
-// rectangle and copy it: they share two corners and make an unrotated
-// rectangle of one colour.
+// Whether SDL would take the triangle (k0, k1, k2) and the one before it,
+// `prev`, for a rectangle and copy it: they share two corners and make an
+// unrotated rectangle of one colour.
 bool SdlSeesRectangle(const SDL_Vertex* v, const int prev[3], int k0, int k1, int k2) {
     int common = 0;
     for (int j = 0; j < 3; ++j)
@@ -160,15 +160,21 @@ struct Stepper {
 
 // The corners' colour: each channel of a texel times the colour's over 255
 // (rounded down), looked up.
+// `rgba` holds the same for red, green and blue already at their places in
+// a pixel of red, green, blue and alpha bytes.
 struct Tint {
     std::uint8_t r[256], g[256], b[256], a[256];
-    bool opaque = false;  // the colour's alpha is 255
+    std::uint32_t rgba[3][256];
+    bool opaque;
     explicit Tint(SDL_Color c) : opaque(c.a == 255) {
         for (unsigned v = 0; v < 256; ++v) {
             r[v] = static_cast<std::uint8_t>(Div255(v * c.r));
             g[v] = static_cast<std::uint8_t>(Div255(v * c.g));
             b[v] = static_cast<std::uint8_t>(Div255(v * c.b));
             a[v] = static_cast<std::uint8_t>(Div255(v * c.a));
+            rgba[0][v] = r[v];
+            rgba[1][v] = std::uint32_t{g[v]} << 8;
+            rgba[2][v] = std::uint32_t{b[v]} << 16;
         }
     }
 };
@@ -237,6 +243,18 @@ void Run(std::uint32_t* out, long long first, long long last, const Stepper& u, 
             const unsigned alpha = (texel >> from.a) & 0xFF;
             if (alpha == 255) {
                 std::memcpy(out + x, &texel, 4);
+                continue;
+            }
+            if (alpha == 0) continue;
+        } else if (kRgba && tint.opaque) {
+            // Tinted, not faded: an opaque texel is put down tinted, a clear
+            // one leaves the pixel.
+            const unsigned alpha = texel >> 24;
+            if (alpha == 255) {
+                const std::uint32_t pixel = tint.rgba[0][texel & 0xFF] |
+                                            tint.rgba[1][(texel >> 8) & 0xFF] |
+                                            tint.rgba[2][(texel >> 16) & 0xFF] | 0xFF000000u;
+                std::memcpy(out + x, &pixel, 4);
                 continue;
             }
             if (alpha == 0) continue;
