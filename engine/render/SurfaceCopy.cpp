@@ -359,21 +359,17 @@ int MixRows16(const std::uint8_t* t, const std::uint8_t* b, std::uint8_t* o, int
 
 __attribute__((target("avx2"))) int MixRows32(const std::uint8_t* t, const std::uint8_t* b,
                                               std::uint8_t* o, int bytes, int up, int down) {
+    // Each top byte beside its bottom one, times up and down (both under 128
+    // here, so signed bytes; the sums stay under 32768).
     int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i u = _mm256_set1_epi16(static_cast<short>(up)),
-                  v = _mm256_set1_epi16(static_cast<short>(down));
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(up | down << 8));
     for (; i + 32 <= bytes; i += 32) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
         const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-        const __m256i lo = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(x, zero), u),
-                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(y, zero), v)),
-            7);
-        const __m256i hi = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(x, zero), u),
-                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(y, zero), v)),
-            7);
+        const __m256i lo =
+            _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), weights), 7);
+        const __m256i hi =
+            _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), weights), 7);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i), _mm256_packus_epi16(lo, hi));
     }
     return i;
@@ -385,9 +381,7 @@ __attribute__((target("avx2"))) int MixRows32(const std::uint8_t* t, const std::
 // the bottom one, then the columns, rounded down once at the end (as SDL's
 // SSE2 stretch does). Returns the row, which may be the source row itself.
 const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const Axis& columns,
-                        int left, int n, std::vector<Pixel>& buffer) {
-    buffer.resize(static_cast<std::size_t>(n));
-    Pixel* out = buffer.data();
+                        int left, int n, Pixel* out) {
     const int up = 128 - down;
     if (columns.straight) {
         if (down == 0) return top + left;
@@ -466,13 +460,16 @@ void Stretch(SDL_Surface* target, const CopySource& source, const SDL_Rect& src,
              int left, int top, const SDL_Rect& cut, Way way, const CopyStyle& style) {
     const Axis columns = AxisOf(src.w, w), rows = AxisOf(src.h, h);
     const Layout in = LayoutOf(source.format);
-    std::vector<Pixel> buffer;
+    std::vector<Pixel> buffer(static_cast<std::size_t>(cut.w));
     for (int j = 0; j < cut.h; ++j) {
         const auto k = static_cast<std::size_t>(top + j);
         const Pixel* t = Row(source, src.x, src.y + rows.first[k]);
         const Pixel* b = Row(source, src.x, src.y + rows.second[k]);
-        const Pixel* from = StretchRow(t, b, rows.weight[k], columns, left, cut.w, buffer);
-        PutRow(way, from, TargetRow(target, cut.x, cut.y + j), cut.w, in, style);
+        Pixel* to = TargetRow(target, cut.x, cut.y + j);
+        // A stored row is stretched straight into the target.
+        const Pixel* from = StretchRow(t, b, rows.weight[k], columns, left, cut.w,
+                                       way == Way::Store ? to : buffer.data());
+        if (from != to) PutRow(way, from, to, cut.w, in, style);
     }
 }
 
