@@ -15,12 +15,16 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void Play(const std::string& sound) = 0;
+    // Once a frame: an output may rest while nothing plays.
+    virtual void Update() {}
 };
 
 class Audio {
 public:
     static void Play(const std::string& sound);
     static void SetOutput(AudioOutput* output);
+    // Once a frame, from the window's loop: the output's Update.
+    static void Update();
     // Every sound played so far, in order.
     static const std::vector<std::string>& History();
     static int PlayCount(const std::string& sound);

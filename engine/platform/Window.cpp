@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Renderer.h"
@@ -229,6 +230,8 @@ Window::Step Window::RunFrame(Engine& engine, float dt,
         }
         engine.Frame(dt);
         EndFrame(Input::Of(engine));
+        // A sound's device rests while nothing plays.
+        Audio::Update();
         step.ran = true;
     }
     step.warmingUp = WarmUp(engine);
