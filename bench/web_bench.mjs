@@ -241,7 +241,12 @@ async function through(page, span, point, command) {
   const watching = watchFrames(page, span);
   if (point) await page.touchscreen.tap(point.x, point.y);
   else await line(page, command);
-  return frameRate(await watching);
+  const rate = frameRate(await watching);
+  // What the game's own frames cost the page meanwhile (the mean of its
+  // last 120, about the span watched).
+  if (await page.evaluate(() => !!(window.Module && Module._crossbar_frame_ms)))
+    rate.cost = await page.evaluate(() => Module._crossbar_frame_ms());
+  return rate;
 }
 
 async function pointOf(page, ref) {
@@ -324,7 +329,8 @@ server.on("request", (req) => {
 });
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : "-");
-const rateLine = (r) => `${r.fps.toFixed(1)} frames a second, ${r.dropped} dropped of ${r.frames + r.dropped}${r.note || ""}`;
+const rateLine = (r) => `${r.fps.toFixed(1)} frames a second, ${r.dropped} dropped of ${r.frames + r.dropped}` +
+  (r.cost !== undefined ? `, its frames ${r.cost.toFixed(2)} ms in the page` : "") + (r.note || "");
 let browser = await launch();
 try {
   if (PARTS.has("start")) {
