@@ -331,8 +331,27 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) 
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : "-");
 const rateLine = (r) => `${r.fps.toFixed(1)} frames a second, ${r.dropped} dropped of ${r.frames + r.dropped}` +
   (r.cost !== undefined ? `, its frames ${r.cost.toFixed(2)} ms in the page` : "") + (r.note || "");
+// A browser a player has open has its GPU process going already: WebGL is
+// started once, on a blank page of its own, before anything is measured,
+// so that neither the game's first start nor the floor's pays for it.
+async function warmGpu(browser) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(server.url + "blank.html");
+  await page.evaluate(() => {
+    const gl = document.body.appendChild(document.createElement("canvas")).getContext("webgl");
+    if (!gl) return;
+    gl.clearColor(0, 0.5, 0, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+  });
+  await context.close();
+}
+
 let browser = await launch();
 try {
+  await warmGpu(browser);
+  fetched.clear();
   if (PARTS.has("start")) {
     const plain = await sideBySide(browser, false, () => { counting = false; });
     const slow = await sideBySide(browser, true);

@@ -4,12 +4,14 @@
 // was not synthesised is logged once by name and not played.
 //
 // The device rests while nothing plays: once the last sound has ended and
-// it has mixed a second of silence more (`restAfterSeconds`), the next
-// Update pauses it, and in a window closes it, as SDL's audio thread keeps
-// waking to mix silence on a paused device. A sound started wakes it at
-// once, inside Play: the device is opened again (in a window) and its first
-// samples are the sound's first. In a page the device is only paused: the
-// browser would let a new one sound only from the player's touch.
+// it has mixed `restAfterSeconds` of silence more, the next Update pauses
+// it, and in a window closes it, as SDL's audio thread keeps waking every
+// buffer to mix silence on a paused device. A sound started wakes it at
+// once, inside Play: the device is opened again (in a window; a sound
+// server takes a round trip or two, so that is left to real pauses, not the
+// gaps between clicks) and its first samples are the sound's first. In a
+// page the device is only paused: the browser would let a new one sound
+// only from the player's touch.
 #include <set>
 #include <string>
 
@@ -20,7 +22,7 @@ namespace engine {
 
 class SdlAudioOutput : public AudioOutput {
 public:
-    static constexpr double kRestAfterSeconds = 1.0;
+    static constexpr double kRestAfterSeconds = 5.0;
 
     explicit SdlAudioOutput(double restAfterSeconds = kRestAfterSeconds);
     ~SdlAudioOutput() override;
