@@ -76,8 +76,8 @@ void SdlAudioOutput::Play(const std::string& sound) {
         Log::Warning("Audio: no sound named \"" + sound + "\"");
 }
 
-void SdlAudioOutput::Update() {
-    if (!device_) return;
+void SdlAudioOutput::Update(bool still) {
+    if (!device_ || (kCloseToRest && !still)) return;
     if (awake_) {
         SDL_LockAudioDevice(device_);
         const bool quiet = mixer_.Voices() == 0 &&

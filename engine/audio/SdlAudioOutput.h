@@ -6,7 +6,8 @@
 // The device rests while nothing plays: once the last sound has ended and
 // it has mixed `restAfterSeconds` of silence more, the next Update pauses
 // it, and in a window closes it, as SDL's audio thread keeps waking every
-// buffer to mix silence on a paused device. A sound started wakes it at
+// buffer to mix silence on a paused device (closing waits for that thread,
+// 20-35 ms, so it waits for a still screen). A sound started wakes it at
 // once, inside Play: the device is opened again (in a window; a sound
 // server takes a round trip or two, so that is left to real pauses, not the
 // gaps between clicks) and its first samples are the sound's first. In a
@@ -37,8 +38,9 @@ public:
     // Whether the device rests: paused or closed, mixing nothing.
     bool Resting() const { return !awake_; }
     void Play(const std::string& sound) override;
-    // Rests the device once it has been quiet long enough.
-    void Update() override;
+    // Rests the device once it has been quiet long enough (closing it only
+    // while the screen is `still`).
+    void Update(bool still) override;
 
 private:
     static void Fill(void* self, unsigned char* stream, int length);

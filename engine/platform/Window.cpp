@@ -230,12 +230,14 @@ Window::Step Window::RunFrame(Engine& engine, float dt,
         }
         engine.Frame(dt);
         EndFrame(Input::Of(engine));
-        // A sound's device rests while nothing plays.
-        Audio::Update();
         step.ran = true;
     }
     step.warmingUp = WarmUp(engine);
     step.presented = !step.warmingUp && Present(engine);
+    // A sound's device rests while nothing plays; closing one holds the
+    // loop for a few tens of milliseconds, unseen while the screen is still.
+    stillFrames_ = step.presented ? 0 : stillFrames_ + 1;
+    Audio::Update(stillFrames_ >= kStillFrames);
     return step;
 }
 

@@ -246,7 +246,7 @@ double SecondsUntilRest(SdlAudioOutput& output, double within) {
                static_cast<double>(SDL_GetPerformanceFrequency());
     };
     while (elapsed() < within) {
-        output.Update();
+        output.Update(true);
         if (output.Resting()) return elapsed();
         SDL_Delay(5);
     }
@@ -263,7 +263,7 @@ TEST(SdlAudio, TheDeviceRestsWhileNothingPlaysAndWakesForASound) {
     SdlAudioOutput output(rest);
     ASSERT_TRUE(output.Open());
     EXPECT_TRUE(output.Resting()) << "nothing has played yet";
-    output.Update();
+    output.Update(true);
     EXPECT_TRUE(output.Resting());
     EXPECT_TRUE(output.IsOpen());
 
@@ -278,6 +278,15 @@ TEST(SdlAudio, TheDeviceRestsWhileNothingPlaysAndWakesForASound) {
         EXPECT_GE(rested, length + rest - 0.05)
             << "rested while the sound played or too soon after";
     }
+    // Closing the device holds the loop while SDL's thread ends: not while
+    // the screen moves, however long the quiet.
+    output.Play("click");
+    SDL_Delay(static_cast<Uint32>(1000 * (rest + 0.3)));
+    for (int i = 0; i < 5; ++i)
+        output.Update(false);
+    EXPECT_FALSE(output.Resting()) << "closed while the screen moved";
+    output.Update(true);
+    EXPECT_TRUE(output.Resting());
     // An unknown sound wakes nothing.
     output.Play("no-such-sound");
     EXPECT_TRUE(output.Resting());
