@@ -372,20 +372,23 @@ try {
   }
   counting = false;
 
-  if (PARTS.has("fades") || PARTS.has("frame") || PARTS.has("memory")) {
+  // The frame and the fades on one page, the quizzes on a page of their own
+  // (the fades answer the road's first quizzes), each from the road's quiz.
+  for (const parts of [["frame", "fades"], ["memory"]]) {
+    if (!parts.some((p) => PARTS.has(p))) continue;
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
     page.crossbarBase = server.url;
     await game(page);
     await waitStarted(page);
     await walk(page, ROAD);
-    if (PARTS.has("frame")) {
+    if (parts.includes("frame") && PARTS.has("frame")) {
       await frames(page, 240);
       const frameMs = await page.evaluate(() => Module._crossbar_frame_ms());
       const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
       console.log(`web bench: puzzle screen frame at ${canvas[0]} x ${canvas[1]}: ${frameMs.toFixed(2)} ms`);
     }
-    if (PARTS.has("fades")) {
+    if (parts.includes("fades") && PARTS.has("fades")) {
       const fades = await gameFades(page);
       const floor = await floorFades(browser);
       for (const [name] of FADES) {
@@ -393,7 +396,7 @@ try {
         console.log(`web bench: fade, ${name}: game ${rateLine(fades[name])}; floor ${rateLine(floor[name])} (goal 60, as the floor)`);
       }
     }
-    if (PARTS.has("memory")) await memory(page);
+    if (parts.includes("memory") && PARTS.has("memory")) await memory(page);
     await context.close();
   }
   await browser.close();
@@ -421,7 +424,6 @@ async function memory(page) {
   const LEVELS = [[1, 1], [2, 1]];
   let played = 0;
   let next = 1;
-  if ((await screen(page)) !== 3 && !(await openLevel(page, 1, 1))) return;
   for (let n = 0; n < 200 && played < 50; n++) {
     if ((await screen(page)) !== 3) {
       if (next >= LEVELS.length || !(await openLevel(page, ...LEVELS[next++]))) break;
