@@ -8,11 +8,17 @@ assets and catalog, take a screenshot of every stop, and the pairs are
 compared: the pixels that differ by more than a few levels of 255, and the
 largest difference. Exits 1 when any does.
 
-    bench/same_look.py BEFORE_BUILD AFTER_BUILD [--assets DIR] [--catalog FILE]
+    bench/same_look.py BEFORE_BUILD AFTER_BUILD [--assets DIR] [--catalog FILE] [--moving]
+
+With --moving, both builds also play a wrong answer and then the right one
+on the first puzzle, with a screenshot of every frame of the flash and of
+the tint (70 each): those frames must be the same, byte for byte.
 """
 
 import argparse
+import json
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -44,6 +50,60 @@ def walk(out):
             lines += "press Funciones.Disabled Tutorial\n"
         lines += f"wait 0.5\nscreenshot {out}/puzzle-{kind}.png\nkey back\nwait-screen 2\n"
     return lines + "quit\n"
+
+
+def moving(build, out, data, args, env):
+    """Every frame of a wrong answer's flash and a right answer's tint."""
+    game = subprocess.Popen([os.path.join(build, "crossbar"), "--headless", "--script", "-",
+                             "--data-dir", data, "--seed", "7", "--date", "2026-12-23",
+                             "--assets", args.assets, "--catalog", args.catalog],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True, env=env)
+
+    def run(command):
+        game.stdin.write(command + "\n")
+        game.stdin.flush()
+        reply = game.stdout.readline().strip()
+        if not reply.startswith("ok"):
+            sys.exit(f"{build}: {command}: {reply}")
+        return json.loads(reply[3:]) if len(reply) > 2 else None
+
+    for command in WALK.splitlines()[1:-1] + ["press NivelController.ElementoElegido 0",
+                                              "wait-screen 3", "press Funciones.Disabled Tutorial",
+                                              "wait 0.5"]:
+        if not command.startswith("screenshot"):
+            run(command)
+    letters = [c for c in run("get GameManager.elementoComprobar") if c not in " ._-*"]
+    pool = []
+    for label in run("labels GameManager.btnAleatorias[0]^"):
+        found = re.fullmatch(r"Letra(\d+)Texto", label.get("name", ""))
+        if found and label.get("text"):
+            pool.append((int(found.group(1)), label["text"]))
+
+    def taps(right):
+        used, out = set(), []
+        for k, letter in enumerate(letters):
+            for i, text in pool:
+                if i in used or (right and text != letter) or (not right and k == 0 and text == letter):
+                    continue
+                used.add(i)
+                out.append(i)
+                break
+        return out
+
+    frame = 0
+    for right in (False, True):
+        for i in taps(right):
+            run(f"tap GameManager.btnAleatorias[{i}]")
+        for _ in range(70):
+            run("frames 1")
+            run(f"screenshot {out}/{'tint' if right else 'flash'}-{frame:03d}.png")
+            frame += 1
+        run("wait 1")
+        run("press GameManager.Borrar")
+        run("wait 0.5")
+    run("quit")
+    game.wait()
 
 
 def load_png(path):
@@ -89,6 +149,8 @@ def main():
     parser.add_argument("after")
     parser.add_argument("--assets", default=os.path.join(ROOT, "assets"))
     parser.add_argument("--catalog", default=os.path.join(ROOT, "docs/screenshots/kinds-catalog.json"))
+    parser.add_argument("--moving", action="store_true",
+                        help="also every frame of the wrong-answer flash and the right-answer tint")
     args = parser.parse_args()
     folder = tempfile.mkdtemp(prefix="crossbar-look-")
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
@@ -101,6 +163,18 @@ def main():
                        input=walk(out), text=True, env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True)
     failed = False
+    if args.moving:
+        for who, build in (("before", args.before), ("after", args.after)):
+            out = os.path.join(folder, who + "-moving")
+            os.makedirs(out)
+            moving(build, out, os.path.join(folder, who + "-moving-data", "files"), args, env)
+        names = sorted(os.listdir(os.path.join(folder, "before-moving")))
+        differ = [n for n in names
+                  if open(os.path.join(folder, "before-moving", n), "rb").read()
+                  != open(os.path.join(folder, "after-moving", n), "rb").read()]
+        print(f"the flash and the tint: {len(names)} frames, {len(differ)} differ"
+              + (f" (first {differ[0]})" if differ else ""))
+        failed = bool(differ) or not names
     for name in sorted(os.listdir(os.path.join(folder, "before"))):
         shape_a, a = load_png(os.path.join(folder, "before", name))
         shape_b, b = load_png(os.path.join(folder, "after", name))

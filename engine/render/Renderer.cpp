@@ -13,6 +13,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/SurfaceBlend.h"
+#include "engine/render/SurfaceTriangles.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,37 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out;
     SDL_UnionRect(&a, &b, &out);
     return out;
+}
+
+// A shape's triangles straight onto a software target's pixels, as SDL would
+// draw them; false where SDL must (the texture's pixels cannot be read, or
+// the triangles are not of the kind drawn here).
+bool BlitShape(SDL_Renderer* target, SDL_Surface* surface, SDL_Texture* texture,
+               const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+               const SDL_Rect& clip) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (!texture || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+        blend != SDL_BLENDMODE_BLEND)
+        return false;
+    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    if (!layout) return false;
+    // SDL's queued drawing lands first.
+    SDL_RenderFlush(target);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool drawn = false;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        const Texels texels{static_cast<const std::uint8_t*>(pixels), pitch, width, height, layout};
+        drawn =
+            BlitTriangles(surface, clip, texels, vertices.data(), static_cast<int>(vertices.size()),
+                          indices.data(), static_cast<int>(indices.size()));
+        SDL_UnlockTexture(texture);
+    }
+    SDL_FreeFormat(layout);
+    return drawn;
 }
 
 // The button the engine's input holds down, if any.
@@ -654,6 +686,9 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 SDL_RenderCopyF(target_, op.texture, nullptr, &op.at);
                 break;
             case Op::Kind::Geometry:
+                if (surface && BlitShape(target_, surface, op.texture, op.vertices, op.indices,
+                                         clipping ? clip : SDL_Rect{0, 0, surface->w, surface->h}))
+                    break;
                 SDL_RenderGeometry(target_, op.texture, op.vertices.data(),
                                    static_cast<int>(op.vertices.size()), op.indices.data(),
                                    static_cast<int>(op.indices.size()));

@@ -106,8 +106,16 @@ bool SaveBitmapPng(const Bitmap& bitmap, const std::string& path) {
 
 SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap) {
     if (!renderer || bitmap.Empty()) return nullptr;
+    // On a software renderer a streaming texture is the same pixels as a
+    // static one, and can be read back where they lie (a rotated picture is
+    // drawn from them straight onto the target); elsewhere it would cost a
+    // second copy.
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                           bitmap.Width(), bitmap.Height());
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, bitmap.Bytes().data(), bitmap.Width() * 4);
@@ -116,9 +124,41 @@ SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap) {
     return texture;
 }
 
+namespace {
+
+// On a software renderer, a texture of the surface's own format with alpha,
+// made for streaming (the pixels SDL_CreateTextureFromSurface would give it,
+// readable where they lie); null where that function must choose.
+SDL_Texture* StreamingCopy(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        !surface->format->Amask || surface->format->palette || SDL_HasColorKey(surface))
+        return nullptr;
+    const Uint32 format = surface->format->format;
+    if (std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) ==
+        info.texture_formats + info.num_texture_formats)
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!texture) return nullptr;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked) SDL_LockSurface(surface);
+    SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    if (locked) SDL_UnlockSurface(surface);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetSurfaceColorMod(surface, &r, &g, &b);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_GetSurfaceAlphaMod(surface, &a);
+    SDL_SetTextureAlphaMod(texture, a);
+    return texture;
+}
+
+}  // namespace
+
 SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = StreamingCopy(renderer, surface);
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -5,7 +5,9 @@
 // times alpha over 255, both rounded down), at the speed of a plain loop
 // over the rows. SDL's own blended fill of a full-screen rectangle walks
 // every pixel through its format's unpacking (10 ms and more at 1080 x
-// 1920); this one goes over the bytes as they lie.
+// 1920); this one goes over the bytes as they lie, in the widest vectors the
+// processor has (64 bytes at a time where it has them, checked when first
+// used; 16 everywhere else), every width giving the same bytes.
 #include <cstdint>
 
 struct SDL_Surface;
@@ -20,5 +22,12 @@ namespace engine {
 // over are read from it instead, and written to `surface`.
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
                std::uint8_t b, std::uint8_t a, const SDL_Surface* under = nullptr);
+
+// The widest vectors BlendFill uses, in bytes: 64, 32 or 16, or 0 (byte by
+// byte) when limited below 16.
+int BlendVectorBytes();
+// Limits the vectors BlendFill uses to that many bytes (so tests reach the
+// narrower loops too); returns the limit before. 64 unless changed.
+int SetBlendVectorLimit(int bytes);
 
 }  // namespace engine

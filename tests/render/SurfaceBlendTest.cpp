@@ -121,6 +121,51 @@ TEST(SurfaceBlend, FromTheSurfaceBeneathGivesTheSameBytes) {
         }
 }
 
+// Each width of vectors the processor has (and byte by byte) gives SDL's
+// bytes on rows of every length from one pixel to past two of the widest
+// vectors, from every start within one, in place and from the pixels beneath:
+// a row's whole vectors, the narrower ones after them and the last bytes.
+TEST(SurfaceBlend, EveryVectorWidthGivesSdlsBytesOnRowsOfEveryLength) {
+    const int widest = BlendVectorBytes();
+    ASSERT_GE(widest, 16);
+    unsigned seed = 11;
+    for (int width = 0; width <= widest; width = width == 0 ? 16 : width * 2) {
+        const int before = SetBlendVectorLimit(width);
+        ASSERT_EQ(BlendVectorBytes(), width);
+        for (Uint8 a : {Uint8{1}, Uint8{129}, Uint8{254}})
+            for (int x : {0, 1, 5})
+                for (int w = 1; w <= 36; ++w) {
+                    const SDL_Rect rect{x, 1, w, 2};
+                    Surface mine(SDL_PIXELFORMAT_RGBA32, 42, 4), sdl(SDL_PIXELFORMAT_RGBA32, 42, 4),
+                        from(SDL_PIXELFORMAT_RGBA32, 42, 4), under(SDL_PIXELFORMAT_RGBA32, 42, 4);
+                    Scramble(mine.s, seed);
+                    Scramble(sdl.s, seed);
+                    Scramble(under.s, seed);
+                    Scramble(from.s, seed + 1);
+                    ++seed;
+                    ASSERT_TRUE(BlendFill(mine.s, rect, 217, 31, 90, a));
+                    SdlFill(sdl.s, rect, {217, 31, 90, a});
+                    ASSERT_EQ(FirstDifference(mine.s, sdl.s), "")
+                        << width << "-byte vectors, alpha " << int{a} << ", row of " << w
+                        << " from " << x;
+                    // From the pixels beneath: the same inside the rectangle,
+                    // the target's own outside it.
+                    ASSERT_TRUE(BlendFill(from.s, rect, 217, 31, 90, a, under.s));
+                    for (int y = 0; y < 4; ++y)
+                        for (int i = 0; i < 42; ++i) {
+                            const SDL_Point p{i, y};
+                            if (!SDL_PointInRect(&p, &rect)) continue;
+                            const auto at = [&](SDL_Surface* s) {
+                                return static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + i];
+                            };
+                            ASSERT_EQ(at(from.s), at(sdl.s))
+                                << width << "-byte vectors from beneath, row of " << w;
+                        }
+                }
+        SetBlendVectorLimit(before);
+    }
+}
+
 TEST(SurfaceBlend, LeavesOtherTargetsToSdl) {
     Surface narrow(SDL_PIXELFORMAT_RGB565);
     EXPECT_FALSE(BlendFill(narrow.s, {0, 0, 4, 4}, 1, 2, 3, 100));
