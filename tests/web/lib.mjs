@@ -115,7 +115,8 @@ export async function serve(folder, port = 0) {
 }
 
 // Whether the engine's driver can do WHAT here: "touch", "pixel-ratio",
-// "viewport" (any size), "keep-profile", "offline", "init-scripts".
+// "viewport" (any size), "keep-profile", "offline", "init-scripts",
+// "one-fetch" (a first visit can have each file sent once).
 export function can(what) {
   return engine.CAN.has(what);
 }
