@@ -173,3 +173,28 @@ function(crossbar_web_site)
   # The first download stays within its budget.
   add_test(NAME web_size COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/size-report.py" --check "${site}")
 endfunction()
+
+# The floor page the web start and the fades are measured against
+# (bench/web_bench.mjs): one SDL2 frame, or a fade of one cached picture,
+# built with the same emscripten, SDL and WebGL settings as the game, in
+# build-web/floor.
+function(crossbar_web_floor)
+  set(floor "${CMAKE_BINARY_DIR}/floor")
+  add_executable(crossbar_web_floor bench/web_floor/WebFloor.cpp)
+  target_include_directories(crossbar_web_floor SYSTEM PRIVATE "${CROSSBAR_WEB_PREFIX}/include/SDL2")
+  target_link_libraries(crossbar_web_floor PRIVATE "${CROSSBAR_WEB_PREFIX}/lib/libSDL2.a")
+  target_link_options(crossbar_web_floor PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json")
+  set_target_properties(crossbar_web_floor PROPERTIES OUTPUT_NAME floor SUFFIX ".js"
+                        RUNTIME_OUTPUT_DIRECTORY "${floor}")
+  set(pages)
+  foreach(page index.html sw.js)
+    add_custom_command(OUTPUT "${floor}/${page}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/bench/web_floor/${page}" "${floor}/${page}"
+      DEPENDS "${CMAKE_SOURCE_DIR}/bench/web_floor/${page}" VERBATIM)
+    list(APPEND pages "${floor}/${page}")
+  endforeach()
+  add_custom_target(crossbar_web_floor_page ALL DEPENDS ${pages} crossbar_web_floor)
+endfunction()

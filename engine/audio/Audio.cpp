@@ -27,6 +27,9 @@ void Audio::Play(const std::string& sound) {
 void Audio::SetOutput(AudioOutput* output) {
     S().output = output;
 }
+void Audio::Update(bool still) {
+    if (S().output) S().output->Update(still);
+}
 const std::vector<std::string>& Audio::History() {
     return S().history;
 }

@@ -15,12 +15,18 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void Play(const std::string& sound) = 0;
+    // Once a frame: an output may rest while nothing plays. `still`: nothing
+    // on the screen has moved for a while, so that holding the frame for a
+    // few tens of milliseconds would go unseen.
+    virtual void Update(bool still) { (void)still; }
 };
 
 class Audio {
 public:
     static void Play(const std::string& sound);
     static void SetOutput(AudioOutput* output);
+    // Once a frame, from the window's loop: the output's Update.
+    static void Update(bool still);
     // Every sound played so far, in order.
     static const std::vector<std::string>& History();
     static int PlayCount(const std::string& sound);

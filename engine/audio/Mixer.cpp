@@ -19,17 +19,22 @@ bool Mixer::Play(const std::string& name) {
     if (it == sounds_.end()) return false;
     if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
     voices_.push_back({&it->second, 0});
+    quiet_ = 0;
     return true;
 }
 
 void Mixer::Mix(float* out, std::size_t count) {
     std::fill(out, out + count, 0.0f);
+    // How far into this stretch a voice still sounds.
+    std::size_t sounding = 0;
     for (Voice& v : voices_) {
         std::size_t n = std::min(count, v.samples->size() - v.position);
         for (std::size_t i = 0; i < n; ++i)
             out[i] += (*v.samples)[v.position + i];
         v.position += n;
+        sounding = std::max(sounding, n);
     }
+    quiet_ = sounding == 0 ? quiet_ + count : count - sounding;
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [](const Voice& v) { return v.position >= v.samples->size(); }),
                   voices_.end());

@@ -21,6 +21,9 @@ public:
     // Writes `count` mono samples, the sum of the voices, kept within -1..1.
     void Mix(float* out, std::size_t count);
     std::size_t Voices() const { return voices_.size(); }
+    // The samples mixed since the last one a voice sounded in (all of them
+    // when none ever did); a sound started sets it back to 0.
+    std::size_t Quiet() const { return quiet_; }
 
 private:
     struct Voice {
@@ -29,6 +32,7 @@ private:
     };
     std::map<std::string, std::vector<float>> sounds_;
     std::vector<Voice> voices_;
+    std::size_t quiet_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,20 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// In a window a resting device is closed: SDL's audio thread would
+// otherwise wake every buffer to mix silence. A page's device is paused
+// instead, as its sound could start again only from the player's touch.
+#ifdef __EMSCRIPTEN__
+constexpr bool kCloseToRest = false;
+#else
+constexpr bool kCloseToRest = true;
+#endif
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(double restAfterSeconds) : restAfterSeconds_(restAfterSeconds) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -13,12 +27,20 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::Open() {
-    if (device_) return true;
+    if (opened_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no sound: ") + SDL_GetError());
         return false;
     }
     startedAudio_ = true;
+    if (!OpenDevice()) return false;
+    opened_ = true;
+    return true;
+}
+
+// Opens the device, paused, and makes the sounds at its rate (again only
+// when the rate is not the one they were made at).
+bool SdlAudioOutput::OpenDevice() {
     SDL_AudioSpec want{}, have{};
     want.freq = Synth::kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -31,19 +53,51 @@ bool SdlAudioOutput::Open() {
         Log::Warning(std::string("Audio: no sound device: ") + SDL_GetError());
         return false;
     }
-    for (const std::string& name : Synth::Names())
-        mixer_.Add(name, Synth::Make(name, have.freq));
-    SDL_PauseAudioDevice(device_, 0);
+    if (have.freq != rate_) {
+        rate_ = have.freq;
+        for (const std::string& name : Synth::Names())
+            mixer_.Add(name, Synth::Make(name, have.freq));
+    }
     return true;
 }
 
 void SdlAudioOutput::Play(const std::string& sound) {
-    if (!device_) return;
+    if (!opened_) return;
+    // Woken at once: the device mixes the sound from its next buffer on.
+    if (!device_ && !OpenDevice()) return;
     SDL_LockAudioDevice(device_);
     bool known = mixer_.Play(sound);
     SDL_UnlockAudioDevice(device_);
+    if (known && !awake_) {
+        SDL_PauseAudioDevice(device_, 0);
+        awake_ = true;
+    }
     if (!known && warned_.insert(sound).second)
         Log::Warning("Audio: no sound named \"" + sound + "\"");
+}
+
+void SdlAudioOutput::Update(bool still) {
+    if (!device_ || (kCloseToRest && !still)) return;
+    if (awake_) {
+        SDL_LockAudioDevice(device_);
+        const bool quiet = mixer_.Voices() == 0 &&
+                           static_cast<double>(mixer_.Quiet()) >= restAfterSeconds_ * rate_;
+        SDL_UnlockAudioDevice(device_);
+        if (!quiet) return;
+    } else if (!kCloseToRest) {
+        return;
+    }
+    Rest();
+}
+
+void SdlAudioOutput::Rest() {
+    if (kCloseToRest) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    } else {
+        SDL_PauseAudioDevice(device_, 1);
+    }
+    awake_ = false;
 }
 
 void SdlAudioOutput::Fill(void* self, unsigned char* stream, int length) {

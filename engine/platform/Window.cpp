@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Renderer.h"
@@ -233,6 +234,10 @@ Window::Step Window::RunFrame(Engine& engine, float dt,
     }
     step.warmingUp = WarmUp(engine);
     step.presented = !step.warmingUp && Present(engine);
+    // A sound's device rests while nothing plays; closing one holds the
+    // loop for a few tens of milliseconds, unseen while the screen is still.
+    stillFrames_ = step.presented ? 0 : stillFrames_ + 1;
+    Audio::Update(stillFrames_ >= kStillFrames);
     return step;
 }
 

@@ -85,6 +85,9 @@ public:
     // Whether the shown screen has not been presented yet.
     bool NewScreen(const Engine& engine) const;
     static constexpr int kMaxWarmUpFrames = 30;
+    // Frames in a row that presented nothing, after which the screen is
+    // taken to be still.
+    static constexpr int kStillFrames = 30;
     // What a frame that only makes pictures may spend on them.
     static constexpr double kWarmUpPictureBudget = 0.012;
 
@@ -114,6 +117,7 @@ private:
     // shown one has waited for its pictures.
     long presentedScreen_ = -1;
     int warmUpFrames_ = 0;
+    int stillFrames_ = 0;
     GameObject* strip_ = nullptr;
     float stripHeight_ = 0;
 };

@@ -69,6 +69,8 @@ cases=(
   'tests/render/RendererTest.cpp|#include <SDL2/SDL_image.h>|pass'
   'tests/renderer/X.cpp|#include <SDL2/SDL.h>|fail'
   'bench/idle/IdleFloor.cpp|#include <SDL.h>|pass'
+  'bench/web_floor/WebFloor.cpp|#include <SDL.h>|pass'
+  'bench/web_floorx/X.cpp|#include <SDL.h>|fail'
   'bench/frame_bench.cpp|#include <SDL.h>|fail'
   'game/puzzle/X.cpp|#include "engine/render/SdlBitmaps.h"|pass'
 )

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,6 +101,64 @@ TEST(Mixer, VoicesAddUpAndEndWhenTheirSoundDoes) {
     EXPECT_EQ(mixer.Voices(), 0u);
 }
 
+// The device rests on the mixer's count of quiet samples: it must count
+// from the last sample any voice sounded in, to the sample.
+TEST(Mixer, CountsTheQuietSamplesSinceTheLastVoiceSounded) {
+    struct Case {
+        std::size_t sound;  // samples of the one sound started (0: none)
+        std::vector<std::size_t> mixes;
+        std::vector<std::size_t> quiet;  // after each mix
+    };
+    const Case cases[] = {
+        {0, {4, 4}, {4, 8}},
+        {3, {4, 4}, {1, 5}},  // ends one sample short of the first stretch
+        {4, {4, 4}, {0, 4}},  // ends with it
+        {5, {4, 4}, {0, 3}},  // one sample into the next
+        {9, {4, 4, 4}, {0, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        Mixer mixer;
+        EXPECT_EQ(mixer.Quiet(), 0u);
+        if (c.sound) {
+            mixer.Add("s", std::vector<float>(c.sound, 0.25f));
+            ASSERT_TRUE(mixer.Play("s"));
+        }
+        std::vector<float> out(16);
+        for (std::size_t i = 0; i < c.mixes.size(); ++i) {
+            mixer.Mix(out.data(), c.mixes[i]);
+            EXPECT_EQ(mixer.Quiet(), c.quiet[i]) << "after mix " << i;
+        }
+    }
+    // Two voices: the quiet starts where the longer one ends.
+    Mixer two;
+    two.Add("short", std::vector<float>(1, 0.25f));
+    two.Add("long", std::vector<float>(3, 0.25f));
+    two.Play("long");
+    two.Play("short");
+    float out[4];
+    two.Mix(out, 4);
+    EXPECT_EQ(two.Quiet(), 1u);
+}
+
+TEST(Mixer, ASoundStartedAfterALongQuietIsMixedFromItsFirstSample) {
+    Mixer mixer;
+    mixer.Add("s", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
+    float out[4];
+    for (int i = 0; i < 100; ++i)
+        mixer.Mix(out, 4);
+    EXPECT_EQ(mixer.Quiet(), 400u);
+    mixer.Play("s");
+    EXPECT_EQ(mixer.Quiet(), 0u);
+    mixer.Mix(out, 4);
+    EXPECT_FLOAT_EQ(out[0], 0.1f);
+    EXPECT_FLOAT_EQ(out[3], 0.4f);
+    mixer.Mix(out, 4);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    EXPECT_FLOAT_EQ(out[1], 0.0f);
+    EXPECT_EQ(mixer.Quiet(), 3u);
+}
+
 TEST(Mixer, ABurstKeepsOnlyTheNewestVoices) {
     Mixer mixer;
     mixer.Add("click", std::vector<float>(100, 0.01f));
@@ -176,6 +235,62 @@ TEST(SdlAudio, AnUnknownSoundIsNamedOnceOnAnOpenDevice) {
     output.Play("no-such-sound");
     EXPECT_EQ(Warnings(log, "Audio: no sound named \"no-such-sound\""), 1);
     EXPECT_EQ(Warnings(log, "Audio: no sound named \"click\""), 0);
+}
+
+// Waits until the output rests, calling its Update as a window's frames do;
+// the seconds it took, or a negative number when it never rested.
+double SecondsUntilRest(SdlAudioOutput& output, double within) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto elapsed = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    while (elapsed() < within) {
+        output.Update(true);
+        if (output.Resting()) return elapsed();
+        SDL_Delay(5);
+    }
+    return -1;
+}
+
+// While nothing plays the device rests (SDL's audio thread would mix
+// silence all the while); a sound wakes it inside Play, and the device
+// rests again only once the sound is over and the quiet has lasted.
+TEST(SdlAudio, TheDeviceRestsWhileNothingPlaysAndWakesForASound) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    LogCapture log;
+    const double rest = 0.1;
+    SdlAudioOutput output(rest);
+    ASSERT_TRUE(output.Open());
+    EXPECT_TRUE(output.Resting()) << "nothing has played yet";
+    output.Update(true);
+    EXPECT_TRUE(output.Resting());
+    EXPECT_TRUE(output.IsOpen());
+
+    // The longest sound: never rested while it plays, rested soon after.
+    const double length = static_cast<double>(Synth::Make("correct").size()) / Synth::kSampleRate;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        output.Play("correct");
+        EXPECT_FALSE(output.Resting()) << "woken at once";
+        const double rested = SecondsUntilRest(output, length + rest + 2);
+        ASSERT_GT(rested, 0) << "the device never rested";
+        EXPECT_GE(rested, length + rest - 0.05)
+            << "rested while the sound played or too soon after";
+    }
+    // Closing the device holds the loop while SDL's thread ends: not while
+    // the screen moves, however long the quiet.
+    output.Play("click");
+    SDL_Delay(static_cast<Uint32>(1000 * (rest + 0.3)));
+    for (int i = 0; i < 5; ++i)
+        output.Update(false);
+    EXPECT_FALSE(output.Resting()) << "closed while the screen moved";
+    output.Update(true);
+    EXPECT_TRUE(output.Resting());
+    // An unknown sound wakes nothing.
+    output.Play("no-such-sound");
+    EXPECT_TRUE(output.Resting());
+    EXPECT_EQ(Warnings(log, "Audio: no sound"), 1);
 }
 
 }  // namespace
