@@ -352,7 +352,7 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
-    // Pictures of three screens full, composites of one.
+    // Pictures of two and a half screens full, composites of one.
     pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
     // The pixels kept beneath a tint count against the composites.
