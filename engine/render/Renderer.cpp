@@ -225,8 +225,10 @@ struct Renderer::Pass {
     int textsWaiting = 0;
     // What the draw puts down, in order.
     std::vector<Op>* ops = nullptr;
-    // Pictures scrolled just out of a clipping view (a list), and the sizes
-    // they would be drawn at: made after the drawing, within its budget.
+    // Within an object that clips its children and scrolls them (a list).
+    bool scrolling = false;
+    // Pictures scrolled just out of such a list's view, and the sizes they
+    // would be drawn at: made after the drawing, within its budget.
     struct Ahead {
         PictureRef picture;
         float width, height;
@@ -267,8 +269,6 @@ struct Renderer::Pass {
         return maxX < left - margin || minX > right + margin || maxY < top - margin ||
                minY > bottom + margin;
     }
-    // Inside an object that clips its children to less than the canvas.
-    bool InClippingView() const { return clipping && !SameRect(clip, canvas); }
 };
 
 Renderer::Renderer(SDL_Renderer* target, Fonts* fonts)
@@ -919,12 +919,17 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_Rect outer = pass.clip;
     bool outerClipping = pass.clipping;
+    const bool outerScrolling = pass.scrolling;
     pass.clip = clip;
     pass.clipping = true;
+    pass.scrolling =
+        std::any_of(object.Components().begin(), object.Components().end(),
+                    [](const auto& c) { return RoleOf(*c) == ComponentRole::ScrollView; });
     for (const auto& child : object.Children())
         DrawObject(*child, world, pass);
     pass.clip = outer;
     pass.clipping = outerClipping;
+    pass.scrolling = outerScrolling;
 }
 
 Renderer::Cover Renderer::Cover::Then(const Cover& later) const {
@@ -1013,7 +1018,7 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
     if (pass.Unseen(r, world)) {
         // Within a screen of a list's visible part: made ahead, so that the
         // frames of a drag do not stall on the pictures scrolling into view.
-        if (picture && !pass.prepare && pass.InClippingView() &&
+        if (picture && !pass.prepare && pass.scrolling &&
             !pass.Unseen(r, world, static_cast<float>(pass.viewport.height)))
             pass.ahead.push_back({picture, wantWidth, wantHeight});
         return;

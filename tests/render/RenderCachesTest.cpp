@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/PixelDifferences.h"
 
 using namespace engine;
@@ -118,26 +119,27 @@ TEST_F(RenderCaches, AChangedTintOrSizeIsDrawnAsItIsNow) {
     }
 }
 
-// What lies out of view is not drawn. The pictures of a clipping view (a
-// list) within a target's height of its visible part are made all the same,
-// so that they are ready when a drag brings them in; nothing else out of
-// view is made.
+// What lies out of view is not drawn. The pictures of a list (a view that
+// clips and scrolls its children) within a target's height of its visible
+// part are made all the same, so that they are ready when a drag brings them
+// in; nothing else out of view is made.
 TEST_F(RenderCaches, PicturesOutOfViewAreNotDrawnAndAListsNextOnesAreMadeAhead) {
     // On 540 x 960 the viewport shows rows 330 to 630; the margin is 960
     // rows, so a tile whose top is below row 1590 is out of reach.
     struct Case {
         const char* name;
         Vec2 centre;  // within the viewport (its bottom left corner)
-        bool inList;
+        bool inList, scrolls;
         int drawn, made;
     };
     const Case cases[] = {
-        {"inside the viewport", {300, 300}, true, 1, 1},
-        {"just below its edge", {300, -300}, true, 0, 1},
-        {"its top on row 1580", {300, -2000}, true, 0, 1},
-        {"its top on row 1600", {300, -2040}, true, 0, 0},
-        {"above it, in reach", {300, 1100}, true, 0, 1},
-        {"off the canvas, in no list", {300, -300}, false, 0, 0},
+        {"inside the viewport", {300, 300}, true, true, 1, 1},
+        {"just below its edge", {300, -300}, true, true, 0, 1},
+        {"its top on row 1580", {300, -2000}, true, true, 0, 1},
+        {"its top on row 1600", {300, -2040}, true, true, 0, 0},
+        {"above it, in reach", {300, 1100}, true, true, 0, 1},
+        {"below a viewport that does not scroll", {300, -300}, true, false, 0, 0},
+        {"off the canvas, in no list", {300, -300}, false, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +150,7 @@ TEST_F(RenderCaches, PicturesOutOfViewAreNotDrawnAndAListsNextOnesAreMadeAhead) 
             viewport->anchoredPosition = {540, 960};
             viewport->sizeDelta = {600, 600};
             viewport->clipsChildren = true;
+            if (c.scrolls) viewport->AddComponent<ScrollView>();
             GameObject& parent = c.inList ? *viewport : canvas;
             // Off the canvas: as far below it as the tile below the viewport.
             const Vec2 at = c.inList ? c.centre : Vec2{c.centre.x, c.centre.y - 400};
@@ -173,6 +176,7 @@ TEST_F(RenderCaches, PicturesMadeAheadWaitForTheBudgetLeftAfterThoseShown) {
         viewport->anchoredPosition = {540, 960};
         viewport->sizeDelta = {600, 600};
         viewport->clipsChildren = true;
+        viewport->AddComponent<ScrollView>();
         list = viewport->AddChild("list");
         list->anchorMin = list->anchorMax = {0, 0};
         list->sizeDelta = {600, 600};
