@@ -213,6 +213,8 @@ bool CrestTable::WellFormedKey(std::string_view key) {
 }
 
 bool CrestTable::Load(std::string_view json, std::string_view where) {
+    // A table given whole replaces one left to be read later.
+    pending_.reset();
     entries_.clear();
     problems_.clear();
     loaded_ = true;
@@ -284,9 +286,27 @@ std::vector<std::pair<std::string, std::string>> CrestTable::SameDesigns() const
     return same;
 }
 
-CrestTable& CrestTable::Shared() {
+CrestTable& CrestTable::Table() {
     static CrestTable table;
     return table;
+}
+
+CrestTable& CrestTable::Shared() {
+    CrestTable& table = Table();
+    if (table.pending_) {
+        const Pending pending = std::move(*table.pending_);
+        table.pending_.reset();
+        table.LoadFile(*pending.files, pending.path);
+    }
+    return table;
+}
+
+void CrestTable::ReadSharedLater(const Files& files, std::string path) {
+    Table().pending_ = Pending{&files, std::move(path)};
+}
+
+void CrestTable::DropSharedRead() {
+    Table().pending_.reset();
 }
 
 }  // namespace crossbar::art
