@@ -19,9 +19,8 @@ void RegisterOthers(engine::Engine& engine) {
 }  // namespace
 
 void RegisterScreens(engine::Engine& engine, std::shared_ptr<const Data> catalog) {
-    engine.RegisterScreen(0, [catalog](engine::GameObject& canvas) {
-        BuildStartupScreen(canvas, catalog, nullptr);
-    });
+    engine.RegisterScreen(
+        0, [catalog](engine::GameObject& canvas) { BuildStartupScreen(canvas, catalog, nullptr); });
     RegisterOthers(engine);
 }
 
