@@ -213,8 +213,6 @@ bool CrestTable::WellFormedKey(std::string_view key) {
 }
 
 bool CrestTable::Load(std::string_view json, std::string_view where) {
-    // A table given whole replaces one left to be read later.
-    pending_.reset();
     entries_.clear();
     problems_.clear();
     loaded_ = true;
