@@ -318,14 +318,19 @@ async function floorFades(browser) {
 
 const server = await serve(site);
 const floorServer = await serve(floorSite);
-// The requests the server answered, by path, while counting (the first visit
-// and the service worker's install after it).
+// The files the server sent, by path, while counting (the first visit and
+// the service worker's install after it), and apart from them the checks it
+// answered "304 Not Modified" (a browser asking whether its copy still holds).
 const fetched = new Map();
+const checked = new Map();
 let counting = true;
-server.on("request", (req) => {
+server.on("request", (req, res) => {
   if (!counting) return;
   const name = new URL(req.url, "http://x").pathname;
-  fetched.set(name, (fetched.get(name) || 0) + 1);
+  res.on("finish", () => {
+    const count = res.statusCode === 304 ? checked : fetched;
+    count.set(name, (count.get(name) || 0) + 1);
+  });
 });
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : "-");
@@ -352,6 +357,7 @@ let browser = await launch();
 try {
   await warmGpu(browser);
   fetched.clear();
+  checked.clear();
   if (PARTS.has("start")) {
     const plain = await sideBySide(browser, false, () => { counting = false; });
     const slow = await sideBySide(browser, true);
@@ -367,8 +373,9 @@ try {
       console.log(`web bench:   first visit: ${stepsLine(r.first.game)}; floor: main ${ms(r.first.floor.main)}`);
       r.cached.game.forEach((s, i) => console.log(`web bench:   cached start ${i + 1}: ${stepsLine(s)}`));
     }
-    console.log("web bench:   first visit's requests (page and service worker): " +
-                [...fetched].map(([name, n]) => `${name} ${n}`).join(", "));
+    const list = (m) => [...m].map(([name, n]) => `${name} ${n}`).join(", ") || "none";
+    console.log("web bench:   first visit's files sent (page and service worker): " + list(fetched) +
+                "; copies checked and still holding (304): " + list(checked));
   }
   counting = false;
 

@@ -19,13 +19,27 @@ async function sha256(bytes) {
   return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
-// The index page is the site's root address, which the page was loaded from.
-const SAME_AS = { "index.html": "./" };
+// The addresses the browser's HTTP cache may hold a file under. The index
+// page (kept as itself and as the site's root) was loaded from the address
+// the player opened, query and all (?seed=..., a shared link's), which the
+// HTTP cache keeps apart from the root: the open pages' own addresses are
+// tried before the root.
+async function addresses(file) {
+  if (file !== "index.html" && file !== "./") return [file];
+  const pages = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
+  const scope = self.registration.scope;
+  const root = new URL(scope).pathname;
+  const opened = pages.map((p) => p.url.split("#")[0]).filter((url) => url.startsWith(scope) &&
+    [root, root + "index.html"].includes(new URL(url).pathname));
+  return [...new Set([...opened, "./"])];
+}
 
 async function keep(cache, file) {
-  const cached = await fetch(new Request(SAME_AS[file] || file, { cache: "force-cache" }));
-  if (cached.ok && (await sha256(await cached.clone().arrayBuffer())) === FILES[file])
-    return cache.put(file, cached);
+  for (const address of await addresses(file)) {
+    const cached = await fetch(new Request(address, { cache: "force-cache" })).catch(() => null);
+    if (cached && cached.ok && (await sha256(await cached.clone().arrayBuffer())) === FILES[file])
+      return cache.put(file, cached);
+  }
   // Not in the HTTP cache, or another build's: what the server has now.
   const fresh = await fetch(new Request(file, { cache: "reload" }));
   if (!fresh.ok) throw new Error(file + ": the server answered " + fresh.status);

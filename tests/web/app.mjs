@@ -1,6 +1,7 @@
 // The web build as a phone app: installable and offline.
 // - The manifest parses with its fields and its icons load; the service
-//   worker is registered and controls the page.
+//   worker is registered and controls the page, and the first visit, the
+//   worker's install included, had each file sent once.
 // - With the server stopped after the first visit, a reload still starts the
 //   game and the first quiz can be solved.
 // - A newer build served at the same address runs from the next start, its
@@ -16,7 +17,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {
-  ROAD, answerByTouch, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
+  ENGINE, ROAD, answerByTouch, can, fail, frames, game, launch, onScreen, run, savesWritten, screen, serve,
   skip, startOnPhone, tapButton, waitStarted, waitUntil, walk, watchConsole,
 } from "./lib.mjs";
 
@@ -81,8 +82,19 @@ let server = await serve(site);
 const port = server.address().port;
 const newer = newerBuild();
 try {
+  const sent = new Map();
+  const count = (req, res) => res.on("finish", () => {
+    if (res.statusCode !== 200) return;
+    const name = new URL(req.url, "http://x").pathname;
+    sent.set(name, (sent.get(name) || 0) + 1);
+  });
+  server.on("request", count);
   const page = await startOnPhone(browser, server, errors);
   await controlled(page);
+  server.off("request", count);
+  const twice = [...sent].filter(([name, n]) => n > 1 && name !== "/blank.html");
+  if (!can("one-fetch")) skip("each file sent once on a first visit", "see engines/" + ENGINE + ".mjs");
+  else if (twice.length) fail("the first visit had files sent more than once: " + twice.map((t) => t.join(" ")).join(", "));
   await checkManifest(page);
 
   // Offline: the server is gone, the game starts from the cache and plays.

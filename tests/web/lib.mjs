@@ -83,16 +83,25 @@ export async function serve(folder, port = 0) {
       res.writeHead(404).end();
       return;
     }
+    // As static servers do, a file is sent with a tag of its version, and a
+    // browser checking the copy it has (no-cache) gets 304 while it holds.
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
     const head = {
       "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
       "Cache-Control": "no-cache",
+      "ETag": tag,
     };
+    if (req.headers["if-none-match"] === tag) {
+      res.writeHead(304, head).end();
+      return;
+    }
     if (engine.PAGE_HOOKS && path.extname(file) === ".html") {
       const page = Buffer.from(fs.readFileSync(file, "utf8").replace("<head>", "<head>\n" + engine.PAGE_HOOKS));
       res.writeHead(200, { ...head, "Content-Length": page.length }).end(page);
       return;
     }
-    res.writeHead(200, { ...head, "Content-Length": fs.statSync(file).size });
+    res.writeHead(200, { ...head, "Content-Length": stat.size });
     fs.createReadStream(file).pipe(res);
   });
   server.cut = new Set();
@@ -106,7 +115,8 @@ export async function serve(folder, port = 0) {
 }
 
 // Whether the engine's driver can do WHAT here: "touch", "pixel-ratio",
-// "viewport" (any size), "keep-profile", "offline", "init-scripts".
+// "viewport" (any size), "keep-profile", "offline", "init-scripts",
+// "one-fetch" (a first visit can have each file sent once).
 export function can(what) {
   return engine.CAN.has(what);
 }

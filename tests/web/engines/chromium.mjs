@@ -5,7 +5,7 @@ import { chromium } from "playwright-core";
 
 export const NAME = "chromium";
 // What the page's driver can do here: all of it.
-export const CAN = new Set(["touch", "pixel-ratio", "viewport", "keep-profile", "offline", "init-scripts"]);
+export const CAN = new Set(["touch", "pixel-ratio", "viewport", "keep-profile", "offline", "init-scripts", "one-fetch"]);
 // No script of the tests' own goes into the served page.
 export const PAGE_HOOKS = null;
 

@@ -9,7 +9,7 @@ import { Locator } from "./locator.mjs";
 import { startX, stopChild } from "./xvfb.mjs";
 
 export const NAME = "firefox";
-export const CAN = new Set(["touch", "pixel-ratio", "viewport", "keep-profile", "offline", "init-scripts"]);
+export const CAN = new Set(["touch", "pixel-ratio", "viewport", "keep-profile", "offline", "init-scripts", "one-fetch"]);
 export const PAGE_HOOKS = null;
 
 export function executable() {

@@ -14,7 +14,11 @@
 //   which runs what addInitScript left in localStorage and keeps what the
 //   console said until the next command takes it;
 // - the Storage API: off in MiniBrowser, turned on as Safari has it;
-// - a profile kept across launches, and offline: none.
+// - a profile kept across launches, and offline: none;
+// - a first visit whose files are each sent once: the pages it is served
+//   carry the hooks above, so they are not the build's bytes, and its
+//   service worker fetches the page's files again rather than from the HTTP
+//   cache.
 import { EventEmitter } from "node:events";
 import fs from "node:fs";
 import net from "node:net";
