@@ -68,25 +68,33 @@ void Composites::Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std:
 
 bool Composites::Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces) {
-    if (!texture || pieces.empty()) return false;
+    SDL_Rect at;
+    SDL_Texture* composite = Find(texture, serial, r, g, b, a, pieces, at);
+    return composite && SDL_RenderCopy(renderer_, composite, nullptr, &at) == 0;
+}
+
+SDL_Texture* Composites::Find(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r,
+                              std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                              const std::vector<Piece>& pieces, SDL_Rect& at) {
+    if (!texture || pieces.empty()) return nullptr;
     int left, top, width, height;
     std::string key = KeyOf(serial, r, g, b, a, pieces, left, top, width, height);
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) return nullptr;
     const long area = static_cast<long>(width) * height;
-    if (area > maxPixels_ / 2) return false;
+    if (area > maxPixels_ / 2) return nullptr;
 
     bool steady = false;
     Entry& entry = Use(key, steady);
     if (!entry.composite) {
-        if (!steady || !MayMake(area) || !MakeRoom(area)) return false;
+        if (!steady || !MayMake(area) || !MakeRoom(area)) return nullptr;
         entry.composite = Make(texture, r, g, b, a, pieces, left, top, width, height);
-        if (!entry.composite) return false;
+        if (!entry.composite) return nullptr;
         entry.width = width;
         entry.height = height;
         pixels_ += area;
     }
-    SDL_Rect dst{left, top, width, height};
-    return SDL_RenderCopy(renderer_, entry.composite, nullptr, &dst) == 0;
+    at = {left, top, width, height};
+    return entry.composite;
 }
 
 Composites::Entry& Composites::Use(const std::string& key, bool& steady) {
@@ -127,6 +135,22 @@ SDL_Texture* Composites::Make(SDL_Texture* texture, std::uint8_t r, std::uint8_t
         SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
     SDL_SetTextureBlendMode(texture, blend);
+    // Its pixels, read into a streaming texture that can be read in turn.
+    SDL_Texture* readable = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                              SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (readable && SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0) {
+        const bool read =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels, pitch) == 0;
+        SDL_UnlockTexture(readable);
+        if (read) {
+            SDL_DestroyTexture(composite);
+            composite = readable;
+            readable = nullptr;
+        }
+    }
+    if (readable) SDL_DestroyTexture(readable);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

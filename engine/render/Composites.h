@@ -20,6 +20,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -47,6 +48,12 @@ public:
     // large, or the composite failed).
     bool Draw(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
               std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces);
+    // The composite Draw would copy, made if it is due, and where it goes
+    // (blended, unscaled); null when the caller should draw the pieces
+    // itself. Composites are streaming textures, whose pixels can be read.
+    SDL_Texture* Find(SDL_Texture* texture, std::uint64_t serial, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b, std::uint8_t a, const std::vector<Piece>& pieces,
+                      SDL_Rect& at);
     // Keeps the composite of those pieces, if there is one, as though it had
     // been drawn: it is still on the target, outside the part drawn again.
     void Keep(std::uint64_t serial, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,

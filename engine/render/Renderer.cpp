@@ -13,6 +13,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/PictureTextures.h"
 #include "engine/render/SurfaceBlend.h"
+#include "engine/render/SurfaceCopy.h"
 #include "engine/render/SurfaceTriangles.h"
 #include "engine/render/TextTextures.h"
 #include "engine/scene/Engine.h"
@@ -51,6 +52,28 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out;
     SDL_UnionRect(&a, &b, &out);
     return out;
+}
+
+// Copies a rectangle of the texture straight onto the software target, as
+// SDL's software renderer would (SurfaceCopy); false when its pixels cannot
+// be read there (SDL copies it then). SDL's queued drawing lands first.
+bool CopyStraight(SDL_Renderer* target, SDL_Surface* surface, SDL_Texture* texture,
+                  const SDL_Rect* clip, const SDL_Rect& src, const SDL_Rect& dst,
+                  const CopyStyle& style) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (!surface || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || !CanCopyOnto(surface, format))
+        return false;
+    SDL_RenderFlush(target);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool copied = CopyOnto(
+        surface, clip, {static_cast<const std::uint8_t*>(pixels), pitch, width, height, format},
+        src, dst, style);
+    SDL_UnlockTexture(texture);
+    return copied;
 }
 
 // A shape's triangles straight onto a software target's pixels, as SDL would
@@ -561,6 +584,98 @@ SDL_Surface* Renderer::SoftwareSurface() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+bool Renderer::ClipsExactly(const Op& op, bool composite) {
+    switch (op.kind) {
+        case Op::Kind::Fill:
+            return true;
+        case Op::Kind::Copy:
+            for (int i = 0; i < op.count && !composite; ++i)
+                if (op.pieces[i].srcW != op.pieces[i].dstW ||
+                    op.pieces[i].srcH != op.pieces[i].dstH)
+                    return false;
+            return true;
+        case Op::Kind::Text: {
+            int w = 0, h = 0;
+            return SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h) == 0 &&
+                   static_cast<int>(op.at.w) == w && static_cast<int>(op.at.h) == h;
+        }
+        case Op::Kind::Geometry:
+            break;
+    }
+    return false;
+}
+
+bool Renderer::PlainCopy(const Op& op) {
+    bool plain = op.color.r == 255 && op.color.g == 255 && op.color.b == 255 && op.color.a == 255;
+    for (int i = 0; i < op.count; ++i) {
+        const Composites::Piece& p = op.pieces[i];
+        plain = plain && p.srcW == p.dstW && p.srcH == p.dstH;
+    }
+    return plain;
+}
+
+struct Renderer::Covered {
+    bool hidden = false;
+    bool cut = false;
+    SDL_Rect rest{0, 0, 0, 0};
+};
+
+std::vector<Renderer::Covered> Renderer::Covering(const std::vector<Op>& ops,
+                                                  const SDL_Rect* damage, std::size_t backdrop,
+                                                  int width, int height) {
+    std::vector<Covered> covered(ops.size());
+    // The pixels beneath a tint take their own path.
+    if (backdrop < ops.size()) return covered;
+    // From the last op back, the rectangles later opaque ops store whole.
+    std::vector<SDL_Rect> covers;
+    for (std::size_t k = ops.size(); k-- > 0;) {
+        const Op& op = ops[k];
+        SDL_Rect area = op.bounds;
+        if (area.w <= 0 || area.h <= 0 || (damage && !SDL_IntersectRect(&area, damage, &area)))
+            continue;
+        Covered& mine = covered[k];
+        for (const SDL_Rect& c : covers) {
+            const bool across = c.x <= area.x && c.x + c.w >= area.x + area.w;
+            const bool down = c.y <= area.y && c.y + c.h >= area.y + area.h;
+            if (across && down) {
+                mine.hidden = true;
+                break;
+            }
+            // A cover across a whole side cuts that side off.
+            SDL_Rect rest = area;
+            if (across && c.y <= area.y && c.y + c.h > area.y) {
+                rest.y = c.y + c.h;
+                rest.h = area.y + area.h - rest.y;
+            } else if (across && c.y < area.y + area.h && c.y + c.h >= area.y + area.h) {
+                rest.h = c.y - area.y;
+            } else if (down && c.x <= area.x && c.x + c.w > area.x) {
+                rest.x = c.x + c.w;
+                rest.w = area.x + area.w - rest.x;
+            } else if (down && c.x < area.x + area.w && c.x + c.w >= area.x + area.w) {
+                rest.w = c.x - area.x;
+            } else {
+                continue;
+            }
+            area = rest;
+            mine.cut = true;
+            mine.rest = rest;
+        }
+        // The pixels beneath a large translucent fill may be kept for the
+        // draws after this one, whatever covers them now.
+        if (LargeTranslucentFill(op, width, height)) covers.clear();
+        if (mine.hidden || op.count != 1) continue;
+        const bool stores =
+            op.kind == Op::Kind::Copy ? op.opaque : op.kind == Op::Kind::Fill && op.color.a == 255;
+        const Composites::Piece& p = op.pieces[0];
+        SDL_Rect r{p.dstX, p.dstY, p.dstW, p.dstH};
+        if (!stores || (op.clipping && !SDL_IntersectRect(&r, &op.clip, &r)) ||
+            (damage && !SDL_IntersectRect(&r, damage, &r)))
+            continue;
+        covers.push_back(r);
+    }
+    return covered;
+}
+
 void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
                        std::size_t changed, const SDL_Rect& beneath) const {
     SDL_Surface* const surface = SoftwareSurface();
@@ -578,6 +693,8 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                             redrawn.x * 4,
                         static_cast<std::size_t>(redrawn.w) * 4);
     }
+    const std::vector<Covered> covered =
+        Covering(ops, damage, backdrop, surface ? surface->w : 0, surface ? surface->h : 0);
     SDL_Rect current{0, 0, 0, 0};
     bool currentClipping = false;
     bool first = true;
@@ -620,6 +737,24 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
             if (!clipping) clip = *damage;
             clipping = true;
         }
+        // The composite of an image (asked for as a drawing asks, drawn or
+        // not: which images have composites, which round a level or two
+        // their own way, stays as it would be).
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_Texture* const made =
+            composites_ && op.kind == Op::Kind::Copy && !PlainCopy(op)
+                ? composites_->Find(op.texture, op.serial, op.color.r, op.color.g, op.color.b,
+                                    op.color.a, {op.pieces.begin(), op.pieces.begin() + op.count},
+                                    at)
+                : nullptr;
+        if (covered[k].hidden) continue;
+        // What a later opaque op covers along a whole side is cut off, where
+        // a clip leaves every other pixel as it is (no stretch).
+        if (covered[k].cut && ClipsExactly(op, made != nullptr)) {
+            if (clipping && !SDL_IntersectRect(&clip, &covered[k].rest, &clip)) continue;
+            if (!clipping) clip = covered[k].rest;
+            clipping = true;
+        }
         if (first || clipping != currentClipping || (clipping && !SameRect(clip, current))) {
             SDL_RenderSetClipRect(target_, clipping ? &clip : nullptr);
             current = clip;
@@ -654,37 +789,58 @@ void Renderer::Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::
                 break;
             }
             case Op::Kind::Copy: {
-                SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(op.texture, c.a);
-                bool plainCopy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-                for (int i = 0; i < op.count; ++i) {
-                    const Composites::Piece& p = op.pieces[i];
-                    plainCopy = plainCopy && p.srcW == p.dstW && p.srcH == p.dstH;
-                }
                 std::vector<Composites::Piece> pieces(op.pieces.begin(),
                                                       op.pieces.begin() + op.count);
-                if (plainCopy || !composites_ ||
-                    !composites_->Draw(op.texture, op.serial, c.r, c.g, c.b, c.a, pieces)) {
-                    const bool store = op.opaque;
-                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
-                    for (const Composites::Piece& p : pieces) {
-                        SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                        SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
-                        // SDL stretches a whole piece before clipping it: along
-                        // an axis it does not stretch, only what the clip shows
-                        // is handed over (a panel sliding in, mostly outside).
-                        if (clipping) CropUnstretched(src, dst, clip);
-                        if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(target_, op.texture, &src, &dst);
-                    }
-                    if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                const SDL_Rect* within = clipping ? &clip : nullptr;
+                if (made) {
+                    // On a software target the copy goes straight onto its
+                    // pixels, byte for byte as SDL's would.
+                    if (!CopyStraight(target_, surface, made, within, {0, 0, at.w, at.h}, at, {}))
+                        SDL_RenderCopy(target_, made, nullptr, &at);
+                    break;
                 }
+                const bool store = op.opaque;
+                const CopyStyle style{c.r, c.g, c.b, c.a, !store};
+                bool tinted = false;
+                for (const Composites::Piece& p : pieces) {
+                    SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                    SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+                    // SDL stretches a whole piece before clipping it: along
+                    // an axis it does not stretch, only what the clip shows
+                    // is handed over (a panel sliding in, mostly outside).
+                    if (clipping) CropUnstretched(src, dst, clip);
+                    if (dst.w <= 0 || dst.h <= 0 ||
+                        CopyStraight(target_, surface, op.texture, within, src, dst, style))
+                        continue;
+                    if (!tinted) {
+                        SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+                        SDL_SetTextureAlphaMod(op.texture, c.a);
+                        if (store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+                        tinted = true;
+                    }
+                    SDL_RenderCopy(target_, op.texture, &src, &dst);
+                }
+                if (tinted && store) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
                 break;
             }
-            case Op::Kind::Text:
+            case Op::Kind::Text: {
+                // SDL leaves out a text wholly off the target, and copies the
+                // rest to the rectangle's whole pixels, cut towards zero.
+                const SDL_FRect whole{0, 0, static_cast<float>(surface ? surface->w : 0),
+                                      static_cast<float>(surface ? surface->h : 0)};
+                const SDL_Rect dst{static_cast<int>(op.at.x), static_cast<int>(op.at.y),
+                                   static_cast<int>(op.at.w), static_cast<int>(op.at.h)};
+                int w = 0, h = 0;
+                if (surface && SDL_HasIntersectionF(&op.at, &whole) && dst.w > 0 && dst.h > 0 &&
+                    SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h) == 0 &&
+                    CopyStraight(target_, surface, op.texture, clipping ? &clip : nullptr,
+                                 {0, 0, w, h}, dst, {c.r, c.g, c.b, c.a, true}))
+                    break;
                 SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(op.texture, c.a);
                 SDL_RenderCopyF(target_, op.texture, nullptr, &op.at);
                 break;
+            }
             case Op::Kind::Geometry:
                 if (surface && BlitShape(target_, surface, op.texture, op.vertices, op.indices,
                                          clipping ? clip : SDL_Rect{0, 0, surface->w, surface->h}))

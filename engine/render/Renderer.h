@@ -145,6 +145,19 @@ private:
     // kept); `changed` is the first op that differs from the last draw's.
     void Execute(const std::vector<Op>& ops, const SDL_Rect* damage, std::size_t backdrop,
                  std::size_t changed, const SDL_Rect& beneath) const;
+    // What later opaque ops (fills, and copies of pictures every texel of
+    // which is opaque: both store their pixels) cover of each op within the
+    // damage: all of it (drawing it would change no pixel that shows), or
+    // whole sides, leaving `rest`.
+    struct Covered;
+    static std::vector<Covered> Covering(const std::vector<Op>& ops, const SDL_Rect* damage,
+                                         std::size_t backdrop, int width, int height);
+    // Whether a clip cut to part of an op leaves its pixels there as they
+    // are: a fill, an unstretched copy (or one from a composite), a text at
+    // its size.
+    static bool ClipsExactly(const Op& op, bool composite);
+    // A copy of the texture's pieces as they are: untinted, unstretched.
+    static bool PlainCopy(const Op& op);
     // A translucent fill over a quarter of the target or more.
     static bool LargeTranslucentFill(const Op& op, int width, int height);
     void KeepBackdrop(SDL_Surface* surface, std::size_t index, const SDL_Rect& rect) const;

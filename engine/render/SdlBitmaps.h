@@ -30,7 +30,8 @@ void WriteMark(Bitmap& target, const TextMark& mark, Fonts& fonts);
 // target); false, logged, when it cannot.
 bool SaveBitmapPng(const Bitmap& bitmap, const std::string& path);
 
-// A static texture with alpha blending and linear filtering; null on failure.
+// A texture with alpha blending and linear filtering; null on failure. On a
+// software renderer it is a streaming one, so that its pixels can be read.
 SDL_Texture* UploadBitmap(SDL_Renderer* renderer, const Bitmap& bitmap);
 // A texture of a surface (text glyphs), blending and filtering like the rest.
 SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
