@@ -135,9 +135,11 @@ void PictureTextures::Clear() {
 }
 
 std::size_t PictureTextures::DefaultByteBudget(long targetPixels) {
-    // Two screens full of texels (a screen's pictures and the next one's),
-    // and never less than 12 MB.
-    return std::max<std::size_t>(12u << 20, static_cast<std::size_t>(targetPixels) * 4 * 2);
+    // Two and a half screens full of texels: a screen's pictures and the
+    // next one's, and room for a list longer than the screen (the level
+    // grid's 28 tiles over the ground), so that a list dragged down and back
+    // does not make again the pictures it scrolled past. Never less than 12 MB.
+    return std::max<std::size_t>(12u << 20, static_cast<std::size_t>(targetPixels) * 10);
 }
 
 void PictureTextures::Drop(Entry& entry) {

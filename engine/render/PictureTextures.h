@@ -83,6 +83,9 @@ public:
     }
     // Pictures that waited during this draw.
     int Deferred() const { return deferred_; }
+    // Counts as waiting only the pictures that had waited when Deferred()
+    // was `count` (those asked for after it were made ahead of need).
+    void KeepDeferred(int count) { deferred_ = count; }
     // Runs other making (a text) on this draw's budget: false, without
     // running it, when the budget is spent already.
     template <class Work>

@@ -225,6 +225,15 @@ struct Renderer::Pass {
     int textsWaiting = 0;
     // What the draw puts down, in order.
     std::vector<Op>* ops = nullptr;
+    // Within an object that clips its children and scrolls them (a list).
+    bool scrolling = false;
+    // Pictures scrolled just out of such a list's view, and the sizes they
+    // would be drawn at: made after the drawing, within its budget.
+    struct Ahead {
+        PictureRef picture;
+        float width, height;
+    };
+    std::vector<Ahead> ahead;
 
     // A new op under the clip in force.
     Op& Add(Op::Kind kind) {
@@ -236,9 +245,9 @@ struct Renderer::Pass {
     }
 
     // Whether a local rectangle lands wholly outside what can be seen (the
-    // clip, else the target). Such an element is not drawn, so a picture or
-    // text scrolled out of view is not even made.
-    bool Unseen(const Rect& r, const Affine& world) const {
+    // clip, else the target) by more than `margin` pixels. Such an element is
+    // not drawn, so a picture or text scrolled out of view is not made then.
+    bool Unseen(const Rect& r, const Affine& world, float margin = 1) const {
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
                             Vec2{r.x + r.width, r.y + r.height}}) {
@@ -257,7 +266,8 @@ struct Renderer::Pass {
             bottom = static_cast<float>(clip.y + clip.h);
         }
         // A pixel of margin: edges are rounded to whole pixels when drawn.
-        return maxX < left - 1 || minX > right + 1 || maxY < top - 1 || minY > bottom + 1;
+        return maxX < left - margin || minX > right + margin || maxY < top - margin ||
+               minY > bottom + margin;
     }
 };
 
@@ -342,7 +352,7 @@ void Renderer::DrawLayers(const std::vector<Layer>& layers, bool prepare, bool w
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const long pixels = static_cast<long>(width) * height;
-    // Pictures of two screens full, composites of one.
+    // Pictures of two and a half screens full, composites of one.
     pictures_->SetByteBudget(cacheBudget_ ? cacheBudget_ * 3 / 4
                                           : PictureTextures::DefaultByteBudget(pixels));
     // The pixels kept beneath a tint count against the composites.
@@ -529,6 +539,12 @@ int Renderer::Collect(const Layer& layer, bool skipHidden, bool prepare,
         if (root) DrawObject(*root, Affine{}, pass);
     // A cover not reached: the caller collects again without covers.
     if (pass.cover || pass.bandCover) return -1;
+    // What the draw shows came first; the pictures just out of view take what
+    // is left of its budget (past it, they wait, as a picture would).
+    const int deferred = pictures_->Deferred();
+    for (const Pass::Ahead& a : pass.ahead)
+        pictures_->Get(a.picture, a.width, a.height);
+    pictures_->KeepDeferred(deferred);
     return pass.textsWaiting;
 }
 
@@ -903,12 +919,17 @@ void Renderer::DrawObject(const GameObject& object, const Affine& parent, Pass& 
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_Rect outer = pass.clip;
     bool outerClipping = pass.clipping;
+    const bool outerScrolling = pass.scrolling;
     pass.clip = clip;
     pass.clipping = true;
+    pass.scrolling =
+        std::any_of(object.Components().begin(), object.Components().end(),
+                    [](const auto& c) { return RoleOf(*c) == ComponentRole::ScrollView; });
     for (const auto& child : object.Children())
         DrawObject(*child, world, pass);
     pass.clip = outer;
     pass.clipping = outerClipping;
+    pass.scrolling = outerScrolling;
 }
 
 Renderer::Cover Renderer::Cover::Then(const Cover& later) const {
@@ -983,20 +1004,27 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Aff
             r.height = h;
         }
     }
-    if (pass.Unseen(r, world)) return;
     Vec2 axis = AxisScale(world, pass.viewport.scale);
+    float wantWidth = r.width * axis.x, wantHeight = r.height * axis.y;
+    if (picture && picture->border > 0 && !image.filled) {
+        // A sliced picture shows its edges one texel to a canvas unit and
+        // stretches its middle, so it is needed at the canvas's scale,
+        // not at the size it is stretched to (a long bar would otherwise
+        // be painted eight times over).
+        const float edge = 2.0f * static_cast<float>(picture->border);
+        wantWidth = picture->width * axis.x * std::min(1.0f, r.width / edge);
+        wantHeight = picture->height * axis.y * std::min(1.0f, r.height / edge);
+    }
+    if (pass.Unseen(r, world)) {
+        // Within a screen of a list's visible part: made ahead, so that the
+        // frames of a drag do not stall on the pictures scrolling into view.
+        if (picture && !pass.prepare && pass.scrolling &&
+            !pass.Unseen(r, world, static_cast<float>(pass.viewport.height)))
+            pass.ahead.push_back({picture, wantWidth, wantHeight});
+        return;
+    }
     PictureTextures::Found texture;
     if (picture) {
-        float wantWidth = r.width * axis.x, wantHeight = r.height * axis.y;
-        if (picture->border > 0 && !image.filled) {
-            // A sliced picture shows its edges one texel to a canvas unit and
-            // stretches its middle, so it is needed at the canvas's scale,
-            // not at the size it is stretched to (a long bar would otherwise
-            // be painted eight times over).
-            const float edge = 2.0f * static_cast<float>(picture->border);
-            wantWidth = picture->width * axis.x * std::min(1.0f, r.width / edge);
-            wantHeight = picture->height * axis.y * std::min(1.0f, r.height / edge);
-        }
         texture = pictures_->Get(picture, wantWidth, wantHeight);
         if (!texture.texture || pass.prepare) return;
         // A picture of one colour is a tinted rectangle: filling it costs far

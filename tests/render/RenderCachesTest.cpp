@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/PixelDifferences.h"
 
 using namespace engine;
@@ -118,23 +119,90 @@ TEST_F(RenderCaches, AChangedTintOrSizeIsDrawnAsItIsNow) {
     }
 }
 
-TEST_F(RenderCaches, PicturesOutOfViewAreNotMade) {
-    GameObject* viewport = nullptr;
+// What lies out of view is not drawn. The pictures of a list (a view that
+// clips and scrolls its children) within a target's height of its visible
+// part are made all the same, so that they are ready when a drag brings them
+// in; nothing else out of view is made.
+TEST_F(RenderCaches, PicturesOutOfViewAreNotDrawnAndAListsNextOnesAreMadeAhead) {
+    // On 540 x 960 the viewport shows rows 330 to 630; the margin is 960
+    // rows, so a tile whose top is below row 1590 is out of reach.
+    struct Case {
+        const char* name;
+        Vec2 centre;  // within the viewport (its bottom left corner)
+        bool inList, scrolls;
+        int drawn, made;
+    };
+    const Case cases[] = {
+        {"inside the viewport", {300, 300}, true, true, 1, 1},
+        {"just below its edge", {300, -300}, true, true, 0, 1},
+        {"its top on row 1580", {300, -2000}, true, true, 0, 1},
+        {"its top on row 1600", {300, -2040}, true, true, 0, 0},
+        {"above it, in reach", {300, 1100}, true, true, 0, 1},
+        {"below a viewport that does not scroll", {300, -300}, true, false, 0, 0},
+        {"off the canvas, in no list", {300, -300}, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh;
+        fresh.RegisterScreen(0, [&](GameObject& canvas) {
+            GameObject* viewport = canvas.AddChild("viewport");
+            viewport->anchorMin = viewport->anchorMax = {0, 0};
+            viewport->anchoredPosition = {540, 960};
+            viewport->sizeDelta = {600, 600};
+            viewport->clipsChildren = true;
+            if (c.scrolls) viewport->AddComponent<ScrollView>();
+            GameObject& parent = c.inList ? *viewport : canvas;
+            // Off the canvas: as far below it as the tile below the viewport.
+            const Vec2 at = c.inList ? c.centre : Vec2{c.centre.x, c.centre.y - 400};
+            Box(parent, at, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
+        });
+        fresh.Start(0);
+        fresh.Frame(1 / 60.0f);
+        Offscreen offscreen(540, 960);
+        ASSERT_TRUE(offscreen.Draw(fresh.Roots()));
+        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, c.drawn);
+        EXPECT_EQ(offscreen.SceneRenderer()->CachedTextures(), static_cast<std::size_t>(c.made));
+        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    }
+}
+
+// The pictures a draw shows come first; those made ahead take what is left of
+// its budget, and do not count as waiting.
+TEST_F(RenderCaches, PicturesMadeAheadWaitForTheBudgetLeftAfterThoseShown) {
+    GameObject* list = nullptr;
     Build([&](GameObject& canvas) {
-        viewport = canvas.AddChild("viewport");
+        GameObject* viewport = canvas.AddChild("viewport");
         viewport->anchorMin = viewport->anchorMax = {0, 0};
         viewport->anchoredPosition = {540, 960};
         viewport->sizeDelta = {600, 600};
         viewport->clipsChildren = true;
-        // One tile inside the viewport, one below its edge, one off the canvas.
-        Box(*viewport, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
-        Box(*viewport, {300, -300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
-        Box(canvas, {540, 3000}, {200, 200}, {1, 1, 1, 1}, "crest-roma");
+        viewport->AddComponent<ScrollView>();
+        list = viewport->AddChild("list");
+        list->anchorMin = list->anchorMax = {0, 0};
+        list->sizeDelta = {600, 600};
+        list->anchoredPosition = {300, 300};
+        // Drawn before the tile shown, the row below comes first in the list.
+        Box(*list, {150, -300}, {200, 200}, {1, 1, 1, 1}, "crest-ajax");
+        Box(*list, {450, -300}, {200, 200}, {1, 1, 1, 1}, "crest-roma");
+        Box(*list, {300, 300}, {200, 200}, {1, 1, 1, 1}, "crest-arsenal");
     });
     Offscreen offscreen(540, 960);
+    // Any picture's making spends the budget: one picture per draw.
+    offscreen.SceneRenderer()->SetPictureBudget(1e-9);
     ASSERT_TRUE(offscreen.Draw(engine.Roots()));
-    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 1);
-    EXPECT_EQ(offscreen.SceneRenderer()->CachedTextures(), 1u);
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 1) << "the tile shown, made first";
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    // The row below, a picture a draw.
+    for (int draw = 0; draw < 2; ++draw) {
+        ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+        EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
+    }
+    // Dragged up: the row below comes into view, its pictures made.
+    list->anchoredPosition = {300, 900};
+    engine.Frame(1 / 60.0f);
+    ASSERT_TRUE(offscreen.Draw(engine.Roots()));
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().images, 2);
+    EXPECT_EQ(offscreen.SceneRenderer()->LastStats().deferred, 0);
 }
 
 TEST_F(RenderCaches, WhatAnOpaquePanelOverEverythingHidesIsNotDrawn) {
