@@ -479,24 +479,25 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
                   v = _mm_set1_epi16(static_cast<short>(down));
     int x = lo;
     for (; x + 2 <= hi + 1; x += 2) {
-        const __m128i t = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + x)), zero);
-        const __m128i b = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + x)), zero);
+        const __m128i t =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + x)), zero);
+        const __m128i b =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + x)), zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(column + (x - lo) * 4),
                          _mm_add_epi16(_mm_mullo_epi16(t, u), _mm_mullo_epi16(b, v)));
     }
     for (; x <= hi; ++x)
         for (int shift = 0; shift < 32; shift += 8)
-            column[(x - lo) * 4 + shift / 8] = static_cast<std::int16_t>(
-                up * static_cast<int>(top[x] >> shift & 0xFF) +
-                down * static_cast<int>(bottom[x] >> shift & 0xFF));
+            column[(x - lo) * 4 + shift / 8] =
+                static_cast<std::int16_t>(up * static_cast<int>(top[x] >> shift & 0xFF) +
+                                          down * static_cast<int>(bottom[x] >> shift & 0xFF));
     auto across = [&](int i) {
         const auto k = static_cast<std::size_t>(left + i);
         const int w = columns.weight[k];
         const __m128i pairs = _mm_unpacklo_epi16(
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + (columns.first[k] - lo) * 4)),
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + (columns.second[k] - lo) * 4)));
+            _mm_loadl_epi64(
+                reinterpret_cast<const __m128i*>(column + (columns.second[k] - lo) * 4)));
         return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((128 - w) | w << 16)), 14);
     };
     int i = 0;
