@@ -239,7 +239,11 @@ int Run(const Options& given) {
     engine::Engine engine;
     const std::string catalogPath =
         o.catalog ? *o.catalog : engine::Services::FileSystem().AssetsPath() + "/catalog.json";
-    scenes::RegisterScreens(engine, LoadCatalog(catalogPath, catalogText));
+    // Read once the first screen is shown (it needs none), or sooner where
+    // something needs it.
+    scenes::RegisterScreens(engine, [catalogPath, catalogText = std::move(catalogText)] {
+        return LoadCatalog(catalogPath, catalogText);
+    });
     engine.Start(0);
     engine.LongLivedRoot()
         .AddChild("SavesNotice")

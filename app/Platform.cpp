@@ -79,7 +79,9 @@ Platform::Platform(const Options& o, std::function<bool()> mayWrite) {
     settings_ = std::make_unique<engine::Settings>(
         engine::Settings::Load(*files_, files_->AssetsPath() + "/settings.json"));
     engine::PictureLibrary::SetPngFolder(files_->AssetsPath() + "/pictures");
-    art::CrestTable::Shared().LoadFile(*files_, files_->AssetsPath() + "/crests.json");
+    // Read when a crest is first drawn, or on the frames after the first
+    // screen is shown: the start-up screen draws none.
+    art::CrestTable::ReadSharedLater(*files_, files_->AssetsPath() + "/crests.json");
     if (engine::Application::IsHeadless()) {
         auto browser = std::make_unique<engine::RecordingBrowser>();
         recordingBrowser_ = browser.get();
@@ -116,6 +118,7 @@ Platform::Platform(const Options& o, std::function<bool()> mayWrite) {
 Platform::~Platform() {
     // The last chance for the saves that failed during the run.
     if (files_) files_->RetryFailedWrites();
+    art::CrestTable::DropSharedRead();
     engine::Services::Clear();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "game/screens/InicioController.h"
 #include "game/settings/CopiaSeguridad.h"
 
 namespace crossbar::app {
@@ -401,6 +402,9 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (!parsed) return Error(err);
     const ScriptCommand& c = *parsed;
     const std::string& n = c.name;
+    // What the start left to read after its first screen is read before any
+    // command looks: a script sees the game as if it had been read at start.
+    InicioController::LeerPendiente();
     if (n == "frames") {
         RunFrames(c.count);
         return "ok";

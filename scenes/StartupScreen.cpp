@@ -201,7 +201,8 @@ void AddLanguagePager(GameObject& canvas, GameObject* pageSound) {
 
 }  // namespace
 
-void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
+void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos,
+                        std::function<std::shared_ptr<const Data>()> leerDatos) {
     AddPitch(canvas);
     auto* title = Write(&canvas, "Title", "Crossbar", 130, {0, 830}, {1000, 170});
     title->bold = true;
@@ -228,6 +229,7 @@ void BuildStartupScreen(GameObject& canvas, std::shared_ptr<const Data> datos) {
     GameObject* inicioObject = Fill(&canvas, "Inicio");
     auto* inicio = inicioObject->AddComponent<InicioController>();
     inicio->datos = std::move(datos);
+    if (!inicio->datos) inicio->leerDatos = std::move(leerDatos);
     inicio->panelGDPR = AddConsentPanel(*inicioObject, *inicio);
     inicio->panelPrivacidad = BuildPrivacyPanel(*inicioObject);
 }

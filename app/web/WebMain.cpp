@@ -172,8 +172,11 @@ void Start(bool savesKept) {
     InstallBackupCarrier();
     game->engine = std::make_unique<engine::Engine>();
     std::string catalog = engine::Services::FileSystem().AssetsPath() + "/catalog.json";
-    scenes::RegisterScreens(*game->engine,
-                            std::make_shared<const Data>(Catalog::Load(catalog).data));
+    // Read once the start-up screen is shown (it needs none), or sooner
+    // where something needs it.
+    scenes::RegisterScreens(*game->engine, [catalog] {
+        return std::make_shared<const Data>(Catalog::Load(catalog).data);
+    });
     game->engine->Start(0);
     auto* overlays = game->engine->LongLivedRoot()
                          .AddChild("ServiceOverlays")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,6 +17,12 @@ Bitmap::Bitmap(int width, int height)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       bytes_(static_cast<std::size_t>(width_) * height_ * 4, 0) {}
+
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> bytes)
+    : width_(std::max(0, width)), height_(std::max(0, height)), bytes_(std::move(bytes)) {
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    if (bytes_.size() != size) bytes_.assign(size, 0);
+}
 
 Rgba8 Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};

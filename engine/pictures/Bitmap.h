@@ -17,6 +17,9 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height);
+    // Takes the bytes as they are (4 a pixel); where there are not as many,
+    // the picture is clear.
+    Bitmap(int width, int height, std::vector<std::uint8_t> bytes);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

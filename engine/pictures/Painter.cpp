@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -63,33 +64,54 @@ void ToSurface(const Bitmap& bitmap, unsigned char* data, int stride) {
     }
 }
 
-void FromSurface(const unsigned char* data, int stride, Bitmap& bitmap) {
-    std::uint8_t* dst = bitmap.Bytes().data();
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < bitmap.Width(); ++x, dst += 4) {
-            std::uint32_t p = row[x], a = p >> 24;
-            if (a == 0) {
-                std::memset(dst, 0, 4);
-                continue;
-            }
-            if (a == 255) {
-                dst[0] = static_cast<std::uint8_t>(p >> 16);
-                dst[1] = static_cast<std::uint8_t>(p >> 8);
-                dst[2] = static_cast<std::uint8_t>(p);
-                dst[3] = 255;
-                continue;
-            }
-            auto un = [a](std::uint32_t v) {
-                return static_cast<std::uint8_t>(
-                    std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
-            };
-            dst[0] = un((p >> 16) & 0xFF);
-            dst[1] = un((p >> 8) & 0xFF);
-            dst[2] = un(p & 0xFF);
-            dst[3] = static_cast<std::uint8_t>(a);
+// One row of the surface into straight RGBA bytes.
+void RowFromSurface(const std::uint32_t* row, int width, std::uint8_t* dst) {
+    for (int x = 0; x < width; ++x, dst += 4) {
+        std::uint32_t p = row[x], a = p >> 24;
+        if (a == 0) {
+            std::memset(dst, 0, 4);
+            continue;
         }
+        if (a == 255) {
+            dst[0] = static_cast<std::uint8_t>(p >> 16);
+            dst[1] = static_cast<std::uint8_t>(p >> 8);
+            dst[2] = static_cast<std::uint8_t>(p);
+            dst[3] = 255;
+            continue;
+        }
+        auto un = [a](std::uint32_t v) {
+            return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+        };
+        dst[0] = un((p >> 16) & 0xFF);
+        dst[1] = un((p >> 8) & 0xFF);
+        dst[2] = un(p & 0xFF);
+        dst[3] = static_cast<std::uint8_t>(a);
     }
+}
+
+const std::uint32_t* SurfaceRow(const unsigned char* data, int stride, int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+}
+
+void FromSurface(const unsigned char* data, int stride, Bitmap& bitmap) {
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.Width()) * 4;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        RowFromSurface(SurfaceRow(data, stride, y), bitmap.Width(),
+                       bitmap.Bytes().data() + y * rowBytes);
+}
+
+// The surface as a new bitmap's bytes, appended a row at a time: the bytes
+// are written once, never zero-filled first.
+std::vector<std::uint8_t> BytesFromSurface(const unsigned char* data, int stride, int width,
+                                           int height) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        RowFromSurface(SurfaceRow(data, stride, y), width, row.data());
+        bytes.insert(bytes.end(), row.begin(), row.end());
+    }
+    return bytes;
 }
 
 // The contours' bounds on whole pixels: a rectangle on the pixel grid clips
@@ -122,27 +144,83 @@ Painter::Painter(Bitmap& target) : Painter(target, true) {}
 
 Painter::Painter(Bitmap& target, Fresh) : Painter(target, false) {}
 
-Painter::Painter(Bitmap& target, bool readTarget) : target_(target) {
+Painter::Painter(Bitmap& target, bool readTarget)
+    : target_(target), width_(target.Width()), height_(target.Height()) {
     if (target_.Empty()) return;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target_.Width(), target_.Height());
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        Log::Error("Painter: cannot make a drawing surface of " + std::to_string(target_.Width()) +
-                   " x " + std::to_string(target_.Height()));
-        cairo_surface_destroy(surface_);
-        surface_ = nullptr;
-        return;
-    }
+    Open(nullptr);
     // A new surface is clear already; a fresh bitmap needs no copying in.
-    if (readTarget && !AllClear(target_.Bytes())) {
+    if (cr_ && readTarget && !AllClear(target_.Bytes())) {
         cairo_surface_flush(surface_);
         ToSurface(target_, cairo_image_surface_get_data(surface_),
                   cairo_image_surface_get_stride(surface_));
         cairo_surface_mark_dirty(surface_);
     }
+}
+
+Painter::Painter(Bitmap& target, int width, int height)
+    : target_(target), width_(std::max(0, width)), height_(std::max(0, height)) {
+    if (width_ > 0 && height_ > 0) {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width_);
+        if (stride > 0)
+            ownPixels_.reset(
+                new (std::nothrow) unsigned char[static_cast<std::size_t>(stride) * height_]);
+        if (ownPixels_) {
+            cleared_ = false;
+            Open(ownPixels_.get());
+        }
+    }
+    if (!cr_) {
+        // Nothing to draw on: the picture is clear.
+        target_ = Bitmap(width_, height_);
+        return;
+    }
+    // The first flush makes the target, drawn on or not.
+    makeTarget_ = true;
+    dirty_ = true;
+}
+
+void Painter::Open(unsigned char* pixels) {
+    surface_ = pixels ? cairo_image_surface_create_for_data(
+                            pixels, CAIRO_FORMAT_ARGB32, width_, height_,
+                            cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width_))
+                      : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        Log::Error("Painter: cannot make a drawing surface of " + std::to_string(width_) + " x " +
+                   std::to_string(height_));
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+        return;
+    }
     cr_ = cairo_create(surface_);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+}
+
+void Painter::Ready() {
+    if (cleared_) return;
+    cleared_ = true;
+    // Cleared by cairo itself, which then knows the surface is clear, as a
+    // new one of its own is, and draws on it the same way to the byte.
+    cairo_t* clear = cairo_create(surface_);
+    cairo_set_operator(clear, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(clear);
+    cairo_destroy(clear);
+}
+
+bool Painter::CoversAll(const std::vector<Contour>& contours, const Paint& paint) const {
+    // Opaque everywhere: a solid colour or a linear gradient between two
+    // opaque colours (padded past its ends), laid over with full coverage.
+    if (paint.kind == Paint::Kind::Radial || paint.from.a < 1 || paint.to.a < 1) return false;
+    if (!clips_.empty() || contours.size() != 1 || contours[0].size() != 4) return false;
+    // The rectangle of the whole surface, on its pixel grid.
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    int corners = 0;
+    for (Vec2 p : contours[0]) {
+        if ((p.x != 0 && p.x != w) || (p.y != 0 && p.y != h)) return false;
+        corners |= 1 << ((p.x == w ? 1 : 0) + (p.y == h ? 2 : 0));
+    }
+    return corners == 0xF;
 }
 
 Painter::~Painter() {
@@ -158,9 +236,17 @@ Painter::~Painter() {
 void Painter::Flush() {
     if (!cr_ || !dirty_) return;
     dirty_ = false;
+    // What was never drawn on is clear.
+    Ready();
     cairo_surface_flush(surface_);
-    FromSurface(cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_),
-                target_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    if (makeTarget_) {
+        makeTarget_ = false;
+        target_ = Bitmap(width_, height_, BytesFromSurface(data, stride, width_, height_));
+        return;
+    }
+    FromSurface(data, stride, target_);
 }
 
 void Painter::Path(cairo_t* cr, const std::vector<Contour>& contours) {
@@ -195,6 +281,11 @@ void Painter::Source(const Paint& paint) {
 
 void Painter::Clear(Color color) {
     if (!cr_) return;
+    // Outside a clip it sets every pixel.
+    if (clips_.empty())
+        cleared_ = true;
+    else
+        Ready();
     dirty_ = true;
     cairo_save(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
@@ -205,6 +296,8 @@ void Painter::Clear(Color color) {
 
 void Painter::Fill(const std::vector<Contour>& contours, const Paint& paint, FillRule rule) {
     if (!cr_) return;
+    if (!CoversAll(contours, paint)) Ready();
+    cleared_ = true;
     cairo_fill_rule_t fillRule =
         rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
     Path(contours);
@@ -215,15 +308,16 @@ void Painter::Fill(const std::vector<Contour>& contours, const Paint& paint, Fil
 
 void Painter::FillRepeatingRows(const std::vector<Contour>& contours, Color color, int rows) {
     if (!cr_) return;
+    Ready();
     // Inside a clip cairo fills a clear group, whose edges it rasterises
     // another way: there the band would not give the fill's own pixels.
-    if (rows <= 0 || rows >= target_.Height() || !clips_.empty()) {
+    if (rows <= 0 || rows >= height_ || !clips_.empty()) {
         Fill(contours, color);
         return;
     }
     // The band's coverage, as cairo's rasteriser gives it to a fill: white
     // filled over a clear alpha surface leaves exactly the coverage.
-    cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_A8, target_.Width(), rows);
+    cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_A8, width_, rows);
     if (cairo_surface_status(band) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(band);
         Fill(contours, color);
@@ -241,7 +335,7 @@ void Painter::FillRepeatingRows(const std::vector<Contour>& contours, Color colo
     cairo_new_path(cr_);
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a);
     dirty_ = true;
-    for (int y = 0; y < target_.Height(); y += rows)
+    for (int y = 0; y < height_; y += rows)
         cairo_mask_surface(cr_, band, 0, y);
     cairo_surface_destroy(band);
 }
@@ -277,6 +371,7 @@ void Painter::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
 
 void Painter::Polyline(const Contour& points, float width, const Paint& paint) {
     if (!cr_ || points.empty()) return;
+    Ready();
     cairo_new_path(cr_);
     cairo_move_to(cr_, points[0].x, points[0].y);
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -289,6 +384,7 @@ void Painter::Polyline(const Contour& points, float width, const Paint& paint) {
 
 void Painter::Stroke(const Contour& contour, float width, const Paint& paint) {
     if (!cr_ || contour.empty()) return;
+    Ready();
     Path({contour});
     cairo_set_line_width(cr_, width);
     // Outlines are mostly flattened curves, whose many joins are far cheaper
@@ -301,6 +397,7 @@ void Painter::Stroke(const Contour& contour, float width, const Paint& paint) {
 
 void Painter::Shadow(const Contour& contour, float blur, Color color) {
     if (!cr_ || contour.size() < 3) return;
+    Ready();
     // Copies grown a little more each time and filled faintly stand in for
     // a blur: fills are cheap, strokes of curved outlines are not.
     float minX = contour[0].x, maxX = minX, minY = contour[0].y, maxY = minY;
@@ -330,6 +427,7 @@ void Painter::Shadow(const Contour& contour, float blur, Color color) {
 
 void Painter::PushClip(const std::vector<Contour>& contours, FillRule rule) {
     if (!cr_) return;
+    Ready();
     // A path clip in cairo is rasterised again into a mask for every later
     // fill. Drawing into a group the size of the clip's bounds, then painting
     // the group through the clip shape once on PopClip, looks the same and
@@ -347,6 +445,7 @@ void Painter::PushClip(const std::vector<Contour>& contours, FillRule rule) {
 
 void Painter::PopClip() {
     if (!cr_ || clips_.empty()) return;
+    Ready();
     cairo_pop_group_to_source(cr_);
     Path(clips_.back().contours);
     cairo_set_fill_rule(cr_, clips_.back().rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING

@@ -6,6 +6,7 @@
 // shapes may lie partly outside it. The painter draws on a surface of its
 // own and writes the bitmap back on Flush and when it ends, so a bitmap is
 // read only after its painter has flushed.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -60,6 +61,11 @@ public:
     // is 8 MB to look through).
     struct Fresh {};
     Painter(Bitmap& target, Fresh);
+    // For a new picture of that size, made into `target` whole at the first
+    // Flush (clear where nothing was drawn): no bitmap is zero-filled first,
+    // and neither is the surface when the first drawing is an opaque fill
+    // of every pixel (a ground). `target` is read only after that flush.
+    Painter(Bitmap& target, int width, int height);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -120,13 +126,31 @@ public:
     // The contour turned about `centre` by `radians` and moved by `offset`.
     static Contour Turned(Contour contour, Vec2 centre, float radians, Vec2 offset = {});
 
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
 private:
     Painter(Bitmap& target, bool readTarget);
+    // Makes the surface (over `pixels`, when given: not cleared yet).
+    void Open(unsigned char* pixels);
+    // Clears a surface not cleared yet, before a drawing that may leave some
+    // of its pixels as they were.
+    void Ready();
+    // Whether filling the contours with the paint sets every pixel of the
+    // surface to the paint's own, whatever was there.
+    bool CoversAll(const std::vector<Contour>& contours, const Paint& paint) const;
     void Path(const std::vector<Contour>& contours) { Path(cr_, contours); }
     static void Path(cairo_t* cr, const std::vector<Contour>& contours);
     void Source(const Paint& paint);
 
     Bitmap& target_;
+    int width_ = 0;
+    int height_ = 0;
+    // The surface's pixels when the painter made them itself (not cleared
+    // until `cleared_`), and whether `target_` is still to be made whole.
+    std::unique_ptr<unsigned char[]> ownPixels_;
+    bool cleared_ = true;
+    bool makeTarget_ = false;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     // The open clips, innermost last: drawing goes to a group of cairo's

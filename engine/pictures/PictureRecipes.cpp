@@ -70,10 +70,10 @@ bool PictureRecipes::Draw(std::string_view name, float scale, RecipeImage& out) 
     if (!recipe || !recipe->draw) return false;
     int w = std::max(1, static_cast<int>(std::lround(recipe->width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(recipe->height * scale)));
-    out.bitmap = Bitmap(w, h);
     out.texts.clear();
-    Painter painter(out.bitmap, Painter::Fresh{});
-    RecipeContext context{name, argument, out.bitmap, painter, out.texts, scale};
+    // The painter makes the bitmap whole when it flushes.
+    Painter painter(out.bitmap, w, h);
+    RecipeContext context{name, argument, painter, out.texts, scale};
     recipe->draw(context);
     painter.Flush();
     return true;

@@ -45,14 +45,14 @@ int MinLegibleMarkPixels();
 struct RecipeContext {
     std::string_view name;      // the whole picture name
     std::string_view argument;  // the name after the recipe's prefix
-    Bitmap& bitmap;
+    // The picture is drawn only through `paint`, in pixels of its bitmap.
     Painter& paint;
     std::vector<TextMark>& texts;
     // Bitmap pixels per layout unit of the natural size.
     float scale = 1;
 
-    float W() const { return static_cast<float>(bitmap.Width()); }
-    float H() const { return static_cast<float>(bitmap.Height()); }
+    float W() const { return static_cast<float>(paint.Width()); }
+    float H() const { return static_cast<float>(paint.Height()); }
 };
 
 struct Recipe {

@@ -284,9 +284,27 @@ std::vector<std::pair<std::string, std::string>> CrestTable::SameDesigns() const
     return same;
 }
 
-CrestTable& CrestTable::Shared() {
+CrestTable& CrestTable::Table() {
     static CrestTable table;
     return table;
+}
+
+CrestTable& CrestTable::Shared() {
+    CrestTable& table = Table();
+    if (table.pending_) {
+        const Pending pending = std::move(*table.pending_);
+        table.pending_.reset();
+        table.LoadFile(*pending.files, pending.path);
+    }
+    return table;
+}
+
+void CrestTable::ReadSharedLater(const Files& files, std::string path) {
+    Table().pending_ = Pending{&files, std::move(path)};
+}
+
+void CrestTable::DropSharedRead() {
+    Table().pending_.reset();
 }
 
 }  // namespace crossbar::art

@@ -109,8 +109,17 @@ public:
     // Pairs of keys whose designs look the same.
     std::vector<std::pair<std::string, std::string>> SameDesigns() const;
 
-    // The table the crest pictures are drawn from.
+    // The table the crest pictures are drawn from, any read left for later
+    // done first.
     static CrestTable& Shared();
+    // Has the shared table read from the file as LoadFile does, but only
+    // when it is first looked into (Shared) or ReadShared is called: a start
+    // that shows no crest never waits for it. `files` must outlive the read,
+    // or the read be dropped first (DropSharedRead).
+    static void ReadSharedLater(const engine::Files& files, std::string path);
+    static void ReadShared() { Shared(); }
+    // Forgets a read left for later, leaving the shared table as it is.
+    static void DropSharedRead();
 
     // The words the table's fields take, in the order they are listed to
     // whoever writes the table ("" first among the emblems: none).
@@ -125,9 +134,16 @@ public:
     static bool IsNational(std::string_view key) { return key.substr(0, 3) == "nt-"; }
 
 private:
+    static CrestTable& Table();
+
     std::vector<std::pair<std::string, CrestDesign>> entries_;  // sorted by key
     std::vector<std::string> problems_;
     bool loaded_ = false;
+    struct Pending {
+        const engine::Files* files;
+        std::string path;
+    };
+    std::optional<Pending> pending_;
 };
 
 }  // namespace crossbar::art

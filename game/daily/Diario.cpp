@@ -17,7 +17,7 @@ namespace crossbar {
 
 bool Diario::activo = false;
 std::int32_t Diario::pistas = 0;
-const Data* Diario::catalogo = nullptr;
+const Data* (*Diario::catalogo)() = nullptr;
 
 namespace {
 
@@ -214,7 +214,8 @@ void Diario::StaticFields(engine::FieldList& f) {
         engine::FieldValue v;
         const engine::Date hoy = engine::Time::Today();
         std::optional<QuizDelDia> q;
-        if (catalogo) q = Elegir(*catalogo, hoy);
+        const Data* catalog = catalogo ? catalogo() : nullptr;
+        if (catalog) q = Elegir(*catalog, hoy);
         if (!q) {
             v.json = nullptr;
             return v;

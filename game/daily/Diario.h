@@ -44,9 +44,9 @@ public:
     // until the menu starts again), and the hints bought on it.
     static bool activo;
     static std::int32_t pistas;
-    // The catalog in play, handed over by the start object that owns it for
-    // the run; null before it starts.
-    static const Data* catalogo;
+    // The catalog in play, from the start object that owns it for the run
+    // (read at this call if it has not been yet); null before it starts.
+    static const Data* (*catalogo)();
 
     // Days since 1970-01-01 (negative before), and back.
     static std::int64_t NumeroDeDia(const engine::Date& fecha);

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/art/CrestTable.h"
 #include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedText.h"
@@ -10,6 +11,13 @@
 #include "game/storage/PrefKeys.h"
 
 namespace crossbar {
+namespace {
+
+// The frames that make and first show the start-up screen: its start, then
+// the one that presents it once its pictures are made.
+constexpr int kFramesBeforeReading = 2;
+
+}  // namespace
 
 InicioController* InicioController::Instance = nullptr;
 
@@ -17,7 +25,9 @@ void InicioController::Start() {
     if (Instance == nullptr) {
         Instance = this;
         engine::Engine::Current().MakeLongLived(&gameObject());
-        Diario::catalogo = &GetDatos();
+        Diario::catalogo = [] {
+            return Instance ? &Instance->GetDatos() : static_cast<const Data*>(nullptr);
+        };
     }
     Ajustes::AplicarSonido();
     consentimientoPedido_ = false;
@@ -29,6 +39,14 @@ bool InicioController::ConsentimientoRespondido() {
 }
 
 void InicioController::Update() {
+    // The start-up screen needs neither the crest table nor the catalog: they
+    // are read on the two frames after it is first shown, unless something
+    // needed them sooner.
+    if (Instance == this && frames_ < kFramesBeforeReading + 2) {
+        ++frames_;
+        if (frames_ == kFramesBeforeReading + 1) art::CrestTable::ReadShared();
+        if (frames_ == kFramesBeforeReading + 2) GetDatos();
+    }
     if (!panelGDPR) return;
     LocalizationManager* idioma = LocalizationManager::instance;
     bool listo = idioma && idioma->GetIsReady();
@@ -61,9 +79,20 @@ void InicioController::OnDestroy() {
     Diario::catalogo = nullptr;
 }
 
-const Data& InicioController::GetDatos() const {
+const Data& InicioController::GetDatos() {
     static const Data empty;
+    if (!datos && leerDatos) {
+        // Once only, even when the reader gives nothing.
+        auto leer = std::move(leerDatos);
+        leerDatos = nullptr;
+        datos = leer();
+    }
     return datos ? *datos : empty;
+}
+
+void InicioController::LeerPendiente() {
+    art::CrestTable::ReadShared();
+    if (Instance) Instance->GetDatos();
 }
 
 void InicioController::Fields(engine::FieldList& f) {

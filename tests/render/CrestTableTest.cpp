@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,33 @@ class Crests : public ::testing::Test {
 protected:
     void TearDown() override { CrestTable::Shared() = CrestTable(); }
 };
+
+// A read left for later happens at the shared table's first look, once; a
+// read dropped leaves the table as it was.
+TEST_F(Crests, TheSharedTableReadLaterIsReadAtItsFirstLook) {
+    MemoryFiles files;
+    files.Contents()["/assets/crests.json"] = kTable;
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"read at the first look", [] {}, 3},
+        {"dropped", [] { CrestTable::DropSharedRead(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CrestTable::Shared() = CrestTable();
+        CrestTable::ReadSharedLater(files, "/assets/crests.json");
+        c.between();
+        files.Contents()["/assets/crests.json"] = kTable;
+        EXPECT_EQ(CrestTable::Shared().Size(), c.size);
+        // Read once: a later change of the file is not seen.
+        files.Contents()["/assets/crests.json"] = R"({"crests": {}})";
+        EXPECT_EQ(CrestTable::Shared().Size(), c.size);
+    }
+}
 
 TEST_F(Crests, ATableReadsEveryFieldOfItsEntries) {
     CrestTable table;

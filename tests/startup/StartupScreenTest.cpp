@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,9 @@
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/Label.h"
+#include "game/art/CrestTable.h"
 #include "game/content/Data.h"
+#include "game/daily/Diario.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/InicioController.h"
 #include "scenes/Screens.h"
@@ -286,6 +289,76 @@ TEST_F(StartupTest, TheStartObjectHoldsTheCatalogForTheRun) {
     ASSERT_EQ(Run("wait-screen 1"), "ok");
     ASSERT_NE(InicioController::Instance, nullptr);
     EXPECT_EQ(&InicioController::Instance->GetDatos(), catalog.get());
+}
+
+// The start-up screen needs neither the crest table nor the catalog: the
+// crest table is read on the frame after the screen is first shown (its
+// second frame), the catalog on the one after that, each once.
+TEST_F(StartupTest, TheCrestTableAndTheCatalogAreReadOnTheFramesAfterTheFirstShown) {
+    struct Case {
+        int frames;
+        bool crests, catalog;
+    };
+    const Case cases[] = {{1, false, false}, {2, false, false}, {3, true, false},
+                          {4, true, true},   {5, true, true},   {12, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        Quit();
+        game = std::make_unique<engine::Engine>();
+        int reads = 0;
+        auto read = std::make_shared<crossbar::Data>();
+        crossbar::scenes::RegisterScreens(*game, [&reads, read] {
+            ++reads;
+            return read;
+        });
+        // No crest table in the files: its read is logged.
+        crossbar::art::CrestTable::ReadSharedLater(files, "/assets/crests.json");
+        log.Take();
+        game->Start(0);
+        for (int i = 0; i < c.frames; ++i)
+            game->Frame(1.0f / 60);
+        EXPECT_EQ(log.Contains("Crests: cannot read"), c.crests);
+        EXPECT_EQ(reads, c.catalog ? 1 : 0);
+        ASSERT_NE(InicioController::Instance, nullptr);
+        EXPECT_EQ(&InicioController::Instance->GetDatos(), read.get());
+        EXPECT_EQ(reads, 1);
+        crossbar::art::CrestTable::Shared() = crossbar::art::CrestTable();
+    }
+}
+
+// Whatever looks sooner gets them read first: the daily quiz, a screen
+// asking for the catalog, any command of a script.
+TEST_F(StartupTest, WhatNeedsTheCatalogSoonerHasItReadFirst) {
+    const std::function<void()> askers[] = {
+        [] { ASSERT_NE(crossbar::Diario::catalogo(), nullptr); },
+        [] { InicioController::Instance->GetDatos(); },
+        [this] {
+            driver = std::make_unique<ScriptDriver>(*game, ScriptDriver::Hooks{});
+            EXPECT_EQ(Run("screen"), "ok 0");
+        },
+    };
+    int which = 0;
+    for (const auto& ask : askers) {
+        SCOPED_TRACE(which++);
+        Quit();
+        game = std::make_unique<engine::Engine>();
+        int reads = 0;
+        auto read = std::make_shared<crossbar::Data>();
+        crossbar::scenes::RegisterScreens(*game, [&reads, read] {
+            ++reads;
+            return read;
+        });
+        game->Start(0);
+        game->Frame(1.0f / 60);
+        ASSERT_NE(InicioController::Instance, nullptr);
+        EXPECT_EQ(reads, 0);
+        ask();
+        EXPECT_EQ(reads, 1);
+        for (int i = 0; i < 4; ++i)
+            game->Frame(1.0f / 60);
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(&InicioController::Instance->GetDatos(), read.get());
+    }
 }
 
 TEST(AppCatalogTest, AnUnreadableCatalogStopsTheGame) {
