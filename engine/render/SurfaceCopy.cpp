@@ -190,14 +190,16 @@ inline __m128i Div255x8(__m128i x) {
 // The general blitter on four pixels at a time, each channel in a 16-bit
 // lane: red and blue (the even bytes of the target's format), green and
 // alpha (the odd). A tint or fade of 255 and a premultiplication by an alpha
-// of 255 leave a channel as it is, so they are applied throughout.
-int SlowRow4(const Pixel* from, Pixel* to, int n, bool swap, const CopyStyle& style) {
+// of 255 leave a channel as it is, so they are applied throughout. Blending,
+// four pixels whose alpha comes to 0 leave the target as it is, and four
+// whose alpha comes to 255 are stored as they come (each product with 255
+// over 255 is the channel itself, with 0 nothing).
+int SlowRow4(const Pixel* from, Pixel* to, int i, int n, bool swap, const CopyStyle& style) {
     const __m128i low = _mm_set1_epi32(0x00FF00FF);
     const __m128i evenTint = _mm_set1_epi32(style.r | style.b << 16);
     const __m128i oddTint = _mm_set1_epi32(style.g | style.a << 16);
     const __m128i alphaLane = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
     const __m128i all = _mm_set1_epi16(255);
-    int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         if (swap)
@@ -208,12 +210,18 @@ int SlowRow4(const Pixel* from, Pixel* to, int n, bool swap, const CopyStyle& st
         const __m128i even = Div255x8(_mm_mullo_epi16(_mm_and_si128(s, low), evenTint));
         const __m128i odd = Div255x8(_mm_mullo_epi16(_mm_srli_epi16(s, 8), oddTint));
         auto* at = reinterpret_cast<__m128i*>(to + i);
+        const __m128i tinted = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
         if (!style.blend) {
-            _mm_storeu_si128(at, _mm_or_si128(even, _mm_slli_epi16(odd, 8)));
+            _mm_storeu_si128(at, tinted);
             continue;
         }
         // The alpha in both lanes of each pixel, and what the target keeps.
         const __m128i a = _mm_srli_epi32(odd, 16);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(0xFF))) == 0xFFFF) {
+            _mm_storeu_si128(at, tinted);
+            continue;
+        }
         const __m128i alpha = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         const __m128i keep = _mm_sub_epi16(all, alpha);
         const __m128i d = _mm_loadu_si128(at);
@@ -229,13 +237,69 @@ int SlowRow4(const Pixel* from, Pixel* to, int n, bool swap, const CopyStyle& st
     }
     return i;
 }
+
+// x / 255 rounded down in each 16-bit lane, eight pixels' channels at a time.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// The same eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) int SlowRow8(const Pixel* from, Pixel* to, int n, bool swap,
+                                             const CopyStyle& style) {
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i evenTint = _mm256_set1_epi32(style.r | style.b << 16);
+    const __m256i oddTint = _mm256_set1_epi32(style.g | style.a << 16);
+    const __m256i alphaLane = _mm256_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m256i all = _mm256_set1_epi16(255);
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(0xFF);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        if (swap)
+            s = _mm256_or_si256(
+                _mm256_and_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                _mm256_or_si256(
+                    _mm256_and_si256(_mm256_srli_epi32(s, 16), _mm256_set1_epi32(0xFF)),
+                    _mm256_slli_epi32(_mm256_and_si256(s, _mm256_set1_epi32(0xFF)), 16)));
+        const __m256i even = Div255x16(_mm256_mullo_epi16(_mm256_and_si256(s, low), evenTint));
+        const __m256i odd = Div255x16(_mm256_mullo_epi16(_mm256_srli_epi16(s, 8), oddTint));
+        auto* at = reinterpret_cast<__m256i*>(to + i);
+        const __m256i tinted = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
+        if (!style.blend) {
+            _mm256_storeu_si256(at, tinted);
+            continue;
+        }
+        const __m256i a = _mm256_srli_epi32(odd, 16);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1) {
+            _mm256_storeu_si256(at, tinted);
+            continue;
+        }
+        const __m256i alpha = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        const __m256i keep = _mm256_sub_epi16(all, alpha);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i evenOut =
+            _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(even, alpha)),
+                             Div255x16(_mm256_mullo_epi16(_mm256_and_si256(d, low), keep)));
+        const __m256i oddTimes = _mm256_or_si256(_mm256_andnot_si256(alphaLane, alpha),
+                                                 _mm256_and_si256(alphaLane, all));
+        const __m256i oddOut =
+            _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(odd, oddTimes)),
+                             Div255x16(_mm256_mullo_epi16(_mm256_srli_epi16(d, 8), keep)));
+        _mm256_storeu_si256(at, _mm256_or_si256(evenOut, _mm256_slli_epi16(oddOut, 8)));
+    }
+    return i;
+}
 #endif
 
 void SlowRow(const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& style) {
     const bool tint = (style.r & style.g & style.b) != 0xFF, fade = style.a != 0xFF;
     int i = 0;
 #if defined(__SSE2__)
-    i = SlowRow4(from, to, n, in.r != 0, style);
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) i = SlowRow8(from, to, n, in.r != 0, style);
+    i = SlowRow4(from, to, i, n, in.r != 0, style);
 #endif
     for (; i < n; ++i) {
         const Pixel s = from[i];
@@ -381,7 +445,7 @@ __attribute__((target("avx2"))) int MixRows32(const std::uint8_t* t, const std::
 // the bottom one, then the columns, rounded down once at the end (as SDL's
 // SSE2 stretch does). Returns the row, which may be the source row itself.
 const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const Axis& columns,
-                        int left, int n, Pixel* out) {
+                        int left, int n, Pixel* out, std::vector<std::int16_t>& mixed) {
     const int up = 128 - down;
     if (columns.straight) {
         if (down == 0) return top + left;
@@ -400,30 +464,53 @@ const Pixel* StretchRow(const Pixel* top, const Pixel* bottom, int down, const A
         return out;
     }
 #if defined(__SSE2__)
-    // As SDL's SSE2 stretch goes: both columns' channels mixed down the rows
-    // in 16-bit lanes, then paired and mixed across in 32-bit ones.
+    // As SDL's SSE2 stretch goes: the channels mixed down the rows in 16-bit
+    // lanes, then two columns paired and mixed across in 32-bit ones. Each
+    // source column the row reads is mixed down once, not once for every
+    // pixel that reads it: the sums are whole numbers, so the order changes
+    // nothing.
+    const int lo = columns.first[static_cast<std::size_t>(left)];
+    const int hi = columns.second[static_cast<std::size_t>(left + n - 1)];
+    mixed.resize(static_cast<std::size_t>(hi - lo + 1) * 4);
+    // Column x's four sums at column + (x - lo) * 4.
+    std::int16_t* const column = mixed.data();
     const __m128i zero = _mm_setzero_si128();
     const __m128i u = _mm_set1_epi16(static_cast<short>(up)),
                   v = _mm_set1_epi16(static_cast<short>(down));
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(left + i);
-        const int a = columns.first[k], c = columns.second[k], w = columns.weight[k];
+    int x = lo;
+    for (; x + 2 <= hi + 1; x += 2) {
         const __m128i t =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top[a])),
-                                                 _mm_cvtsi32_si128(static_cast<int>(top[c]))),
-                              zero);
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + x)), zero);
         const __m128i b =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom[a])),
-                                                 _mm_cvtsi32_si128(static_cast<int>(bottom[c]))),
-                              zero);
-        const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(t, u), _mm_mullo_epi16(b, v));
-        const __m128i pairs = _mm_unpacklo_epi16(mixed, _mm_srli_si128(mixed, 8));
-        const __m128i across =
-            _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((128 - w) | w << 16)), 14);
-        const __m128i packed = _mm_packs_epi32(across, across);
-        out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + x)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(column + (x - lo) * 4),
+                         _mm_add_epi16(_mm_mullo_epi16(t, u), _mm_mullo_epi16(b, v)));
+    }
+    for (; x <= hi; ++x)
+        for (int shift = 0; shift < 32; shift += 8)
+            column[(x - lo) * 4 + shift / 8] =
+                static_cast<std::int16_t>(up * static_cast<int>(top[x] >> shift & 0xFF) +
+                                          down * static_cast<int>(bottom[x] >> shift & 0xFF));
+    auto across = [&](int i) {
+        const auto k = static_cast<std::size_t>(left + i);
+        const int w = columns.weight[k];
+        const __m128i pairs = _mm_unpacklo_epi16(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + (columns.first[k] - lo) * 4)),
+            _mm_loadl_epi64(
+                reinterpret_cast<const __m128i*>(column + (columns.second[k] - lo) * 4)));
+        return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((128 - w) | w << 16)), 14);
+    };
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128i two = _mm_packs_epi32(across(i), across(i + 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(two, two));
+    }
+    for (; i < n; ++i) {
+        const __m128i one = _mm_packs_epi32(across(i), across(i));
+        out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(one, one)));
     }
 #else
+    (void)mixed;
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(left + i);
         const int a = columns.first[k], c = columns.second[k], w = columns.weight[k];
@@ -461,6 +548,7 @@ void Stretch(SDL_Surface* target, const CopySource& source, const SDL_Rect& src,
     const Axis columns = AxisOf(src.w, w), rows = AxisOf(src.h, h);
     const Layout in = LayoutOf(source.format);
     std::vector<Pixel> buffer(static_cast<std::size_t>(cut.w));
+    std::vector<std::int16_t> mixed;
     for (int j = 0; j < cut.h; ++j) {
         const auto k = static_cast<std::size_t>(top + j);
         const Pixel* t = Row(source, src.x, src.y + rows.first[k]);
@@ -468,7 +556,7 @@ void Stretch(SDL_Surface* target, const CopySource& source, const SDL_Rect& src,
         Pixel* to = TargetRow(target, cut.x, cut.y + j);
         // A stored row is stretched straight into the target.
         const Pixel* from = StretchRow(t, b, rows.weight[k], columns, left, cut.w,
-                                       way == Way::Store ? to : buffer.data());
+                                       way == Way::Store ? to : buffer.data(), mixed);
         if (from != to) PutRow(way, from, to, cut.w, in, style);
     }
 }

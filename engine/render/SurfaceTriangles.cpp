@@ -9,6 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
+#include <immintrin.h>
+#define CROSSBAR_TRIANGLES_AVX2 1
+#endif
+
 namespace engine {
 namespace {
 
@@ -128,14 +133,14 @@ bool Fits(const Triangle& t) {
 }
 
 // Division by one divisor (above 0) again and again, rounded down, by a
-// multiply: the estimate is off by one at most for the sums here (well
-// within 2^50), and set right.
+// multiply: the estimate (cut towards zero, a call to floor spared) is off
+// by one at most for the sums here (well within 2^50), and set right.
 struct Divider {
     long long d = 1;
     double inverse = 1;
     explicit Divider(long long divisor) : d(divisor), inverse(1.0 / static_cast<double>(divisor)) {}
     long long Floor(long long a) const {
-        auto q = static_cast<long long>(std::floor(static_cast<double>(a) * inverse));
+        auto q = static_cast<long long>(static_cast<double>(a) * inverse);
         while (q * d > a)
             --q;
         while ((q + 1) * d <= a)
@@ -210,6 +215,108 @@ inline void Blend(std::uint32_t* out, std::uint32_t texel, const Layout& to, con
     std::memcpy(out, &result, 4);
 }
 
+#if defined(CROSSBAR_TRIANGLES_AVX2)
+// x / 255 rounded down in each 16-bit lane, for x up to 255 * 255.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Where a row's texel lies, in whole texels and rests over the area, for
+// each of the two coordinates; or the step from one pixel to the next.
+struct Walk {
+    int uWhole, uRest, vWhole, vRest;
+};
+
+// The pixels from `x` on, eight at a time, as far as eight fit before `last`
+// + 1; returns where it stopped, `w` the walk there. Texture and target hold
+// red, green, blue and alpha bytes. Eight texels all opaque are stored
+// (tinted unless `copies`: each channel times the colour's over 255, rounded
+// down, as the tint's tables hold it), eight all clear leave the pixels;
+// mixed ones are put down one by one by `put`. The walks of the eight go side
+// by side: each steps eight pixels at once, its rest carried into its whole
+// part as one pixel's step carries it.
+template <class Put>
+__attribute__((target("avx2"))) long long RunEight(std::uint32_t* out, long long x, long long last,
+                                                   Walk& w, const Walk& step, int area,
+                                                   const std::uint8_t* texels, int pitch,
+                                                   SDL_Color c, bool copies, const Put& put) {
+    alignas(32) std::int32_t lanes[4][8];
+    for (int i = 0; i < 8; ++i) {
+        lanes[0][i] = w.uWhole, lanes[1][i] = w.uRest, lanes[2][i] = w.vWhole,
+        lanes[3][i] = w.vRest;
+        w.uWhole += step.uWhole;
+        w.uRest += step.uRest;
+        if (w.uRest >= area) w.uRest -= area, ++w.uWhole;
+        w.vWhole += step.vWhole;
+        w.vRest += step.vRest;
+        if (w.vRest >= area) w.vRest -= area, ++w.vWhole;
+    }
+    __m256i uWhole = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[0]));
+    __m256i uRest = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[1]));
+    __m256i vWhole = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[2]));
+    __m256i vRest = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[3]));
+    const long long uEight = 8LL * step.uRest, vEight = 8LL * step.vRest;
+    const __m256i uStepWhole =
+        _mm256_set1_epi32(static_cast<int>(8LL * step.uWhole + uEight / area));
+    const __m256i uStepRest = _mm256_set1_epi32(static_cast<int>(uEight % area));
+    const __m256i vStepWhole =
+        _mm256_set1_epi32(static_cast<int>(8LL * step.vWhole + vEight / area));
+    const __m256i vStepRest = _mm256_set1_epi32(static_cast<int>(vEight % area));
+    const __m256i areas = _mm256_set1_epi32(area), below = _mm256_set1_epi32(area - 1);
+    const __m256i pitches = _mm256_set1_epi32(pitch);
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i evenTint = _mm256_set1_epi32(c.r | c.b << 16);
+    const __m256i oddTint = _mm256_set1_epi32(c.g | 255 << 16);
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(0xFF);
+    for (; x + 8 <= last + 1; x += 8) {
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(at),
+            _mm256_add_epi32(_mm256_mullo_epi32(vWhole, pitches), _mm256_slli_epi32(uWhole, 2)));
+        alignas(32) std::uint32_t eight[8];
+        for (int i = 0; i < 8; ++i)
+            std::memcpy(&eight[i], texels + at[i], 4);
+        // On to the next eight.
+        uWhole = _mm256_add_epi32(uWhole, uStepWhole);
+        uRest = _mm256_add_epi32(uRest, uStepRest);
+        const __m256i uCarry = _mm256_cmpgt_epi32(uRest, below);
+        uRest = _mm256_sub_epi32(uRest, _mm256_and_si256(uCarry, areas));
+        uWhole = _mm256_sub_epi32(uWhole, uCarry);
+        vWhole = _mm256_add_epi32(vWhole, vStepWhole);
+        vRest = _mm256_add_epi32(vRest, vStepRest);
+        const __m256i vCarry = _mm256_cmpgt_epi32(vRest, below);
+        vRest = _mm256_sub_epi32(vRest, _mm256_and_si256(vCarry, areas));
+        vWhole = _mm256_sub_epi32(vWhole, vCarry);
+
+        const __m256i t = _mm256_load_si256(reinterpret_cast<const __m256i*>(eight));
+        const __m256i a = _mm256_srli_epi32(t, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        auto* to = reinterpret_cast<__m256i*>(out + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) != -1) {
+            for (int i = 0; i < 8; ++i)
+                put(out + x + i, eight[i]);
+            continue;
+        }
+        if (copies) {
+            _mm256_storeu_si256(to, t);
+            continue;
+        }
+        // Red and blue in the even bytes' lanes, green and alpha (kept at
+        // 255) in the odd ones'.
+        const __m256i even = Div255x16(_mm256_mullo_epi16(_mm256_and_si256(t, low), evenTint));
+        const __m256i odd = Div255x16(_mm256_mullo_epi16(_mm256_srli_epi16(t, 8), oddTint));
+        _mm256_storeu_si256(to, _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[0]), uWhole);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[1]), uRest);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[2]), vWhole);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[3]), vRest);
+    w = {lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0]};
+    return x;
+}
+#endif
+
 // The pixels `first` to `last` of a row, their texels stepped from `u` and
 // `v` (whole parts and rests kept in 32 bits: the rests stay below the
 // area). `kRgba`: texture and target both hold red, green, blue and alpha in
@@ -217,7 +324,7 @@ inline void Blend(std::uint32_t* out, std::uint32_t texel, const Layout& to, con
 template <bool kRgba>
 void Run(std::uint32_t* out, long long first, long long last, const Stepper& u, const Stepper& v,
          const Texels& texture, const Layout& toAny, const Layout& fromAny, const Tint& tint,
-         bool copies) {
+         SDL_Color colour, bool copies) {
     constexpr Layout kRgbaLayout{0, 8, 16, 24, true};
     const Layout to = kRgba ? kRgbaLayout : toAny;
     const Layout from = kRgba ? kRgbaLayout : fromAny;
@@ -228,38 +335,60 @@ void Run(std::uint32_t* out, long long first, long long last, const Stepper& u, 
     const auto vStepWhole = static_cast<int>(v.stepWhole), vStepRest = static_cast<int>(v.stepRest);
     const std::uint8_t* texels = texture.pixels;
     const std::ptrdiff_t pitch = texture.pitch;
-    for (long long x = first; x <= last; ++x) {
-        std::uint32_t texel;
-        std::memcpy(&texel, texels + vWhole * pitch + uWhole * 4, 4);
+    // Where the next texel lies, stepped on to the one after.
+    auto next = [&]() {
+        const std::ptrdiff_t at = vWhole * pitch + uWhole * 4;
         uWhole += uStepWhole;
         uRest += uStepRest;
         if (uRest >= area) uRest -= area, ++uWhole;
         vWhole += vStepWhole;
         vRest += vStepRest;
         if (vRest >= area) vRest -= area, ++vWhole;
+        return at;
+    };
+    auto put = [&](std::uint32_t* pixel, std::uint32_t texel) {
         if (copies) {
             // Untinted between formats alike: an opaque texel is put down as
             // it is, a clear one leaves the pixel.
             const unsigned alpha = (texel >> from.a) & 0xFF;
             if (alpha == 255) {
-                std::memcpy(out + x, &texel, 4);
-                continue;
+                std::memcpy(pixel, &texel, 4);
+                return;
             }
-            if (alpha == 0) continue;
+            if (alpha == 0) return;
         } else if (kRgba && tint.opaque) {
             // Tinted, not faded: an opaque texel is put down tinted, a clear
             // one leaves the pixel.
             const unsigned alpha = texel >> 24;
             if (alpha == 255) {
-                const std::uint32_t pixel = tint.rgba[0][texel & 0xFF] |
-                                            tint.rgba[1][(texel >> 8) & 0xFF] |
-                                            tint.rgba[2][(texel >> 16) & 0xFF] | 0xFF000000u;
-                std::memcpy(out + x, &pixel, 4);
-                continue;
+                const std::uint32_t tinted = tint.rgba[0][texel & 0xFF] |
+                                             tint.rgba[1][(texel >> 8) & 0xFF] |
+                                             tint.rgba[2][(texel >> 16) & 0xFF] | 0xFF000000u;
+                std::memcpy(pixel, &tinted, 4);
+                return;
             }
-            if (alpha == 0) continue;
+            if (alpha == 0) return;
         }
-        Blend(out + x, texel, to, from, tint);
+        Blend(pixel, texel, to, from, tint);
+    };
+    long long x = first;
+#if defined(CROSSBAR_TRIANGLES_AVX2)
+    // Eight pixels at a time where their texels are all opaque or all clear.
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (kRgba && wide && (copies || tint.opaque) && last - first >= 15 && area < (1 << 27) &&
+        static_cast<long long>(texture.height) * pitch <= INT_MAX) {
+        Walk w{uWhole, uRest, vWhole, vRest};
+        x = RunEight(out, x, last, w, {uStepWhole, uStepRest, vStepWhole, vStepRest}, area, texels,
+                     texture.pitch, colour, copies, put);
+        uWhole = w.uWhole, uRest = w.uRest, vWhole = w.vWhole, vRest = w.vRest;
+    }
+#else
+    (void)colour;
+#endif
+    for (; x <= last; ++x) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + next(), 4);
+        put(out + x, texel);
     }
 }
 
@@ -339,9 +468,9 @@ void Draw(SDL_Surface* surface, const SDL_Rect& clip, const Texels& texture, con
                     rect.x;
         if (to.alpha && from.alpha && to.r == 0 && to.g == 8 && to.b == 16 && to.a == 24 &&
             from.r == 0 && from.g == 8 && from.b == 16 && from.a == 24)
-            Run<true>(out, first, last, u, v, texture, to, from, tint, copies);
+            Run<true>(out, first, last, u, v, texture, to, from, tint, c, copies);
         else
-            Run<false>(out, first, last, u, v, texture, to, from, tint, copies);
+            Run<false>(out, first, last, u, v, texture, to, from, tint, c, copies);
     }
 }
 

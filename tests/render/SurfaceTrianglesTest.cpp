@@ -44,6 +44,22 @@ std::vector<Uint8> Noise(int bytes, unsigned seed, bool alphaEnds) {
     return out;
 }
 
+// Random colours in blocks of texels wholly transparent, opaque and of any
+// alpha, as a picture's inside, its clear surround and its soft edge: rows
+// of pixels all opaque or all clear, eight and more, are met as well as
+// mixed ones.
+std::vector<Uint8> Blocks(int side, unsigned seed) {
+    std::vector<Uint8> out = Noise(side * side * 4, seed, false);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            Uint8& alpha = out[static_cast<std::size_t>((y * side + x) * 4 + 3)];
+            const int block = (x / 7 + y / 5) % 3;
+            if (block == 0) alpha = 0;
+            if (block == 1) alpha = 255;
+        }
+    return out;
+}
+
 // A picture cut in columns and rows (the slices of a framed picture), turned
 // by `degrees` about its centre, scaled and moved: the vertices and the
 // triangles the renderer hands SDL for it.
@@ -97,7 +113,8 @@ struct Case {
 
 // Draws the case both ways on a target of that format from a texture of
 // that format; returns whether BlitTriangles drew it.
-bool Compare(const Case& c, Uint32 targetFormat, Uint32 textureFormat, unsigned seed) {
+bool Compare(const Case& c, Uint32 targetFormat, Uint32 textureFormat, unsigned seed,
+             bool blocks = false) {
     const int W = 90, H = 70, T = 40;
     Surface mine(targetFormat, W, H), sdl(targetFormat, W, H);
     const std::vector<Uint8> ground = Noise(mine.s->pitch * H, seed, false);
@@ -105,7 +122,8 @@ bool Compare(const Case& c, Uint32 targetFormat, Uint32 textureFormat, unsigned 
     std::memcpy(sdl.s->pixels, ground.data(), ground.size());
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(sdl.s);
     SDL_Texture* t = SDL_CreateTexture(r, textureFormat, SDL_TEXTUREACCESS_STREAMING, T, T);
-    const std::vector<Uint8> texels = Noise(T * T * 4, seed + 1, true);
+    const std::vector<Uint8> texels =
+        blocks ? Blocks(T, seed + 1) : Noise(T * T * 4, seed + 1, true);
     SDL_UpdateTexture(t, nullptr, texels.data(), T * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const std::vector<float> cuts =
@@ -170,6 +188,32 @@ TEST(SurfaceTriangles, GiveSdlsGeometryByteForByte) {
         for (Uint32 texture : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888})
             for (const Case& c : cases)
                 EXPECT_TRUE(Compare(c, target, texture, seed++))
+                    << c.what << ": not drawn straight onto the target";
+}
+
+// Long runs of opaque and of clear texels (drawn eight pixels at a time
+// where they can be), turned, scaled up, tinted, clipped, at the target's
+// edge, and every step of a run's texels: the same bytes as SDL's.
+TEST(SurfaceTriangles, GiveSdlsGeometryOverRunsOfOpaqueAndClearTexels) {
+    const SDL_Color white{255, 255, 255, 255}, faded{255, 255, 255, 254}, tinted{56, 84, 138, 255},
+        red{204, 36, 41, 255};
+    const Case cases[] = {
+        {"a slight turn, scaled up", 1.5f, 2, {45, 35}, white, true, false, {0, 0, 0, 0}},
+        {"tinted as a slot", -1.5f, 1.8f, {45.25f, 35.5f}, tinted, true, false, {0, 0, 0, 0}},
+        {"tinted red, wound the other way", 2, 2.1f, {44.5f, 35}, red, true, true, {0, 0, 0, 0}},
+        {"faded a step", 1, 2, {45, 35}, faded, false, false, {0, 0, 0, 0}},
+        {"a steep turn, tinted", 40, 1.7f, {45.1f, 35.9f}, tinted, false, false, {0, 0, 0, 0}},
+        {"clipped part way along runs", 1.5f, 2, {45, 35}, tinted, true, false, {23, 10, 37, 40}},
+        {"over the left edge", 2, 2, {10, 35}, white, true, false, {0, 0, 0, 0}},
+        {"over the right edge", -2, 2, {80, 35}, tinted, true, false, {0, 0, 0, 0}},
+        {"scaled up a little", 0.7f, 1.05f, {45.5f, 35.5f}, tinted, true, false, {0, 0, 0, 0}},
+    };
+    unsigned seed = 100;
+    for (Uint32 target :
+         {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888})
+        for (Uint32 texture : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888})
+            for (const Case& c : cases)
+                EXPECT_TRUE(Compare(c, target, texture, seed++, true))
                     << c.what << ": not drawn straight onto the target";
 }
 
