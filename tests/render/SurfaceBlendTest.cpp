@@ -13,27 +13,22 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SurfaceBlend.h"
+#include "tests/support/SdlSurfaces.h"
 
 using namespace engine;
 
 namespace {
 
-struct Surface {
-    explicit Surface(Uint32 format, int w = 37, int h = 23)
-        : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {}
-    ~Surface() { SDL_FreeSurface(s); }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    SDL_Surface* s;
-};
+using crossbar::support::FirstDifference;
+using crossbar::support::Scramble;
 
-// Random bytes in every pixel (alpha too), the same for a given seed.
-void Scramble(SDL_Surface* s, unsigned seed) {
-    std::mt19937 random(seed);
-    auto* bytes = static_cast<Uint8*>(s->pixels);
-    for (int i = 0; i < s->pitch * s->h; ++i)
-        bytes[i] = static_cast<Uint8>(random());
-}
+// Small enough to read, odd enough to meet every row's tail.
+constexpr int kW = 37, kH = 23;
+
+struct Surface : crossbar::support::Surface {
+    explicit Surface(Uint32 format, int w = kW, int h = kH)
+        : crossbar::support::Surface(format, w, h) {}
+};
 
 // The same fill through SDL's software renderer.
 void SdlFill(SDL_Surface* s, const SDL_Rect& rect, SDL_Color c) {
@@ -44,18 +39,6 @@ void SdlFill(SDL_Surface* s, const SDL_Rect& rect, SDL_Color c) {
     SDL_RenderFillRect(r, &rect);
     SDL_RenderPresent(r);
     SDL_DestroyRenderer(r);
-}
-
-// The first byte that differs, "" when none does.
-std::string FirstDifference(SDL_Surface* a, SDL_Surface* b) {
-    const auto* x = static_cast<const Uint8*>(a->pixels);
-    const auto* y = static_cast<const Uint8*>(b->pixels);
-    for (int i = 0; i < a->pitch * a->h; ++i)
-        if (x[i] != y[i])
-            return "byte " + std::to_string(i) + " (pixel " + std::to_string(i / 4 % a->w) + ", " +
-                   std::to_string(i / a->pitch) + "): " + std::to_string(x[i]) + " against SDL's " +
-                   std::to_string(y[i]);
-    return "";
 }
 
 }  // namespace

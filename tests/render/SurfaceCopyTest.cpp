@@ -13,22 +13,18 @@
 #include <vector>
 
 #include "engine/render/SurfaceCopy.h"
+#include "tests/support/SdlSurfaces.h"
 
 using namespace engine;
 
 namespace {
 
+using crossbar::support::FirstDifference;
+using crossbar::support::Scramble;
+using crossbar::support::Surface;
+
 constexpr int kTargetW = 61, kTargetH = 47;
 constexpr int kSourceW = 23, kSourceH = 17;
-
-struct Surface {
-    Surface(int w, int h)
-        : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {}
-    ~Surface() { SDL_FreeSurface(s); }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    SDL_Surface* s;
-};
 
 // Random pixels in bands of alpha 0, alpha 255 and any alpha, so that the
 // runs a copy skips or stores whole are met as well as the blended ones.
@@ -45,24 +41,6 @@ std::vector<Uint8> SourcePixels(unsigned seed) {
             if (band == 1) p[3] = 255;
         }
     return bytes;
-}
-
-void Scramble(SDL_Surface* s, unsigned seed) {
-    std::mt19937 random(seed);
-    auto* bytes = static_cast<Uint8*>(s->pixels);
-    for (int i = 0; i < s->pitch * s->h; ++i)
-        bytes[i] = static_cast<Uint8>(random());
-}
-
-std::string FirstDifference(SDL_Surface* a, SDL_Surface* b) {
-    const auto* x = static_cast<const Uint8*>(a->pixels);
-    const auto* y = static_cast<const Uint8*>(b->pixels);
-    for (int i = 0; i < a->pitch * a->h; ++i)
-        if (x[i] != y[i])
-            return "byte " + std::to_string(i % 4) + " of pixel (" + std::to_string(i / 4 % a->w) +
-                   ", " + std::to_string(i / a->pitch) + "): " + std::to_string(x[i]) +
-                   " against SDL's " + std::to_string(y[i]);
-    return "";
 }
 
 struct Geometry {
@@ -114,8 +92,8 @@ public:
     Copier(Uint32 format, unsigned seed)
         : format_(format),
           pixels_(SourcePixels(seed)),
-          sdl_(kTargetW, kTargetH),
-          ours_(kTargetW, kTargetH) {
+          sdl_(SDL_PIXELFORMAT_RGBA32, kTargetW, kTargetH),
+          ours_(SDL_PIXELFORMAT_RGBA32, kTargetW, kTargetH) {
         Scramble(sdl_.s, seed + 1);
         renderer_ = SDL_CreateSoftwareRenderer(sdl_.s);
         texture_ =
@@ -184,7 +162,7 @@ TEST(SurfaceCopyTest, CopiesAsSdlsSoftwareRendererDoes) {
 
 TEST(SurfaceCopyTest, DeclinesTargetsAndTexturesOfOtherFormats) {
     SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    Surface rgba(8, 8);
+    Surface rgba(SDL_PIXELFORMAT_RGBA32, 8, 8);
     EXPECT_FALSE(CanCopyOnto(argb, SDL_PIXELFORMAT_ABGR8888));
     EXPECT_FALSE(CanCopyOnto(rgba.s, SDL_PIXELFORMAT_RGB565));
     std::vector<Uint8> pixels(8 * 8 * 4, 0);

@@ -15,19 +15,14 @@
 #include "engine/pictures/Bitmap.h"
 #include "engine/render/SdlBitmaps.h"
 #include "engine/render/SurfaceTriangles.h"
+#include "tests/support/SdlSurfaces.h"
 
 using namespace engine;
 
 namespace {
 
-struct Surface {
-    explicit Surface(Uint32 format, int w, int h)
-        : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {}
-    ~Surface() { SDL_FreeSurface(s); }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    SDL_Surface* s;
-};
+using crossbar::support::FirstDifference;
+using crossbar::support::Surface;
 
 // Random bytes, the same for a given seed; a quarter of the texels wholly
 // transparent and a quarter opaque, as pictures have them.
@@ -89,17 +84,6 @@ Mesh Picture(const std::vector<float>& cuts, float size, float degrees, float sc
                 m.indices.insert(m.indices.end(), {a, b, e, a, e, d});
         }
     return m;
-}
-
-std::string FirstDifference(SDL_Surface* a, SDL_Surface* b) {
-    const auto* x = static_cast<const Uint8*>(a->pixels);
-    const auto* y = static_cast<const Uint8*>(b->pixels);
-    for (int i = 0; i < a->pitch * a->h; ++i)
-        if (x[i] != y[i])
-            return "byte " + std::to_string(i) + " (pixel " + std::to_string(i / 4 % a->w) + ", " +
-                   std::to_string(i / a->pitch) + "): " + std::to_string(x[i]) + " against SDL's " +
-                   std::to_string(y[i]);
-    return "";
 }
 
 struct Case {
