@@ -13,7 +13,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SurfaceBlend.h"
-#include "tests/support/SdlSurfaces.h"
+#include "tests/render/SdlSurfaces.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/render/SurfaceCopy.h"
-#include "tests/support/SdlSurfaces.h"
+#include "tests/render/SdlSurfaces.h"
 
 using namespace engine;
 

@@ -15,7 +15,7 @@
 #include "engine/pictures/Bitmap.h"
 #include "engine/render/SdlBitmaps.h"
 #include "engine/render/SurfaceTriangles.h"
-#include "tests/support/SdlSurfaces.h"
+#include "tests/render/SdlSurfaces.h"
 
 using namespace engine;
 
