@@ -21,8 +21,8 @@ inline unsigned Div255(unsigned x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
-// Where each channel lies in a pixel of the source's format (the target's
-// is ABGR8888: red in the low byte).
+// Where each channel lies in a pixel of the source's format (the general
+// blitters write red in the low byte, as ABGR8888 holds it).
 struct Layout {
     int r, g, b;
 };
@@ -33,14 +33,16 @@ Layout LayoutOf(std::uint32_t format) {
 // The ways SDL's blitters put a source pixel down, picked as SDL picks them.
 enum class Way {
     Store,              // the same format, stored
-    Swap,               // ARGB8888 stored as ABGR8888
+    Swap,               // ARGB8888 stored as ABGR8888, or the other way
     PixelAlpha,         // blended, nothing else: the per-pixel alpha blitter
-    SwappedPixelAlpha,  // the same from ARGB8888
+    SwappedPixelAlpha,  // the same from the other format
     Slow,               // tinted or faded: the general blitter
     // Onto RGB888 (a window's surface: no alpha, red in the third byte).
     MaskedStore,  // ARGB8888 stored with its alpha byte cleared
     ByteSwap,     // ABGR8888's colour bytes stored swapped, the target's fourth byte kept
     RgbSlow,      // the general blitter, writing no alpha
+    // Onto ARGB8888: the blitters above with red and blue trading places.
+    MirroredSlow,
 };
 
 Way WayOf(std::uint32_t from, std::uint32_t to, const CopyStyle& style) {
@@ -54,10 +56,10 @@ Way WayOf(std::uint32_t from, std::uint32_t to, const CopyStyle& style) {
         if (!modulate) return same ? Way::PixelAlpha : Way::SwappedPixelAlpha;
         return Way::RgbSlow;
     }
-    const bool same = from == SDL_PIXELFORMAT_ABGR8888;
+    const bool same = from == to;
     if (!modulate && !style.blend) return same ? Way::Store : Way::Swap;
     if (!modulate) return same ? Way::PixelAlpha : Way::SwappedPixelAlpha;
-    return Way::Slow;
+    return to == SDL_PIXELFORMAT_ARGB8888 ? Way::MirroredSlow : Way::Slow;
 }
 
 // The per-pixel alpha blitter: each colour byte becomes (s * a >> 8) + (d *
@@ -389,6 +391,14 @@ void PutRow(Way way, const Pixel* from, Pixel* to, int n, Layout in, const CopyS
         case Way::Slow:
             SlowRow(from, to, n, in, style);
             break;
+        case Way::MirroredSlow: {
+            // The general blitter is the same on each colour, so onto ARGB8888
+            // it is the one onto ABGR8888 with blue read and tinted as red.
+            CopyStyle mirrored = style;
+            std::swap(mirrored.r, mirrored.b);
+            SlowRow(from, to, n, Layout{in.b, in.g, in.r}, mirrored);
+            break;
+        }
         case Way::MaskedStore:
             for (int i = 0; i < n; ++i)
                 to[i] = from[i] & 0x00FFFFFF;
@@ -625,6 +635,7 @@ bool CanCopyOnto(const SDL_Surface* target, std::uint32_t sourceFormat) {
     static const bool simd = SDL_HasSSE2() && SDL_HasMMX();
     return simd && target && target->pixels && target->format &&
            (target->format->format == SDL_PIXELFORMAT_ABGR8888 ||
+            target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
             target->format->format == SDL_PIXELFORMAT_RGB888) &&
            (sourceFormat == SDL_PIXELFORMAT_ABGR8888 || sourceFormat == SDL_PIXELFORMAT_ARGB8888);
 #else

@@ -3,8 +3,8 @@
 // byte for byte: plain and stretched up and down by odd factors, partly off
 // the target, under a clip at each edge, tinted, faded to alpha 0, 1, 254
 // and 255, blended and stored, from textures of both formats the game
-// makes onto the offscreen target and a window's surface, each followed by
-// a plain blended copy of the same texture.
+// makes onto the offscreen target and a window's surface (RGB888 or
+// ARGB8888), each followed by a plain blended copy of the same texture.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -135,10 +135,10 @@ private:
 TEST(SurfaceCopyTest, CopiesAsSdlsSoftwareRendererDoes) {
     unsigned seed = 1;
     int compared = 0;
-    // The offscreen target, and a desktop window's surface drawn in software
+    // The offscreen target, and a desktop window's surface drawn in software,
     // (whose fourth byte is scrambled too: SDL keeps it, clears it or blends
     // it, by blitter).
-    for (Uint32 target : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888})
+    for (Uint32 target : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
         for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888})
             for (const Geometry& g : kGeometries)
                 for (const Clip& clip : kClips)
@@ -167,14 +167,14 @@ TEST(SurfaceCopyTest, CopiesAsSdlsSoftwareRendererDoes) {
 }
 
 TEST(SurfaceCopyTest, DeclinesTargetsAndTexturesOfOtherFormats) {
-    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_BGRA8888);
     Surface rgba(SDL_PIXELFORMAT_RGBA32, 8, 8);
-    EXPECT_FALSE(CanCopyOnto(argb, SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_FALSE(CanCopyOnto(other, SDL_PIXELFORMAT_ABGR8888));
     EXPECT_FALSE(CanCopyOnto(rgba.s, SDL_PIXELFORMAT_RGB565));
     std::vector<Uint8> pixels(8 * 8 * 4, 0);
-    EXPECT_FALSE(CopyOnto(argb, nullptr, {pixels.data(), 32, 8, 8, SDL_PIXELFORMAT_ABGR8888},
+    EXPECT_FALSE(CopyOnto(other, nullptr, {pixels.data(), 32, 8, 8, SDL_PIXELFORMAT_ABGR8888},
                           {0, 0, 8, 8}, {0, 0, 8, 8}, {}));
-    SDL_FreeSurface(argb);
+    SDL_FreeSurface(other);
 }
 
 }  // namespace
