@@ -21,8 +21,8 @@ inline unsigned Div255(unsigned x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
-// Where each channel lies in a pixel of the source's format (the target's
-// is ABGR8888: red in the low byte).
+// Where each channel lies in a pixel of the source's format (the general
+// blitters write red in the low byte, as ABGR8888 holds it).
 struct Layout {
     int r, g, b;
 };
@@ -33,18 +33,33 @@ Layout LayoutOf(std::uint32_t format) {
 // The ways SDL's blitters put a source pixel down, picked as SDL picks them.
 enum class Way {
     Store,              // the same format, stored
-    Swap,               // ARGB8888 stored as ABGR8888
+    Swap,               // ARGB8888 stored as ABGR8888, or the other way
     PixelAlpha,         // blended, nothing else: the per-pixel alpha blitter
-    SwappedPixelAlpha,  // the same from ARGB8888
+    SwappedPixelAlpha,  // the same from the other format
     Slow,               // tinted or faded: the general blitter
+    // Onto RGB888 (a window's surface: no alpha, red in the third byte).
+    MaskedStore,  // ARGB8888 stored with its alpha byte cleared
+    ByteSwap,     // ABGR8888's colour bytes stored swapped, the target's fourth byte kept
+    RgbSlow,      // the general blitter, writing no alpha
+    // Onto ARGB8888: the blitters above with red and blue trading places.
+    MirroredSlow,
 };
 
-Way WayOf(std::uint32_t from, const CopyStyle& style) {
+Way WayOf(std::uint32_t from, std::uint32_t to, const CopyStyle& style) {
     const bool modulate = (style.r & style.g & style.b) != 0xFF || style.a != 0xFF;
-    const bool same = from == SDL_PIXELFORMAT_ABGR8888;
+    if (to == SDL_PIXELFORMAT_RGB888) {
+        // The per-pixel alpha blitters go over all four bytes whatever the
+        // target holds in the fourth, so they are the same as onto ABGR8888
+        // with the roles of the formats swapped.
+        const bool same = from == SDL_PIXELFORMAT_ARGB8888;
+        if (!modulate && !style.blend) return same ? Way::MaskedStore : Way::ByteSwap;
+        if (!modulate) return same ? Way::PixelAlpha : Way::SwappedPixelAlpha;
+        return Way::RgbSlow;
+    }
+    const bool same = from == to;
     if (!modulate && !style.blend) return same ? Way::Store : Way::Swap;
     if (!modulate) return same ? Way::PixelAlpha : Way::SwappedPixelAlpha;
-    return Way::Slow;
+    return to == SDL_PIXELFORMAT_ARGB8888 ? Way::MirroredSlow : Way::Slow;
 }
 
 // The per-pixel alpha blitter: each colour byte becomes (s * a >> 8) + (d *
@@ -327,6 +342,35 @@ void SlowRow(const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& st
     }
 }
 
+// The general blitter onto RGB888: as SlowRow, but every pixel is written,
+// whatever its alpha, with nothing in the fourth byte.
+void RgbSlowRow(const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& style) {
+    const bool tint = (style.r & style.g & style.b) != 0xFF, fade = style.a != 0xFF;
+    for (int i = 0; i < n; ++i) {
+        const Pixel s = from[i];
+        unsigned r = s >> in.r & 0xFF, g = s >> in.g & 0xFF, b = s >> in.b & 0xFF, a = s >> 24;
+        if (tint) {
+            r = r * style.r / 255;
+            g = g * style.g / 255;
+            b = b * style.b / 255;
+        }
+        if (style.blend) {
+            if (fade) a = a * style.a / 255;
+            if (a < 255) {
+                r = r * a / 255;
+                g = g * a / 255;
+                b = b * a / 255;
+            }
+            const Pixel d = to[i];
+            const unsigned keep = 255 - a;
+            r += keep * (d >> 16 & 0xFF) / 255;
+            g += keep * (d >> 8 & 0xFF) / 255;
+            b += keep * (d & 0xFF) / 255;
+        }
+        to[i] = r << 16 | g << 8 | b;
+    }
+}
+
 void PutRow(Way way, const Pixel* from, Pixel* to, int n, Layout in, const CopyStyle& style) {
     switch (way) {
         case Way::Store:
@@ -346,6 +390,27 @@ void PutRow(Way way, const Pixel* from, Pixel* to, int n, Layout in, const CopyS
             break;
         case Way::Slow:
             SlowRow(from, to, n, in, style);
+            break;
+        case Way::MirroredSlow: {
+            // The general blitter is the same on each colour, so onto ARGB8888
+            // it is the one onto ABGR8888 with blue read and tinted as red.
+            CopyStyle mirrored = style;
+            std::swap(mirrored.r, mirrored.b);
+            SlowRow(from, to, n, Layout{in.b, in.g, in.r}, mirrored);
+            break;
+        }
+        case Way::MaskedStore:
+            for (int i = 0; i < n; ++i)
+                to[i] = from[i] & 0x00FFFFFF;
+            break;
+        case Way::ByteSwap:
+            for (int i = 0; i < n; ++i) {
+                const Pixel p = from[i];
+                to[i] = (to[i] & 0xFF000000) | (p & 0xFF00) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
+            }
+            break;
+        case Way::RgbSlow:
+            RgbSlowRow(from, to, n, in, style);
             break;
     }
 }
@@ -569,7 +634,9 @@ bool CanCopyOnto(const SDL_Surface* target, std::uint32_t sourceFormat) {
     // stretch rounds once, its plain one twice).
     static const bool simd = SDL_HasSSE2() && SDL_HasMMX();
     return simd && target && target->pixels && target->format &&
-           target->format->format == SDL_PIXELFORMAT_ABGR8888 &&
+           (target->format->format == SDL_PIXELFORMAT_ABGR8888 ||
+            target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+            target->format->format == SDL_PIXELFORMAT_RGB888) &&
            (sourceFormat == SDL_PIXELFORMAT_ABGR8888 || sourceFormat == SDL_PIXELFORMAT_ARGB8888);
 #else
     (void)target;
@@ -599,7 +666,7 @@ bool CopyOnto(SDL_Surface* target, const SDL_Rect* clip, const CopySource& sourc
         // A plain copy, cut to the clip.
         SDL_Rect cut;
         if (empty || !SDL_IntersectRect(&dst, &area, &cut)) return true;
-        const Way way = WayOf(source.format, style);
+        const Way way = WayOf(source.format, target->format->format, style);
         const Layout in = LayoutOf(source.format);
         for (int j = 0; j < cut.h; ++j)
             PutRow(way, Row(source, from.x + cut.x - dst.x, from.y + cut.y - dst.y + j),
@@ -607,7 +674,7 @@ bool CopyOnto(SDL_Surface* target, const SDL_Rect* clip, const CopySource& sourc
         return true;
     }
     if (from.w > 0xFFFF || from.h > 0xFFFF || dst.w > 0xFFFF || dst.h > 0xFFFF) return false;
-    const Way way = WayOf(source.format, style);
+    const Way way = WayOf(source.format, target->format->format, style);
     if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > width || dst.y + dst.h > height) {
         // Partly outside the target: stretched whole, then cut to the clip.
         SDL_Rect cut;

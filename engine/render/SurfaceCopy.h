@@ -9,7 +9,9 @@
 // way), and so does this copy.
 //
 // Targets of RGBA32 pixels (ABGR8888 as SDL names them on a little-endian
-// machine) and textures of ABGR8888 or ARGB8888, the ones the game makes.
+// machine, the offscreen target) or of RGB888 (a desktop window's surface
+// drawn in software under X11 at depth 24), and textures of ABGR8888 or
+// ARGB8888, the ones the game makes.
 #include <cstdint>
 
 struct SDL_Surface;

@@ -3,7 +3,8 @@
 // byte for byte: plain and stretched up and down by odd factors, partly off
 // the target, under a clip at each edge, tinted, faded to alpha 0, 1, 254
 // and 255, blended and stored, from textures of both formats the game
-// makes, each followed by a plain blended copy of the same texture.
+// makes onto the offscreen target and a window's surface (RGB888 or
+// ARGB8888), each followed by a plain blended copy of the same texture.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -89,11 +90,11 @@ const CopyStyle kStyles[] = {
 // One copy through SDL and through CopyOnto, onto the same pixels.
 class Copier {
 public:
-    Copier(Uint32 format, unsigned seed)
+    Copier(Uint32 target, Uint32 format, unsigned seed)
         : format_(format),
           pixels_(SourcePixels(seed)),
-          sdl_(SDL_PIXELFORMAT_RGBA32, kTargetW, kTargetH),
-          ours_(SDL_PIXELFORMAT_RGBA32, kTargetW, kTargetH) {
+          sdl_(target, kTargetW, kTargetH),
+          ours_(target, kTargetW, kTargetH) {
         Scramble(sdl_.s, seed + 1);
         renderer_ = SDL_CreateSoftwareRenderer(sdl_.s);
         texture_ =
@@ -134,41 +135,46 @@ private:
 TEST(SurfaceCopyTest, CopiesAsSdlsSoftwareRendererDoes) {
     unsigned seed = 1;
     int compared = 0;
-    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888})
-        for (const Geometry& g : kGeometries)
-            for (const Clip& clip : kClips)
-                for (const CopyStyle& style : kStyles) {
-                    const std::string name =
-                        std::string(SDL_GetPixelFormatName(format)) + ", " + g.name + ", " +
-                        clip.name + ", tint " + std::to_string(style.r) + " " +
-                        std::to_string(style.g) + " " + std::to_string(style.b) + " alpha " +
-                        std::to_string(style.a) + (style.blend ? ", blended" : ", stored");
-                    Copier copier(format, seed++);
-                    if (!copier.Copy(g.src, g.dst, clip, style)) {
-                        ADD_FAILURE() << name << ": declined";
-                        continue;
+    // The offscreen target, and a desktop window's surface drawn in software,
+    // (whose fourth byte is scrambled too: SDL keeps it, clears it or blends
+    // it, by blitter).
+    for (Uint32 target : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
+        for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888})
+            for (const Geometry& g : kGeometries)
+                for (const Clip& clip : kClips)
+                    for (const CopyStyle& style : kStyles) {
+                        const std::string name =
+                            std::string(SDL_GetPixelFormatName(format)) + " onto " +
+                            SDL_GetPixelFormatName(target) + ", " + g.name + ", " + clip.name +
+                            ", tint " + std::to_string(style.r) + " " + std::to_string(style.g) +
+                            " " + std::to_string(style.b) + " alpha " + std::to_string(style.a) +
+                            (style.blend ? ", blended" : ", stored");
+                        Copier copier(target, format, seed++);
+                        if (!copier.Copy(g.src, g.dst, clip, style)) {
+                            ADD_FAILURE() << name << ": declined";
+                            continue;
+                        }
+                        ASSERT_EQ(copier.Difference(), "") << name;
+                        // SDL's plain copy after a stretch goes back to its own blitter.
+                        const Clip none{"", false, {0, 0, 0, 0}};
+                        ASSERT_TRUE(copier.Copy({0, 0, kSourceW, kSourceH},
+                                                {19, 15, kSourceW, kSourceH}, none,
+                                                {255, 255, 255, 255, true}));
+                        ASSERT_EQ(copier.Difference(), "") << name << ", then a plain copy";
+                        ++compared;
                     }
-                    ASSERT_EQ(copier.Difference(), "") << name;
-                    // SDL's plain copy after a stretch goes back to its own blitter.
-                    const Clip none{"", false, {0, 0, 0, 0}};
-                    ASSERT_TRUE(copier.Copy({0, 0, kSourceW, kSourceH},
-                                            {19, 15, kSourceW, kSourceH}, none,
-                                            {255, 255, 255, 255, true}));
-                    ASSERT_EQ(copier.Difference(), "") << name << ", then a plain copy";
-                    ++compared;
-                }
     EXPECT_GT(compared, 0);
 }
 
 TEST(SurfaceCopyTest, DeclinesTargetsAndTexturesOfOtherFormats) {
-    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_BGRA8888);
     Surface rgba(SDL_PIXELFORMAT_RGBA32, 8, 8);
-    EXPECT_FALSE(CanCopyOnto(argb, SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_FALSE(CanCopyOnto(other, SDL_PIXELFORMAT_ABGR8888));
     EXPECT_FALSE(CanCopyOnto(rgba.s, SDL_PIXELFORMAT_RGB565));
     std::vector<Uint8> pixels(8 * 8 * 4, 0);
-    EXPECT_FALSE(CopyOnto(argb, nullptr, {pixels.data(), 32, 8, 8, SDL_PIXELFORMAT_ABGR8888},
+    EXPECT_FALSE(CopyOnto(other, nullptr, {pixels.data(), 32, 8, 8, SDL_PIXELFORMAT_ABGR8888},
                           {0, 0, 8, 8}, {0, 0, 8, 8}, {}));
-    SDL_FreeSurface(argb);
+    SDL_FreeSurface(other);
 }
 
 }  // namespace
