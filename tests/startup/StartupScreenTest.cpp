@@ -71,6 +71,16 @@ protected:
         game->Start(0);
         driver = std::make_unique<ScriptDriver>(*game, ScriptDriver::Hooks{});
     }
+    // A new game whose catalog is read on demand: `reads` counts the reads,
+    // each of which gives `given`. Not started.
+    void NewGameReadingCatalog(int& reads, const std::shared_ptr<crossbar::Data>& given) {
+        Quit();
+        game = std::make_unique<engine::Engine>();
+        crossbar::scenes::RegisterScreens(*game, [&reads, given] {
+            ++reads;
+            return given;
+        });
+    }
     void Quit() {
         driver.reset();
         game.reset();
@@ -303,14 +313,9 @@ TEST_F(StartupTest, TheCrestTableAndTheCatalogAreReadOnTheFramesAfterTheFirstSho
                           {4, true, true},   {5, true, true},   {12, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames);
-        Quit();
-        game = std::make_unique<engine::Engine>();
         int reads = 0;
         auto read = std::make_shared<crossbar::Data>();
-        crossbar::scenes::RegisterScreens(*game, [&reads, read] {
-            ++reads;
-            return read;
-        });
+        NewGameReadingCatalog(reads, read);
         // No crest table in the files: its read is logged.
         crossbar::art::CrestTable::ReadSharedLater(files, "/assets/crests.json");
         log.Take();
@@ -340,14 +345,9 @@ TEST_F(StartupTest, WhatNeedsTheCatalogSoonerHasItReadFirst) {
     int which = 0;
     for (const auto& ask : askers) {
         SCOPED_TRACE(which++);
-        Quit();
-        game = std::make_unique<engine::Engine>();
         int reads = 0;
         auto read = std::make_shared<crossbar::Data>();
-        crossbar::scenes::RegisterScreens(*game, [&reads, read] {
-            ++reads;
-            return read;
-        });
+        NewGameReadingCatalog(reads, read);
         game->Start(0);
         game->Frame(1.0f / 60);
         ASSERT_NE(InicioController::Instance, nullptr);
